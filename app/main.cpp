@@ -1,0 +1,5 @@
+#include "platform/core/Log.hpp"
+int main() {
+    platform::Log::info("wrestling");
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// The game's log: every line goes to standard error (unless echo is off) and,
+// while a LogCapture is alive, into its list so tests can read the exact texts.
+class Log {
+public:
+    static void info(std::string_view text);
+    static void warning(std::string_view text);
+    static void error(std::string_view text);
+    static void write(LogLevel level, std::string_view text);
+
+    // Standard-error echo; tests and benchmarks turn it off to keep output short.
+    static void setEcho(bool on);
+    static bool echo();
+};
+
+// Records every log line written while it is alive (captures nest; each sees all lines).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const { return lines_; }
+    // True if a line equal to text was logged (any level).
+    bool contains(std::string_view text) const;
+    // True if some line contains text as a substring.
+    bool containsPart(std::string_view text) const;
+    int count(std::string_view text) const;
+    int countLevel(LogLevel level) const;
+    void clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+};
+
+} // namespace platform
