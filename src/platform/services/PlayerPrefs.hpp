@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// The key-value preference store of the phone: typed int, float and string values under
+// any string key (blanks and odd characters included). Reads return the default while the
+// key is absent or holds another type. Writes are visible at once and durable after
+// save() (or an orderly quit). Backed by one human-readable file in the data folder.
+class PlayerPrefs {
+public:
+    static int getInt(const std::string& key, int defaultValue = 0);
+    static float getFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string getString(const std::string& key, const std::string& defaultValue = "");
+    static void setInt(const std::string& key, int value);
+    static void setFloat(const std::string& key, float value);
+    static void setString(const std::string& key, const std::string& value);
+    static bool hasKey(const std::string& key);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+    static void save();
+};
+
+} // namespace platform
