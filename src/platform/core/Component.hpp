@@ -1,0 +1,117 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/MethodTable.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/Routine.hpp"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct ControllerColliderHit;
+struct Invocation;
+
+// A part of an object. Components are created only through GameObject::addComponent
+// (or a template) and destroyed with platform::destroy.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool compareTag(std::string_view tag) const;
+
+    template <class T> T* getComponent() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+
+    // Sends a message to every component of this component's object.
+    void sendMessage(std::string_view method, const Value& arg = {}) const;
+
+    // The class name, for log lines.
+    std::string typeName() const;
+
+protected:
+    // Called by the platform when the component becomes part of the world (after its
+    // template values are set, just before Awake) and when it is removed; platform
+    // components use these to join and leave their systems.
+    virtual void onAttach() {}
+    virtual void onDetach() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool attached_ = false;
+};
+
+// A component with the engine's lifecycle: Awake, OnEnable, Start, Update, FixedUpdate,
+// LateUpdate, OnDisable, OnDestroy and the application and physics callbacks; it can be
+// called by name, schedule delayed calls and run routines.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+
+    // The methods of this class that may be called by name (none by default).
+    virtual const MethodTable& methods() const;
+
+    // Calls by name on this behaviour, in scaled time. They keep running while the behaviour
+    // is disabled or its object inactive, and die with the behaviour.
+    void invoke(std::string_view method, float delay);
+    void invokeRepeating(std::string_view method, float firstDelay, float period);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view method);
+    bool isInvoking() const;
+    bool isInvoking(std::string_view method) const;
+
+    // Routines owned by this behaviour.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(const RoutineHandle& handle);
+    void stopAllRoutines();
+
+private:
+    friend class Engine;
+    friend class Scheduler;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enableDelivered_ = false; // OnEnable delivered and OnDisable not yet
+    std::vector<std::shared_ptr<Invocation>> invocations_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+} // namespace platform
+
+// Component's template members are defined at the end of GameObject.hpp.
+#include "platform/core/GameObject.hpp"

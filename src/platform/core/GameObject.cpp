@@ -1,0 +1,145 @@
+#include "platform/core/GameObject.hpp"
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Guard.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/core/Transform.hpp"
+
+namespace platform {
+
+GameObject* GameObject::create(std::string name, Transform* parent) {
+    return Engine::current().createObject(std::move(name), parent);
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) { Engine::current().setActive(*this, active); }
+
+void GameObject::attach(std::unique_ptr<Component> c) { Engine::current().attachComponent(*this, std::move(c)); }
+
+GameObject* GameObject::parentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
+void GameObject::collectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    out.push_back(const_cast<GameObject*>(this));
+    for (Transform* child : transform_->children()) child->gameObject()->collectHierarchy(out, includeInactive);
+}
+
+void GameObject::sendMessage(std::string_view method, const Value& arg, MessageOptions options) {
+    if (!activeInHierarchy_) return;
+    const std::size_t hash = MethodTable::hashOf(method);
+    std::vector<Behaviour*> targets;
+    for (auto& c : components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.push_back(b);
+    }
+    bool received = false;
+    for (Behaviour* b : targets) {
+        if (!b->life()->alive) continue;
+        auto result = MethodTable::Result::NotFound;
+        guarded(b, method, [&] { result = b->methods().call(*b, method, hash, arg); });
+        if (result == MethodTable::Result::Called) {
+            received = true;
+        } else if (result == MethodTable::Result::WrongArgument) {
+            received = true;
+            Log::error("Failed to call function " + std::string(method) + " of class " + b->typeName() +
+                       ": the argument " + describe(arg) + " does not fit its parameter");
+        }
+    }
+    if (!received && options == MessageOptions::RequireReceiver) {
+        Log::error("SendMessage " + std::string(method) + " has no receiver!");
+    }
+}
+
+void GameObject::broadcastMessage(std::string_view method, const Value& arg, MessageOptions options) {
+    std::vector<GameObject*> all;
+    collectHierarchy(all, false);
+    for (GameObject* g : all) g->sendMessage(method, arg, MessageOptions::DontRequireReceiver);
+    if (options == MessageOptions::RequireReceiver) {
+        bool any = false;
+        for (GameObject* g : all) {
+            for (auto& c : g->components_) {
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->methods().has(method)) any = true;
+            }
+        }
+        if (!any) Log::error("BroadcastMessage " + std::string(method) + " has no receiver!");
+    }
+}
+
+std::vector<GameObject*> GameObject::activeObjectsSnapshot() {
+    std::vector<GameObject*> out;
+    for (const auto& g : Engine::current().objects()) {
+        if (g->activeInHierarchy_ && g->life()->alive) out.push_back(g.get());
+    }
+    return out;
+}
+
+GameObject* GameObject::find(std::string_view name) {
+    // A path "A/B" finds B below a root named A.
+    if (name.find('/') != std::string_view::npos) {
+        std::string_view rootName = name.substr(0, name.find('/'));
+        std::string_view rest = name.substr(name.find('/') + 1);
+        for (const auto& g : Engine::current().objects()) {
+            if (g->activeInHierarchy_ && !g->transform_->parent() && g->name_ == rootName) {
+                if (Transform* t = g->transform_->find(rest); t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+            }
+        }
+        return nullptr;
+    }
+    for (const auto& g : Engine::current().objects()) {
+        if (g->activeInHierarchy_ && g->name_ == name) return g.get();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    for (const auto& g : Engine::current().objects()) {
+        if (g->activeInHierarchy_ && g->tag_ == tag) return g.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (const auto& g : Engine::current().objects()) {
+        if (g->activeInHierarchy_ && g->tag_ == tag) out.push_back(g.get());
+    }
+    return out;
+}
+
+void destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0.0f) {
+        Engine::current().scheduler().destroyLater(object, delay);
+    } else {
+        Engine::current().markForDestroy(object);
+    }
+}
+
+void destroy(Component* component, float delay) {
+    if (!component) return;
+    if (delay > 0.0f) {
+        Engine::current().scheduler().destroyLater(component, delay);
+    } else {
+        Engine::current().markForDestroy(component);
+    }
+}
+
+void dontDestroyOnLoad(GameObject* object) {
+    if (object) Engine::current().keepOnLoad(*object);
+}
+
+GameObject* instantiate(const Template& tmpl, Transform* parent) { return Engine::current().instantiate(tmpl, parent); }
+
+GameObject* instantiate(const std::shared_ptr<const Template>& tmpl, Transform* parent) {
+    if (!tmpl) {
+        Log::error("Instantiate: the template is empty");
+        return nullptr;
+    }
+    return instantiate(*tmpl, parent);
+}
+
+} // namespace platform

@@ -1,0 +1,165 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+
+namespace platform {
+
+struct Template;
+
+enum class MessageOptions { RequireReceiver, DontRequireReceiver };
+
+// An object of the scene: name, tag, layer, active flag, a Transform (always its first
+// component), further components in order, and children (through the Transform).
+class GameObject : public Object {
+public:
+    // Creates an empty active object at the root (or under parent). During a template or
+    // scene build its components wake when the build ends; otherwise at once.
+    static GameObject* create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    Transform* transform() const { return transform_; }
+
+    template <class T, class... Args> T* addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T> T* getComponent() const;
+    template <class T> std::vector<T*> getComponents() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the method on every component of this object that has it, disabled ones included.
+    // Nothing happens on an inactive object. With RequireReceiver, a message that no
+    // component receives logs one error line.
+    void sendMessage(std::string_view method, const Value& arg = {},
+                     MessageOptions options = MessageOptions::RequireReceiver);
+    // The same on this object and every active object below it.
+    void broadcastMessage(std::string_view method, const Value& arg = {},
+                          MessageOptions options = MessageOptions::RequireReceiver);
+
+    // Finding, among active objects only (in creation order).
+    static GameObject* find(std::string_view name);
+    static GameObject* findWithTag(std::string_view tag);
+    static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
+    template <class T> static T* findObjectOfType();
+    template <class T> static std::vector<T*> findObjectsOfType();
+
+    // This object and the objects below it, depth first, in child order.
+    void collectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const;
+    GameObject* parentObject() const;
+    // Every active object in the world, in creation order.
+    static std::vector<GameObject*> activeObjectsSnapshot();
+
+private:
+    friend class Engine;
+    friend class Transform;
+    GameObject() = default;
+    void attach(std::unique_ptr<Component> c);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool keepOnLoad_ = false;
+    bool inBuild_ = false;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Marks an object (with everything below it) or a component for removal at the end of the
+// frame, or after delay seconds of scaled time. Until then it still runs and is still found.
+void destroy(GameObject* object, float delay = 0.0f);
+void destroy(Component* component, float delay = 0.0f);
+inline void destroy(const Ref<GameObject>& object, float delay = 0.0f) { destroy(object.get(), delay); }
+
+// Keeps a root object and all below it across scene loads.
+void dontDestroyOnLoad(GameObject* object);
+
+// Builds a new object tree from a template (named after it) and wakes it before returning.
+GameObject* instantiate(const Template& tmpl, Transform* parent = nullptr);
+GameObject* instantiate(const std::shared_ptr<const Template>& tmpl, Transform* parent = nullptr);
+
+template <class T> T* GameObject::getComponent() const {
+    for (const auto& c : components_) {
+        if (c->isMarkedForDestroy()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+template <class T> std::vector<T*> GameObject::getComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (c->isMarkedForDestroy()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
+    std::vector<GameObject*> all;
+    collectHierarchy(all, includeInactive);
+    for (GameObject* g : all) {
+        if (auto* t = g->getComponent<T>()) return t;
+    }
+    return nullptr;
+}
+template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+    std::vector<GameObject*> all;
+    collectHierarchy(all, includeInactive);
+    std::vector<T*> out;
+    for (GameObject* g : all) {
+        for (T* t : g->getComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+template <class T> T* GameObject::getComponentInParent() const {
+    for (const GameObject* g = this; g; g = g->parentObject()) {
+        if (auto* t = g->getComponent<T>()) return t;
+    }
+    return nullptr;
+}
+template <class T> T* GameObject::findObjectOfType() {
+    for (GameObject* g : activeObjectsSnapshot()) {
+        if (auto* t = g->getComponent<T>()) return t;
+    }
+    return nullptr;
+}
+template <class T> std::vector<T*> GameObject::findObjectsOfType() {
+    std::vector<T*> out;
+    for (GameObject* g : activeObjectsSnapshot()) {
+        for (T* t : g->getComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
+template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
+    return gameObject_->getComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::getComponentInParent() const { return gameObject_->getComponentInParent<T>(); }
+template <class T> std::vector<T*> Component::getComponentsInChildren(bool includeInactive) const {
+    return gameObject_->getComponentsInChildren<T>(includeInactive);
+}
+
+} // namespace platform

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/core/Log.hpp"
+
+using namespace platform;
+using testing_support::journal;
+using testing_support::Recorder;
+
+namespace {
+
+class CallsByName : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal().clear();
+        Log::setEcho(false);
+    }
+    void TearDown() override { Log::setEcho(true); }
+    Engine engine;
+};
+
+TEST_F(CallsByName, MessageReachesEveryComponentWithTheMethodDisabledOnesIncluded) {
+    GameObject* go = GameObject::create("Wrestler");
+    go->addComponent<Recorder>()->label = "a";
+    auto* b = go->addComponent<Recorder>();
+    b->label = "b";
+    b->setEnabled(false);
+    journal().clear();
+    go->sendMessage("Ping");
+    go->sendMessage("Count", 3);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:Ping", "b:Ping", "a:Count 3", "b:Count 3"}));
+}
+
+TEST_F(CallsByName, ParameterlessMethodAlsoTakesAMessageWithArgument) {
+    GameObject* go = GameObject::create("W");
+    go->addComponent<Recorder>();
+    journal().clear();
+    go->sendMessage("Ping", std::string("ignored"));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"R:Ping"}));
+}
+
+TEST_F(CallsByName, InactiveObjectGetsNothingAndMissingReceiverLogsOnce) {
+    LogCapture cap;
+    GameObject* go = GameObject::create("W");
+    go->addComponent<Recorder>();
+    go->setActive(false);
+    journal().clear();
+    go->sendMessage("Ping");
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(cap.countLevel(LogLevel::Error), 0);
+    go->setActive(true);
+    go->sendMessage("NoSuchMethod");
+    EXPECT_EQ(cap.count("SendMessage NoSuchMethod has no receiver!"), 1);
+    go->sendMessage("NoSuchMethod", {}, MessageOptions::DontRequireReceiver);
+    EXPECT_EQ(cap.count("SendMessage NoSuchMethod has no receiver!"), 1);
+}
+
+TEST_F(CallsByName, ArgumentOfTheWrongKindIsLoggedNotCalled) {
+    LogCapture cap;
+    GameObject* go = GameObject::create("W");
+    go->addComponent<Recorder>();
+    journal().clear();
+    go->sendMessage("Count", std::string("three"));
+    go->sendMessage("Count");
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(cap.countLevel(LogLevel::Error), 2);
+}
+
+TEST_F(CallsByName, InvokeRunsAfterTheDelayInScaledTimeAndFreezesAtScaleZero) {
+    auto* r = GameObject::create("W")->addComponent<Recorder>();
+    engine.step();
+    journal().clear();
+    r->invoke("Ping", 0.5f);
+    EXPECT_TRUE(r->isInvoking("Ping"));
+    engine.run(29); // 0.483 s
+    EXPECT_TRUE(journal().empty());
+    engine.setTimeScale(0.0f);
+    engine.run(120);
+    EXPECT_TRUE(journal().empty());
+    engine.setTimeScale(1.0f);
+    engine.run(2);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"R:Ping"}));
+    EXPECT_FALSE(r->isInvoking("Ping"));
+}
+
+TEST_F(CallsByName, ZeroDelayRunsInTheNextFrame) {
+    auto* r = GameObject::create("W")->addComponent<Recorder>();
+    engine.step();
+    journal().clear();
+    r->invoke("Ping", 0.0f);
+    EXPECT_TRUE(journal().empty());
+    engine.step();
+    EXPECT_EQ(journal().size(), 1u);
+}
+
+TEST_F(CallsByName, RepeatingCallsCancelAndSeveralUnderOneName) {
+    auto* r = GameObject::create("W")->addComponent<Recorder>();
+    engine.step();
+    journal().clear();
+    r->invokeRepeating("Ping", 0.5f, 0.5f);
+    engine.run(61); // just past 1.0 s: two calls
+    EXPECT_EQ(journal().size(), 2u);
+    r->invoke("Ping", 10.0f);
+    r->invoke("Ping", 20.0f);
+    r->cancelInvoke("Ping");
+    EXPECT_FALSE(r->isInvoking("Ping"));
+    EXPECT_FALSE(r->isInvoking());
+    engine.run(60 * 25);
+    EXPECT_EQ(journal().size(), 2u);
+}
+
+TEST_F(CallsByName, InvokeKeepsRunningWhileDisabledOrInactiveAndDiesWithTheBehaviour) {
+    auto* r = GameObject::create("W")->addComponent<Recorder>();
+    engine.step();
+    journal().clear();
+    r->invoke("Ping", 0.1f);
+    r->setEnabled(false);
+    r->gameObject()->setActive(false);
+    engine.run(10);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"R:OnDisable", "R:Ping"}));
+    r->invoke("Ping", 0.1f);
+    destroy(r->gameObject());
+    engine.run(10);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"R:OnDisable", "R:Ping", "R:OnDestroy"}));
+}
+
+TEST_F(CallsByName, InvokeOfAnUnknownMethodLogs) {
+    LogCapture cap;
+    auto* r = GameObject::create("W")->addComponent<Recorder>();
+    r->invoke("Nope", 0.0f);
+    engine.run(2);
+    EXPECT_TRUE(cap.containsPart("Recorder.Nope couldn't be called"));
+}
+
+// A dialog's static confirm event and two screens listening to it.
+struct Dialog {
+    static Event<> confirmed;
+};
+Event<> Dialog::confirmed;
+
+class Screen : public Behaviour {
+public:
+    int calls = 0;
+    bool removeSelf = false;
+    void OnConfirm() {
+        ++calls;
+        if (removeSelf) Dialog::confirmed.remove(this, &Screen::OnConfirm);
+    }
+};
+
+TEST_F(CallsByName, StaticEventSkipsDestroyedOwnersAndSurvivesSelfRemoval) {
+    Dialog::confirmed.clear();
+    auto* a = GameObject::create("A")->addComponent<Screen>();
+    auto* b = GameObject::create("B")->addComponent<Screen>();
+    a->removeSelf = true;
+    Dialog::confirmed.add(a, &Screen::OnConfirm);
+    Dialog::confirmed.add(b, &Screen::OnConfirm);
+    Dialog::confirmed.add(b, &Screen::OnConfirm); // the same handler twice is called twice
+    Dialog::confirmed.raise();
+    EXPECT_EQ(a->calls, 1);
+    EXPECT_EQ(b->calls, 2);
+    Dialog::confirmed.raise();
+    EXPECT_EQ(a->calls, 1); // removed itself
+    EXPECT_EQ(b->calls, 4);
+    Dialog::confirmed.remove(b, &Screen::OnConfirm); // takes one entry
+    EXPECT_EQ(Dialog::confirmed.count(), 1);
+    destroy(b->gameObject());
+    engine.step();
+    EXPECT_FALSE(Dialog::confirmed.hasSubscribers());
+    Dialog::confirmed.raise(); // must not touch the destroyed screen
+}
+
+} // namespace
