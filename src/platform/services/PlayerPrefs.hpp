@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,15 @@ public:
     static void deleteKey(const std::string& key);
     static void deleteAll();
     static void save();
+
+    // Binds the store to the data folder and loads it (an open store is closed first).
+    // Until the first open the store lives in memory only and is never written.
+    static void open(const std::filesystem::path& dataFolder);
+    // The orderly end: saves, then unbinds (back to an empty in-memory store).
+    static void close();
+    // What a killed process loses: every write since the last save is dropped and the store
+    // holds what its file holds.
+    static void dropUnsaved();
 };
 
 } // namespace platform
