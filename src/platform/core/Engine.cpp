@@ -9,6 +9,7 @@
 #include "platform/core/Statics.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/services/PlayerPrefs.hpp"
 
 namespace platform {
 namespace {
@@ -21,6 +22,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     g_current = this;
     Statics::resetAll();
     Random::seed(config_.seed);
+    // A start is a fresh launch: whatever the last run did not save is gone.
+    PlayerPrefs::dropUnsaved();
+    if (config_.dataFolder.empty()) {
+        PlayerPrefs::close();
+    } else {
+        PlayerPrefs::open(config_.dataFolder);
+    }
 }
 
 Engine::~Engine() {
@@ -417,6 +425,7 @@ void Engine::quit() {
         if (b && b->awoken_) guarded(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     }
     for (auto& s : systems_) guarded(nullptr, "quit", [&] { s->quit(); });
+    PlayerPrefs::save();
 }
 
 void Engine::pauseApplication(bool paused) {

@@ -1,0 +1,79 @@
+#include "Options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && ptr == last;
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: wrestling [options]\n"
+           "  --data-dir DIR   folder for saved progress (default: " + defaultDataDir().string() + ")\n"
+           "  --seed N         seed of the random source (default 0)\n"
+           "  --frames N       stop after N frames of 1/60 s\n"
+           "  --realtime       pace frames to the clock instead of running as fast as possible\n"
+           "  --help           show this text\n";
+}
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "wrestling";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "wrestling";
+    return std::filesystem::path("wrestling-data");
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            r.options.help = true;
+        } else if (a == "--realtime") {
+            r.options.realtime = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
+            r.options.dataDir = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            if (!parseNumber(v, r.options.seed)) {
+                r.error = "--seed takes a whole number from 0, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!parseNumber(v, n) || n < 0) {
+                r.error = "--frames takes a whole number from 0, not '" + v + "'";
+                return r;
+            }
+            r.options.frames = n;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}

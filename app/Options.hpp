@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the wrestling executable was asked to do.
+struct Options {
+    std::filesystem::path dataDir;   // empty: the user's data folder for the game
+    std::uint64_t seed = 0;
+    std::optional<long> frames;      // stop after this many frames
+    bool realtime = false;           // pace frames to the wall clock
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the command line was understood
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+std::filesystem::path defaultDataDir();

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Game.hpp"
+#include "Options.hpp"
+
+namespace {
+
+TEST(Options, ParsesEveryOption) {
+    auto r = parseOptions({"--data-dir", "/tmp/w", "--seed", "42", "--frames", "120", "--realtime"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.dataDir, "/tmp/w");
+    EXPECT_EQ(r.options.seed, 42u);
+    ASSERT_TRUE(r.options.frames);
+    EXPECT_EQ(*r.options.frames, 120);
+    EXPECT_TRUE(r.options.realtime);
+    EXPECT_TRUE(parseOptions({"--help"}).options.help);
+}
+
+TEST(Options, BadCommandLinesAreRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reasonPart;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--seed"}, "needs a value"},
+        {{"--seed", "-3"}, "--seed takes a whole number"},
+        {{"--seed", "12x"}, "--seed takes a whole number"},
+        {{"--frames", "ten"}, "--frames takes a whole number"},
+        {{"--frames", "-1"}, "--frames takes a whole number"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+    };
+    for (const auto& c : cases) {
+        auto r = parseOptions(c.args);
+        EXPECT_NE(r.error.find(c.reasonPart), std::string::npos) << c.args[0] << ": " << r.error;
+    }
+    EXPECT_NE(usage().find("--data-dir"), std::string::npos);
+}
+
+TEST(Game, RunsTheGivenFramesAndReportsThem) {
+    auto dir = std::filesystem::temp_directory_path() / ("wrestling-game-test-" + std::to_string(::getpid()));
+    Options o;
+    o.dataDir = dir;
+    o.frames = 30;
+    std::ostringstream out;
+    EXPECT_EQ(runGame(o, out), 0);
+    EXPECT_NE(out.str().find("scene loaded: Boot (0)"), std::string::npos);
+    EXPECT_NE(out.str().find("frames: 30"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
