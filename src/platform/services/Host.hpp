@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The device the game runs on: its data folder, the browser or store that opens links,
+// the application's version, the system language and time zone, network reachability,
+// the screen's keep-awake flag, the quit request and the installed packages.
+class Host {
+public:
+    // The persistent data folder (preferences, record files, analytics). Until set, the
+    // user's data directory for the game: $XDG_DATA_HOME/wrestling, else
+    // ~/.local/share/wrestling.
+    static void setDataFolder(const std::filesystem::path& folder);
+    static std::filesystem::path dataFolder();
+    static std::filesystem::path defaultDataFolder();
+
+    // Opens a link in the system browser or store. Every call is recorded (openedLinks).
+    // Only when the configuration names a desktop opener ("linkOpener", e.g. "xdg-open"),
+    // and only for a well-formed http or https link, is the opener started, directly with
+    // the link as its one argument (never through a shell).
+    static void openUrl(const std::string& url);
+    static const std::vector<std::string>& openedLinks();
+    static void clearOpenedLinks();
+
+    // The application's version text (configuration "appVersion").
+    static std::string appVersion();
+    // The system language's English name ("English", "French", ...; "Unknown" when the
+    // locale names none the game could know), from LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
+    static std::string systemLanguage();
+    // The time zone's name ("Europe/Paris"; "UTC" when the system names none).
+    static std::string timeZoneName();
+    // Tests fix the device's language and time zone; "" goes back to the system's.
+    static void setSystemLanguage(const std::string& name);
+    static void setTimeZoneName(const std::string& name);
+
+    // Whether the network can be reached (configuration "networkReachable").
+    static bool isReachable();
+
+    static void setKeepScreenOn(bool on);
+    static bool keepScreenOn();
+
+    // The game asks to quit; the engine ends the run after the current frame.
+    static void quit();
+    static bool quitRequested();
+
+    // A desktop has no phone packages: always false.
+    static bool isPackageInstalled(const std::string& packageId);
+
+    // The language name for a locale text such as "fr_FR.UTF-8".
+    static std::string languageOfLocale(const std::string& locale);
+};
+
+} // namespace platform
