@@ -1,21 +1,17 @@
 #include "platform/services/PreferenceStore.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <system_error>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Log.hpp"
 #include "platform/services/Files.hpp"
+#include "platform/services/Json.hpp"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
     std::filesystem::path p = path;
@@ -23,32 +19,18 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, const char* 
     return p;
 }
 
-// A float as the shortest text that reads back to the same float; JSON has no NaN or
-// infinities, so they are written as strings.
+// JSON has no NaN or infinities; they are written as strings.
 void appendFloat(std::string& out, float value) {
     if (std::isnan(value)) {
         out += "\"nan\"";
-        return;
-    }
-    if (std::isinf(value)) {
+    } else if (std::isinf(value)) {
         out += value > 0 ? "\"inf\"" : "\"-inf\"";
-        return;
-    }
-    char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    // The reader parses a double and narrows it; keep the short form only when that gives
-    // back exactly this float, else write the double's own shortest form.
-    if (static_cast<float>(std::strtod(std::string(buffer, end).c_str(), nullptr)) != value) {
-        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value)).ptr;
-    }
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    out += text;
-    if (text.find_first_of(".eE") == std::string_view::npos) {
-        out += ".0"; // keeps the number visibly a float
+    } else {
+        out += Json::dump(Json::fromFloat(value));
     }
 }
 
-bool floatFromJson(const Json& j, float& out) {
+bool floatFromJson(const JsonValue& j, float& out) {
     if (j.is_number()) {
         out = static_cast<float>(j.get<double>());
         return true;
@@ -67,7 +49,6 @@ bool floatFromJson(const Json& j, float& out) {
     return false;
 }
 
-std::string dumpJson(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 } // namespace
 
@@ -136,7 +117,7 @@ std::string PreferenceStore::text() const {
     for (const auto& [key, value] : values_) {
         out += first ? "\n  " : ",\n  ";
         first = false;
-        out += dumpJson(Json(key));
+        out += Json::dump(JsonValue(key));
         if (const int* i = std::get_if<int>(&value)) {
             out += ": {\"int\":";
             out += std::to_string(*i);
@@ -145,7 +126,7 @@ std::string PreferenceStore::text() const {
             appendFloat(out, *f);
         } else {
             out += ": {\"string\":";
-            out += dumpJson(Json(std::get<std::string>(value)));
+            out += Json::dump(JsonValue(std::get<std::string>(value)));
         }
         out += '}';
     }
@@ -179,7 +160,7 @@ void PreferenceStore::dropUnsaved() {
 
 bool PreferenceStore::parse(const std::string& text, std::map<std::string, Value, std::less<>>& values,
                             std::string& error) {
-    Json root = Json::parse(text, nullptr, false);
+    JsonValue root = JsonValue::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = "not valid JSON";
         return false;
@@ -189,14 +170,14 @@ bool PreferenceStore::parse(const std::string& text, std::map<std::string, Value
         return false;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {
-        const Json& tagged = it.value();
+        const JsonValue& tagged = it.value();
         if (!tagged.is_object() || tagged.size() != 1) {
             error = "the value of \"" + it.key() + "\" has no type";
             return false;
         }
         const auto inner = tagged.begin();
         const std::string& type = inner.key();
-        const Json& v = inner.value();
+        const JsonValue& v = inner.value();
         if (type == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
             v.get<long long>() <= std::numeric_limits<int>::max()) {
             values[it.key()] = static_cast<int>(v.get<long long>());
