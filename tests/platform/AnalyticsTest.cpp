@@ -77,6 +77,11 @@ TEST_F(AnalyticsTest, UnwritableFileIsLoggedOnceAndEventsStillCount) {
     Analytics::logEvent("moregames"); // failing again after a success is logged again
     EXPECT_EQ(log.countLevel(LogLevel::Error), 2);
 
+    Host::setDataFolder({}); // no data folder: memory only, no complaint
+    log.clear();
+    Analytics::logEvent("rateus");
+    EXPECT_TRUE(log.lines().empty());
+
     Analytics::logEvent("bad", JsonValue::array({1, 2}));
     EXPECT_TRUE(log.containsPart("not a key-value object"));
     EXPECT_TRUE(Analytics::events().back().data.is_object());

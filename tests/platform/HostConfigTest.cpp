@@ -1,4 +1,6 @@
+#include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
@@ -26,7 +28,7 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override { Log::setEcho(false); }
     void TearDown() override {
-        Config::loadFrom(Config::assetsFolder(), empty.path());
+        Config::loadFrom(Resources::assetsFolder(), empty.path());
         Log::setEcho(true);
     }
     TempFolder empty;
@@ -44,7 +46,7 @@ TEST_F(ConfigTest, AssetFileHoldsExactlyTheBuiltInValues) {
     const bool reachable = Config::getBool("networkReachable");
 
     log.clear();
-    Config::loadFrom(Config::assetsFolder(), empty.path());
+    Config::loadFrom(Resources::assetsFolder(), empty.path());
     EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
     for (const char* key : stringKeys) {
         EXPECT_EQ(Config::getString(key), builtIn[key]) << key;
@@ -52,7 +54,7 @@ TEST_F(ConfigTest, AssetFileHoldsExactlyTheBuiltInValues) {
     EXPECT_EQ(Config::getBool("networkReachable"), reachable);
 
     // Every key of the asset file is known, and every known key is in it.
-    const auto asset = nlohmann::json::parse(TempFolder::read(Config::assetsFolder() / "config.json"));
+    const auto asset = nlohmann::json::parse(TempFolder::read(Resources::assetsFolder() / "config.json"));
     EXPECT_EQ(asset.size(), std::size(stringKeys) + std::size(boolKeys));
     for (const char* key : stringKeys) {
         EXPECT_TRUE(asset.contains(key) && asset[key].is_string()) << key;
@@ -70,7 +72,7 @@ TEST_F(ConfigTest, AssetFileHoldsExactlyTheBuiltInValues) {
 TEST_F(ConfigTest, DataFolderFileOverridesKeyByKey) {
     TempFolder::write(data / "config.json",
                       R"({"videoChannel": "https://video.example.org/other", "networkReachable": false})");
-    Config::loadFrom(Config::assetsFolder(), data.path());
+    Config::loadFrom(Resources::assetsFolder(), data.path());
     EXPECT_EQ(Config::getString("videoChannel"), "https://video.example.org/other");
     EXPECT_FALSE(Config::getBool("networkReachable"));
     EXPECT_EQ(Config::getString("appVersion"), "1.0"); // untouched keys keep the asset value
@@ -91,7 +93,7 @@ TEST_F(ConfigTest, BadFilesAndBadKeysAreLoggedAndKeepDefaults) {
         SCOPED_TRACE(c.name);
         TempFolder::write(data / "config.json", c.text);
         LogCapture log;
-        Config::loadFrom(Config::assetsFolder(), data.path());
+        Config::loadFrom(Resources::assetsFolder(), data.path());
         EXPECT_TRUE(log.containsPart(c.logPart));
         EXPECT_EQ(Config::getString("videoChannel"), "https://video.example.com/@examplegames");
         EXPECT_TRUE(Config::getBool("networkReachable"));
@@ -210,6 +212,20 @@ TEST_F(HostTest, QuitAndKeepScreenOnLastOneRun) {
     EXPECT_FALSE(Host::keepScreenOn());
     EXPECT_FALSE(Host::quitRequested());
     EXPECT_EQ(Host::dataFolder(), folder.path());
+}
+
+TEST_F(HostTest, QuitIsTheEnginesOrderlyQuitAndTheEngineSetsTheDataFolder) {
+    {
+        Engine engine({0, folder.path()});
+        EXPECT_EQ(Host::dataFolder(), folder.path());
+        EXPECT_FALSE(Host::quitRequested());
+        Host::quit();
+        EXPECT_TRUE(engine.quitRequested());
+        EXPECT_TRUE(Host::quitRequested());
+    }
+    Engine inMemory;
+    EXPECT_TRUE(Host::dataFolder().empty());
+    EXPECT_FALSE(Host::quitRequested());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Statics.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 
 namespace platform {
@@ -22,6 +23,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     g_current = this;
     Statics::resetAll();
     Random::seed(config_.seed);
+    Host::setDataFolder(config_.dataFolder);
     // A start is a fresh launch: whatever the last run did not save is gone.
     PlayerPrefs::dropUnsaved();
     if (config_.dataFolder.empty()) {

@@ -54,8 +54,11 @@ void Analytics::logEvent(const std::string& name, const JsonValue& data) {
     line["event"] = event.name;
     line["data"] = event.data;
     std::string error;
-    const std::filesystem::path file = Host::dataFolder() / fileName;
-    if (append(file, Json::dump(line) + "\n", error)) {
+    const std::filesystem::path folder = Host::dataFolder();
+    const std::filesystem::path file = folder / fileName;
+    if (folder.empty()) {
+        // A run without a data folder keeps its events in memory only.
+    } else if (append(file, Json::dump(line) + "\n", error)) {
         state().failing = false;
     } else if (!state().failing) {
         state().failing = true;

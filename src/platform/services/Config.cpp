@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/services/Files.hpp"
 #include "platform/services/Host.hpp"
 
@@ -113,7 +114,7 @@ void change(std::string_view key, Setting value) {
 
 } // namespace
 
-void Config::load() { loadFrom(assetsFolder(), Host::dataFolder()); }
+void Config::load() { loadFrom(Resources::assetsFolder(), Host::dataFolder()); }
 
 void Config::loadFrom(const std::filesystem::path& assets, const std::filesystem::path& dataFolder) {
     Settings values = defaults();
@@ -123,7 +124,9 @@ void Config::loadFrom(const std::filesystem::path& assets, const std::filesystem
         Log::error("Configuration file " + assetFile.string() + " is missing; using the built-in values");
     }
     applyFile(assetFile, values);
-    applyFile(dataFolder / "config.json", values);
+    if (!dataFolder.empty()) {
+        applyFile(dataFolder / "config.json", values);
+    }
     state().values = std::move(values);
     state().loaded = true;
 }
@@ -154,7 +157,5 @@ bool Config::getBool(std::string_view key) {
 
 void Config::set(std::string_view key, const std::string& value) { change(key, value); }
 void Config::set(std::string_view key, bool value) { change(key, value); }
-
-std::filesystem::path Config::assetsFolder() { return WRESTLING_ASSETS_DIR; }
 
 } // namespace platform

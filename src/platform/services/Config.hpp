@@ -21,7 +21,8 @@ namespace platform {
 // requests), "linkOpener" (the desktop program that opens links; "" records them only).
 class Config {
 public:
-    // Loads assets/config.json, then the data folder's config.json (Host::dataFolder()).
+    // Loads config.json from the assets folder (Resources::assetsFolder()), then the data
+    // folder's config.json (Host::dataFolder()).
     static void load();
     // The same with explicit folders (tests).
     static void loadFrom(const std::filesystem::path& assetsFolder, const std::filesystem::path& dataFolder);
@@ -34,9 +35,6 @@ public:
     // Changes one value for the rest of the run (tests, command-line options).
     static void set(std::string_view key, const std::string& value);
     static void set(std::string_view key, bool value);
-
-    // The folder of the game's data files (assets/).
-    static std::filesystem::path assetsFolder();
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/Config.hpp"
@@ -25,7 +26,7 @@ struct State {
     std::string language;
     std::string timeZone;
     bool keepScreenOn = false;
-    bool quitRequested = false;
+    bool quitRequested = false; // without an engine
 };
 
 State& state() {
@@ -261,8 +262,18 @@ bool Host::isReachable() { return Config::getBool("networkReachable"); }
 void Host::setKeepScreenOn(bool on) { state().keepScreenOn = on; }
 bool Host::keepScreenOn() { return state().keepScreenOn; }
 
-void Host::quit() { state().quitRequested = true; }
-bool Host::quitRequested() { return state().quitRequested; }
+void Host::quit() {
+    if (Engine* engine = Engine::currentOrNull()) {
+        engine->quit();
+    } else {
+        state().quitRequested = true;
+    }
+}
+
+bool Host::quitRequested() {
+    const Engine* engine = Engine::currentOrNull();
+    return engine ? engine->quitRequested() : state().quitRequested;
+}
 
 bool Host::isPackageInstalled(const std::string& /*packageId*/) { return false; }
 

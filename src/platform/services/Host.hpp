@@ -12,7 +12,8 @@ class Host {
 public:
     // The persistent data folder (preferences, record files, analytics). Until set, the
     // user's data directory for the game: $XDG_DATA_HOME/wrestling, else
-    // ~/.local/share/wrestling.
+    // ~/.local/share/wrestling. The engine sets it from its configuration; set empty, the
+    // run keeps nothing on disk (analytics stay in memory, record files are not written).
     static void setDataFolder(const std::filesystem::path& folder);
     static std::filesystem::path dataFolder();
     static std::filesystem::path defaultDataFolder();
@@ -42,7 +43,8 @@ public:
     static void setKeepScreenOn(bool on);
     static bool keepScreenOn();
 
-    // The game asks to quit; the engine ends the run after the current frame.
+    // The game asks to quit: the running engine's orderly quit (OnApplicationQuit of every
+    // behaviour, then the preference store is saved); the run ends after the current frame.
     static void quit();
     static bool quitRequested();
 
