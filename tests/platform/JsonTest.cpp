@@ -76,7 +76,7 @@ TEST(Json, MissingMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
 
 TEST(Json, BadTextIsAClearErrorAndChangesNothing) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* errorPart;
     } cases[] = {
         {"", "parse error"},
@@ -92,10 +92,10 @@ TEST(Json, BadTextIsAClearErrorAndChangesNothing) {
         {R"({"rows":{}})", "member \"rows\": not an array"},
         {R"({"best":{"counts":null}})", "member \"best\": member \"counts\""},
         {R"({"rows":[{"playing":1}]})", "not true or false"},
-        {std::string(100000, '[').c_str(), "parse error"},
+        {std::string(100000, '['), "parse error"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text).substr(0, 40));
+        SCOPED_TRACE(c.text.substr(0, 40));
         Table t{"before", {}, {1}, {2, "x", 3}};
         std::string error;
         EXPECT_FALSE(Json::fromJson(c.text, t, error));
