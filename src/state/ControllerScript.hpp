@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <string>
+
+// Static utility of the game: the current match's teams, the country and quick-match
+// opponent tables, and the sound, volume, rating, sharing, match-count and name
+// preferences. Static members only; never instantiated.
+class ControllerScript {
+public:
+    ControllerScript() = delete;
+
+    static int team1;    // the player's team number, 1 to 30
+    static int team2;    // the opponent's team number
+    static int secTeam2; // the opponent's partner, counted from 1
+    static std::string winningTeam; // winner of the last world-cup match; "" until one is known
+    static bool matchDraw;
+    static bool isTorunament;
+
+    // Kept for the screens that store into them; nothing reads them.
+    static std::string myPlayerName;
+    static std::string tournamentPlaayingTeam;
+    static bool isRatesUS;
+    static bool isGameEnd;
+    static bool sprintEnabled;
+    static int rateCount;
+
+    // ---- Saved values ----------------------------------------------------------------------
+    static std::string getPlayerName();
+    static bool isSoundOn();
+    // On: stores 1 and starts the music; off: stores 0 and stops it; then saves.
+    static void toggleSoundOnOff(bool on);
+    static float getVolume();
+    static void setVolume(float vol);
+    static bool isFacebookSharingEnabled();
+    static void toggleFacebookSharingOnOff(int flag);
+    static bool hasUserRatedApp();
+    static void userHasRatedApp();
+    static int totalNumberOfMatchesPlayed();
+    static void recordAMatchComplete();
+    // Looks at the played matches and the rated flag and shows nothing.
+    static void displayRateUsDialog();
+
+    // ---- Teams -----------------------------------------------------------------------------
+    static constexpr int TeamCount = 30;
+    // Country names, team t at entry t - 1; each is also the name of its flag picture.
+    static std::array<std::string, TeamCount> getArrayOfTeams();
+    // The country of team 1 to 30; "" for any other number.
+    static std::string getTeamNameInt(int team);
+    // The nine quick-match opponents: countries and, entry for entry, wrestler names.
+    static std::array<std::string, 9> getArrayOfPlayingTeams();
+    static std::array<std::string, 9> getArrayOfPlayerNames();
+    static std::string getPlayerNameInt(int n);
+    static std::string getSocialSharingMessage();
+
+    static void resetStatics();
+};

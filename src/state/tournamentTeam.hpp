@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+// One world-cup team: its row of the group table and its place in the knock-outs.
+// Rows are shared: a slice of a table holds the same records as the table itself.
+class tournamentTeam {
+public:
+    std::string name;       // country, also the name of its flag picture
+    std::string PlayerName; // its wrestler
+    int pointss = 0;
+    int matchNumber = 0;
+    int win = 0;
+    int lose = 0;
+    int draw = 0;
+    bool playing = false;
+    bool alreadyPlayedWithHost = false;
+
+    tournamentTeam() = default;
+    // Note the argument order: playing comes before the three counts.
+    tournamentTeam(std::string name, std::string playerName, int points, int matchNumber, bool playing, int win,
+                   int lose, int draw, bool alreadyPlayedWithHost);
+
+    bool operator==(const tournamentTeam&) const = default;
+};
+
+using tournamentTeamList = std::vector<std::shared_ptr<tournamentTeam>>;
