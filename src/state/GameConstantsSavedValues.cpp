@@ -2,6 +2,7 @@
 // default its readers return while the key is absent. Yes/no values are ints 1 and 0.
 #include "state/GameConstants.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "state/ManagerConstants.hpp"
@@ -33,8 +34,8 @@ int GameConstants::getCoins() { return PlayerPrefs::getInt("COINS_KEY", 100); }
 
 void GameConstants::updateCoins(int coins) {
     PlayerPrefs::setInt("COINS_KEY", coins);
-    if (StateHooks::headerPresent()) {
-        StateHooks::refreshHeader();
+    if (platform::GameObject* header = platform::GameObject::findWithTag("Header")) {
+        header->sendMessage("updateCoins");
     }
     PlayerPrefs::save();
 }

@@ -1,5 +1,7 @@
 #include "state/ManagerConstants.hpp"
 
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "state/StateHooks.hpp"
@@ -111,8 +113,8 @@ void ManagerConstants::lineUpMenuCalled() {
         return;
     }
     managerAdvice = "Your wrestlers look tired, lets substitute them";
-    if (!StateHooks::headerPresent()) {
-        StateHooks::createResource("SubMenus/HeaderNew");
+    if (!platform::GameObject::findWithTag("Header")) {
+        platform::instantiate(platform::Resources::loadTemplate("SubMenus/HeaderNew"));
     }
-    StateHooks::createResource("Menus/PlayerLineUpMenu");
+    platform::instantiate(platform::Resources::loadTemplate("Menus/PlayerLineUpMenu"));
 }

@@ -2,22 +2,16 @@
 
 #include "platform/core/Statics.hpp"
 
-std::function<bool()> StateHooks::headerPresent;
-std::function<void()> StateHooks::refreshHeader;
 std::function<void()> StateHooks::playMusic;
 std::function<void()> StateHooks::stopMusic;
 std::function<void(const std::string&)> StateHooks::createTemplate;
-std::function<void(const std::string&)> StateHooks::createResource;
 std::function<std::string()> StateHooks::systemLanguage;
 std::function<void(const std::string&)> StateHooks::applyLanguage;
 
 void StateHooks::resetStatics() {
-    headerPresent = [] { return false; };
-    refreshHeader = [] {};
     playMusic = [] {};
     stopMusic = [] {};
     createTemplate = [](const std::string&) {};
-    createResource = [](const std::string&) {};
     systemLanguage = [] { return std::string(); };
     applyLanguage = [](const std::string&) {};
 }

@@ -1,0 +1,524 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StateFixture.hpp"
+#include "platform/core/Resources.hpp"
+#include "state/ControllerScript.hpp"
+#include "state/GameConstants.hpp"
+#include "state/ManagerConstants.hpp"
+#include "state/StateHooks.hpp"
+
+using platform::PlayerPrefs;
+using state_testing::describe;
+using state_testing::Pref;
+using state_testing::StateFixture;
+
+namespace {
+
+using GC = GameConstants;
+using CS = ControllerScript;
+using MC = ManagerConstants;
+
+Pref asPref(bool b) { return Pref{b ? 1 : 0}; }
+
+// A reader: the key it asks for, the type it reads, the default it gives while the key is
+// absent, and a value stored under the key with what the reader then gives. Yes/no readers
+// report true as 1; readers that load a field report the field.
+struct ReaderCase {
+    const char* accessor;
+    std::string key;
+    Pref defaultRead;
+    Pref storedValue;
+    Pref readOfStored;
+    std::function<Pref()> read;
+};
+
+std::vector<ReaderCase> readerCases() {
+    return {
+        {"GameConstants.getCoins", "COINS_KEY", 100, 250, 250, [] { return Pref{GC::getCoins()}; }},
+        {"ManagerConstants.getCoins", "COINS_KEY", 200, 250, 250, [] { return Pref{MC::getCoins()}; }},
+        {"GameConstants.getPlayerName", "playerName", std::string("You"), std::string("Rey"), std::string("Rey"),
+         [] { return Pref{GC::getPlayerName()}; }},
+        {"ControllerScript.getPlayerName", "playerName", std::string("Name"), std::string("Rey"), std::string("Rey"),
+         [] { return Pref{CS::getPlayerName()}; }},
+        {"GameConstants.getPlayerAge", "playerAge", 1, 33, 33, [] { return Pref{GC::getPlayerAge()}; }},
+        {"GameConstants.loadMySelectedTeam", "mySelectedTeam", 1, 27, 27,
+         [] {
+             GC::loadMySelectedTeam();
+             return Pref{GC::mySelectedTeam};
+         }},
+        {"GameConstants.isSoundOn", "soundEnabled", 1, 2, 0, [] { return asPref(GC::isSoundOn()); }},
+        {"ControllerScript.isSoundOn", "soundEnabled", 1, 2, 0, [] { return asPref(CS::isSoundOn()); }},
+        {"ControllerScript.getVolume", "Volume", 0.45f, 0.2f, 0.2f, [] { return Pref{CS::getVolume()}; }},
+        {"GameConstants.loadMyLanguage", "MyLanguage", 0, 5, 5, [] { return Pref{GC::loadMyLanguage()}; }},
+        {"ControllerScript.isFacebookSharingEnabled", "FacebookSharing", 1, 2, 0,
+         [] { return asPref(CS::isFacebookSharingEnabled()); }},
+        {"ControllerScript.hasUserRatedApp", "isRatesUS", 0, 1, 1, [] { return asPref(CS::hasUserRatedApp()); }},
+        {"GameConstants.isUserPlayingFirstTime", "Welcome", 1, 0, 0, [] { return Pref{GC::isUserPlayingFirstTime()}; }},
+        {"GameConstants.totalNumberOfMatchesPlayed", "MatchedPlayed", 0, 12, 12,
+         [] { return Pref{GC::totalNumberOfMatchesPlayed()}; }},
+        {"ControllerScript.totalNumberOfMatchesPlayed", "MatchedPlayed", 0, 12, 12,
+         [] { return Pref{CS::totalNumberOfMatchesPlayed()}; }},
+        {"GameConstants.totalNumberOfMatchesWon", "MatchedWon", 0, 7, 7, [] { return Pref{GC::totalNumberOfMatchesWon()}; }},
+        {"GameConstants.IsPlayerUnlocked", "Player_3", 0, 1, 1, [] { return asPref(GC::IsPlayerUnlocked(3)); }},
+        {"GameConstants.IsPlayerUnlocked (not 1)", "Player_3", 0, 2, 0, [] { return asPref(GC::IsPlayerUnlocked(3)); }},
+        {"GameConstants.GetSelectedPlayer()", "SelectedPlayer", 0, 4, 4, [] { return Pref{GC::GetSelectedPlayer()}; }},
+        {"GameConstants.GetSecondaryPlayer", "SecondaryPlayer", 11, 6, 6, [] { return Pref{GC::GetSecondaryPlayer()}; }},
+        {"GameConstants.GetSelectedPlayer(slot)", "SelectedPlayer_1", 1, 8, 8,
+         [] { return Pref{GC::GetSelectedPlayer(1)}; }},
+        {"GameConstants.GetSelectedEnemy", "SelectedEnemy_0", 0, 9, 9, [] { return Pref{GC::GetSelectedEnemy(0)}; }},
+        {"GameConstants.GetLevels_ForSelectedPlayer", "LevelCompletedByPlayer_0", 0, 3, 3,
+         [] { return Pref{GC::GetLevels_ForSelectedPlayer()}; }},
+        {"GameConstants.GetStarsOfLevel_ForSelectedPlayer", "StarsOfLevel_7SelectedPlayer0", 0, 2, 2,
+         [] { return Pref{GC::GetStarsOfLevel_ForSelectedPlayer(7)}; }},
+        {"GameConstants.getStamina()", "Stamina", 50.0f, 61.0f, 61.0f,
+         [] {
+             GC::getStamina();
+             return Pref{GC::PLAYER_STAMINA_VALUE};
+         }},
+        {"GameConstants.getDefence()", "Defence", 45.0f, 61.0f, 61.0f,
+         [] {
+             GC::getDefence();
+             return Pref{GC::PLAYER_DEFENCE_VALUE};
+         }},
+        {"GameConstants.getStrength()", "Strength", 30.0f, 61.0f, 61.0f,
+         [] {
+             GC::getStrength();
+             return Pref{GC::PLAYER_STRENGTH_VALUE};
+         }},
+        {"GameConstants.getStamina(n)", "Stamina_4", 50.0f, 62.0f, 62.0f,
+         [] {
+             GC::getStamina(4);
+             return Pref{GC::PLAYER_STAMINA_VALUE};
+         }},
+        {"GameConstants.getDefence(n)", "Defence_4", 45.0f, 62.0f, 62.0f,
+         [] {
+             GC::getDefence(4);
+             return Pref{GC::PLAYER_DEFENCE_VALUE};
+         }},
+        {"GameConstants.getStrength(n)", "Strength_4", 40.0f, 62.0f, 62.0f,
+         [] {
+             GC::getStrength(4);
+             return Pref{GC::PLAYER_STRENGTH_VALUE};
+         }},
+        {"ManagerConstants.getAverageSkill", "AverageSkills", 0.5f, 0.8f, 0.8f, [] { return Pref{MC::getAverageSkill()}; }},
+        {"GameConstants.getBeard", "Beard", std::string(""), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getBeard()}; }},
+        {"GameConstants.getHair", "Hairs", std::string(""), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getHair()}; }},
+        {"GameConstants.getMoustache", "Moustache", std::string(""), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getMoustache()}; }},
+        {"GameConstants.getSkin", "Skin", std::string("1"), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getSkin()}; }},
+        {"GameConstants.getTattoo", "Tattoo", std::string("0"), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getTattoo()}; }},
+        {"GameConstants.getShoes", "Shoes", std::string("1"), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getShoes()}; }},
+        {"GameConstants.getGloves", "Gloves", std::string("1"), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getGloves()}; }},
+        {"GameConstants.getShorts", "Shorts", std::string("1"), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getShorts()}; }},
+        {"GameConstants.getShirt", "Shirt", std::string("1"), std::string("3"), std::string("3"),
+         [] { return Pref{GC::getShirt()}; }},
+        {"GameConstants.getSelectedGloves", "gloves_", 1, 4, 4, [] { return Pref{GC::getSelectedGloves()}; }},
+        {"GameConstants.getSelectedBody", "Body_", 1, 4, 4, [] { return Pref{GC::getSelectedBody()}; }},
+        {"GameConstants.isItemUnlocked", "Opponent_4", 0, 1, 1, [] { return asPref(GC::isItemUnlocked("Opponent_4")); }},
+        {"ManagerConstants.isItemUnlocked", "Opponent_4", 0, 1, 1, [] { return asPref(MC::isItemUnlocked("Opponent_4")); }},
+        {"GameConstants.isWC_Unlocked", "WorldCupUnlock", 0, 2, 2, [] { return Pref{GC::isWC_Unlocked()}; }},
+        {"GameConstants.isKO_Unlocked", "KO_Unlock", 0, 2, 2, [] { return Pref{GC::isKO_Unlocked()}; }},
+        {"GameConstants.isKnockoutUnlocked", "KNOCKOUT", 0, 1, 1, [] { return asPref(GC::isKnockoutUnlocked()); }},
+        {"GameConstants.isTournamentUnlock", "TOURNAMENT", 0, 1, 1, [] { return asPref(GC::isTournamentUnlock()); }},
+        {"GameConstants.getMaximumLevelPlayed", "MaximumLevelPlayed", 0, 6, 6,
+         [] { return Pref{GC::getMaximumLevelPlayed()}; }},
+        {"GameConstants.getinitialMaximumLevelPlayed", "initialMaximumLevelPlayed ", 0, 6, 6,
+         [] { return Pref{GC::getinitialMaximumLevelPlayed()}; }},
+        {"GameConstants.GetCombo", "SelectedCombo_3", std::string(""), std::string("x"), std::string("x"),
+         [] { return Pref{GC::GetCombo(3)}; }},
+        {"GameConstants.LoadSuddenDeathTournament", "SuddenDeathMatchNumber", 1, 5, 5,
+         [] {
+             GC::LoadSuddenDeathTournament();
+             return Pref{GC::suddenDeathMatchNumber};
+         }},
+        {"GameConstants.wcLoadWinningTeam", "WinningTeam", std::string(""), std::string("Japan"),
+         std::string("Japan"),
+         [] {
+             GC::wcLoadWinningTeam();
+             return Pref{CS::winningTeam};
+         }},
+    };
+}
+
+// The same key written with another type than the reader's.
+Pref otherType(const Pref& p) {
+    if (std::holds_alternative<std::string>(p)) return Pref{5};
+    return Pref{std::string("5")};
+}
+
+// A writer: the value it leaves under its key, and whether it saves the store at once.
+struct WriterCase {
+    const char* accessor;
+    std::string key;
+    std::function<void()> write;
+    Pref written;
+    bool saves;
+};
+
+std::vector<WriterCase> writerCases() {
+    return {
+        {"GameConstants.updateCoins", "COINS_KEY", [] { GC::updateCoins(250); }, 250, true},
+        {"ManagerConstants.updateCoins", "COINS_KEY", [] { MC::updateCoins(250); }, 250, true},
+        {"GameConstants.saveMySelectedTeam", "mySelectedTeam",
+         [] {
+             GC::mySelectedTeam = 7;
+             GC::saveMySelectedTeam();
+         },
+         7, false},
+        {"ControllerScript.toggleSoundOnOff(false)", "soundEnabled", [] { CS::toggleSoundOnOff(false); }, 0, true},
+        {"ControllerScript.toggleSoundOnOff(true)", "soundEnabled", [] { CS::toggleSoundOnOff(true); }, 1, true},
+        {"ControllerScript.setVolume", "Volume", [] { CS::setVolume(0.3f); }, 0.3f, false},
+        {"GameConstants.saveMyLanguage", "MyLanguage", [] { GC::saveMyLanguage(3); }, 3, false},
+        {"ControllerScript.toggleFacebookSharingOnOff", "FacebookSharing", [] { CS::toggleFacebookSharingOnOff(0); }, 0,
+         true},
+        {"ControllerScript.userHasRatedApp", "isRatesUS", [] { CS::userHasRatedApp(); }, 1, true},
+        {"GameConstants.UserPlayed", "Welcome", [] { GC::UserPlayed(); }, 1, false},
+        {"GameConstants.recordAMatchComplete", "MatchedPlayed", [] { GC::recordAMatchComplete(); }, 1, true},
+        {"ControllerScript.recordAMatchComplete", "MatchedPlayed", [] { CS::recordAMatchComplete(); }, 1, true},
+        {"GameConstants.recordAMatchWon", "MatchedWon", [] { GC::recordAMatchWon(); }, 1, true},
+        {"GameConstants.UnlockPlayer", "Player_3", [] { GC::UnlockPlayer(3); }, 1, true},
+        {"GameConstants.SetSelectedPlayer(player)", "SelectedPlayer", [] { GC::SetSelectedPlayer(4); }, 4, true},
+        {"GameConstants.SetSecondaryPlayer", "SecondaryPlayer", [] { GC::SetSecondaryPlayer(6); }, 6, true},
+        {"GameConstants.SetSelectedPlayer(slot, player)", "SelectedPlayer_1", [] { GC::SetSelectedPlayer(1, 5); }, 5,
+         true},
+        {"GameConstants.SetSelectedEnemy", "SelectedEnemy_1", [] { GC::SetSelectedEnemy(1, 9); }, 9, true},
+        {"GameConstants.SetLevels_ForSelectedPlayer", "LevelCompletedByPlayer_0",
+         [] { GC::SetLevels_ForSelectedPlayer(6); }, 6, false},
+        {"GameConstants.SetStarsOfLevel_ForSelectedPlayer", "StarsOfLevel_7SelectedPlayer0",
+         [] { GC::SetStarsOfLevel_ForSelectedPlayer(3, 7); }, 3, true},
+        {"GameConstants.setStamina()", "Stamina",
+         [] {
+             GC::PLAYER_STAMINA_VALUE = 61.0f;
+             GC::setStamina();
+         },
+         61.0f, false},
+        {"GameConstants.setDefence()", "Defence",
+         [] {
+             GC::PLAYER_DEFENCE_VALUE = 62.0f;
+             GC::setDefence();
+         },
+         62.0f, false},
+        {"GameConstants.setStrength()", "Strength",
+         [] {
+             GC::PLAYER_STRENGTH_VALUE = 63.0f;
+             GC::setStrength();
+         },
+         63.0f, false},
+        {"GameConstants.setStamina(n)", "Stamina_4",
+         [] {
+             GC::PLAYER_STAMINA_VALUE = 71.0f;
+             GC::setStamina(4);
+         },
+         71.0f, true},
+        {"GameConstants.setDefence(n)", "Defence_4",
+         [] {
+             GC::PLAYER_DEFENCE_VALUE = 72.0f;
+             GC::setDefence(4);
+         },
+         72.0f, true},
+        {"GameConstants.setStrength(n)", "Strength_4",
+         [] {
+             GC::PLAYER_STRENGTH_VALUE = 73.0f;
+             GC::setStrength(4);
+         },
+         73.0f, true},
+        {"ManagerConstants.setAverageSkill", "AverageSkills", [] { MC::setAverageSkill(0.7f); }, 0.7f, false},
+        {"GameConstants.setPlayerPerformance", "AverageSkills", [] { GC::setPlayerPerformance(0.7f); }, 0.7f, false},
+        {"GameConstants.setBeard", "Beard", [] { GC::setBeard("2"); }, std::string("2"), true},
+        {"GameConstants.setHair", "Hairs", [] { GC::setHair("2"); }, std::string("2"), true},
+        {"GameConstants.setMoustache", "Moustache", [] { GC::setMoustache("2"); }, std::string("2"), true},
+        {"GameConstants.setSkin", "Skin", [] { GC::setSkin("2"); }, std::string("2"), true},
+        {"GameConstants.setTattoo", "Tattoo", [] { GC::setTattoo("2"); }, std::string("2"), true},
+        {"GameConstants.setShoes", "Shoes", [] { GC::setShoes("2"); }, std::string("2"), true},
+        {"GameConstants.setGloves", "Gloves", [] { GC::setGloves("2"); }, std::string("2"), true},
+        {"GameConstants.setShorts", "Shorts", [] { GC::setShorts("2"); }, std::string("2"), true},
+        {"GameConstants.setShirt", "Shirt", [] { GC::setShirt("2"); }, std::string("2"), true},
+        {"GameConstants.setSelectedGloves", "gloves_", [] { GC::setSelectedGloves(3); }, 3, true},
+        {"GameConstants.setSelectedBody", "Body_", [] { GC::setSelectedBody(2); }, 2, true},
+        {"GameConstants.unlockItem", "Opponent_4", [] { GC::unlockItem("Opponent_4"); }, 1, true},
+        {"ManagerConstants.unlockItem", "Players3", [] { MC::unlockItem("Players3"); }, 1, true},
+        {"GameConstants.wcUnlock", "WorldCupUnlock", [] { GC::wcUnlock(1); }, 1, false},
+        {"GameConstants.koUnlock", "KO_Unlock", [] { GC::koUnlock(1); }, 1, false},
+        {"GameConstants.unlockKnockout", "KNOCKOUT", [] { GC::unlockKnockout(); }, 1, true},
+        {"GameConstants.unLockTournament", "TOURNAMENT", [] { GC::unLockTournament(); }, 1, true},
+        {"GameConstants.saveMaximumLevelPlayed", "MaximumLevelPlayed", [] { GC::saveMaximumLevelPlayed(5); }, 5, false},
+        {"GameConstants.saveinitialMaximumLevelPlayed", "initialMaximumLevelPlayed ",
+         [] { GC::saveinitialMaximumLevelPlayed(5); }, 5, false},
+        {"GameConstants.SelectCombo", "SelectedCombo_2", [] { GC::SelectCombo(2, "x"); }, std::string("x"), true},
+        {"GameConstants.saveSuddenDeathTournament", "SuddenDeathMatchNumber",
+         [] {
+             GC::suddenDeathMatchNumber = 4;
+             GC::saveSuddenDeathTournament();
+         },
+         4, false},
+        {"GameConstants.wcSaveWinningTeam", "WinningTeam",
+         [] {
+             CS::winningTeam = "Japan";
+             GC::wcSaveWinningTeam();
+         },
+         std::string("Japan"), false},
+    };
+}
+
+using SavedValues = StateFixture;
+
+TEST_F(SavedValues, EveryReaderAsksForItsKeyWithItsTypeAndDefault) {
+    for (const ReaderCase& c : readerCases()) {
+        SCOPED_TRACE(c.accessor);
+        freshStore();
+        EXPECT_EQ(describe(c.read()), describe(c.defaultRead)) << "absent key";
+        state_testing::store(c.key, c.storedValue);
+        EXPECT_EQ(describe(c.read()), describe(c.readOfStored)) << "key " << c.key << " holding " << describe(c.storedValue);
+        PlayerPrefs::deleteKey(c.key);
+        state_testing::store(c.key, otherType(c.storedValue));
+        EXPECT_EQ(describe(c.read()), describe(c.defaultRead)) << "key " << c.key << " holding another type";
+    }
+}
+
+TEST_F(SavedValues, EveryWriterStoresItsKeyAndSavesOnlyWhereItShould) {
+    for (const WriterCase& c : writerCases()) {
+        SCOPED_TRACE(c.accessor);
+        freshStore();
+        c.write();
+        auto value = state_testing::stored(c.key, c.written);
+        ASSERT_TRUE(value.has_value()) << "nothing of the right type under " << c.key;
+        EXPECT_EQ(describe(*value), describe(c.written));
+        // What a killed app would find: the value only if the writer saved it.
+        PlayerPrefs::dropUnsaved();
+        EXPECT_EQ(PlayerPrefs::hasKey(c.key), c.saves) << "saved after a kill";
+    }
+}
+
+// The menus' top bar: counts its refreshes and notes what the store held at each.
+class HeaderFake : public platform::Behaviour {
+public:
+    int refreshes = 0;
+    int coinsSeen = 0;
+    std::string fileSeen;
+    std::filesystem::path prefsFile;
+
+    void updateCoins() {
+        ++refreshes;
+        coinsSeen = GameConstants::getCoins();
+        fileSeen = TempFolder::read(prefsFile);
+    }
+    const platform::MethodTable& methods() const override {
+        static const auto table = platform::MethodTable::of<HeaderFake>({{"updateCoins", &HeaderFake::updateCoins}});
+        return table;
+    }
+};
+
+class Coins : public StateFixture {
+protected:
+    HeaderFake* addHeader() {
+        platform::GameObject* go = platform::GameObject::create("HeaderNew");
+        go->setTag("Header");
+        auto* header = go->addComponent<HeaderFake>();
+        header->prefsFile = folder / "prefs.json";
+        return header;
+    }
+};
+
+TEST_F(Coins, UpdateCoinsRefreshesTheHeaderWithTheNewBalanceBeforeSaving) {
+    HeaderFake* header = addHeader();
+    GameConstants::updateCoins(345);
+    EXPECT_EQ(header->refreshes, 1);
+    EXPECT_EQ(header->coinsSeen, 345);
+    EXPECT_EQ(header->fileSeen.find("345"), std::string::npos) << "the store was saved before the refresh";
+    EXPECT_NE(TempFolder::read(folder / "prefs.json").find("345"), std::string::npos);
+}
+
+TEST_F(Coins, ACoinChangeSurvivesAKillWithOrWithoutAHeader) {
+    platform::LogCapture log;
+    GameConstants::updateCoins(-20); // any balance is taken, also below zero
+    EXPECT_EQ(log.countLevel(platform::LogLevel::Error), 0);
+    killAndRelaunch();
+    EXPECT_EQ(GameConstants::getCoins(), -20);
+
+    HeaderFake* header = addHeader();
+    ManagerConstants::updateCoins(510);
+    EXPECT_EQ(header->refreshes, 0) << "the skills screen's writer does not redraw the header";
+    killAndRelaunch();
+    EXPECT_EQ(GameConstants::getCoins(), 510);
+    EXPECT_EQ(ManagerConstants::getCoins(), 510);
+}
+
+TEST_F(SavedValues, UnlockPlayersWritesFifteenKeysThatTheWrestlerUnlockNeverReads) {
+    ManagerConstants::unlockPlayers();
+    PlayerPrefs::dropUnsaved();
+    for (int n = 0; n < 15; ++n) {
+        EXPECT_EQ(PlayerPrefs::getInt("Players" + std::to_string(n), 0), 1) << n;
+    }
+    EXPECT_FALSE(PlayerPrefs::hasKey("Players15"));
+    EXPECT_FALSE(GameConstants::IsPlayerUnlocked(0));
+}
+
+TEST_F(SavedValues, NumberedKeysFollowTheSelectedWrestler) {
+    GameConstants::SetSelectedPlayer(2);
+    GameConstants::SetStarsOfLevel_ForSelectedPlayer(3, 7);
+    EXPECT_EQ(PlayerPrefs::getInt("StarsOfLevel_7SelectedPlayer2", 0), 3);
+    EXPECT_EQ(GameConstants::GetStarsOfLevel_ForSelectedPlayer(7), 3);
+    GameConstants::SetLevels_ForSelectedPlayer(9);
+    EXPECT_EQ(PlayerPrefs::getInt("LevelCompletedByPlayer_2", 0), 9);
+    EXPECT_EQ(GameConstants::GetLevels_ForSelectedPlayer(), 9);
+}
+
+TEST_F(SavedValues, InitialisingThePlayersWritesThirtyAttributesWithoutSaving) {
+    platform::LogCapture log;
+    GameConstants::Initialise_PlayersValues();
+    EXPECT_EQ(log.count("Initialising Stamina, Defence, Strength for all the players"), 1);
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const auto i = static_cast<std::size_t>(n - 1);
+        const std::string number = std::to_string(n);
+        EXPECT_EQ(PlayerPrefs::getFloat("Stamina_" + number, -1), GameConstants::Initial_StaminaValue[i]);
+        EXPECT_EQ(PlayerPrefs::getFloat("Defence_" + number, -1), GameConstants::Initial_DefenceValue[i]);
+        EXPECT_EQ(PlayerPrefs::getFloat("Strength_" + number, -1), GameConstants::Initial_StrengthValue[i]);
+    }
+    EXPECT_EQ(PlayerPrefs::getFloat("Strength_3", -1), 30.0f);
+    EXPECT_FALSE(PlayerPrefs::hasKey("Stamina_0"));
+    EXPECT_FALSE(PlayerPrefs::hasKey("Stamina_11"));
+    PlayerPrefs::dropUnsaved();
+    EXPECT_FALSE(PlayerPrefs::hasKey("Stamina_1")) << "the first launch saves after it";
+}
+
+TEST_F(SavedValues, GymValuesComeFromTheAverageSkillOrThePlainKeys) {
+    GameConstants::LoadAllGymValues();
+    EXPECT_EQ(GameConstants::PLAYER_STRENGTH_VALUE, 50.0f);
+    EXPECT_EQ(GameConstants::PLAYER_STAMINA_VALUE, 50.0f);
+    EXPECT_EQ(GameConstants::PLAYER_DEFENCE_VALUE, 50.0f);
+    GameConstants::setPlayerPerformance(0.25f);
+    GameConstants::getPlayerPerformance();
+    EXPECT_EQ(GameConstants::PLAYER_STRENGTH_VALUE, 25.0f);
+    EXPECT_EQ(GameConstants::PLAYER_STAMINA_VALUE, 25.0f);
+    EXPECT_EQ(GameConstants::PLAYER_DEFENCE_VALUE, 25.0f);
+
+    GameConstants::loadAllPlayerGymValues();
+    EXPECT_EQ(GameConstants::PLAYER_STAMINA_VALUE, 50.0f);
+    EXPECT_EQ(GameConstants::PLAYER_DEFENCE_VALUE, 45.0f);
+    EXPECT_EQ(GameConstants::PLAYER_STRENGTH_VALUE, 30.0f);
+}
+
+TEST_F(SavedValues, TheDeviceLanguageIsTakenWhenTheGameKnowsIt) {
+    struct Case {
+        const char* device;
+        const char* applied; // "" when none
+        int stored;          // -1 when nothing is stored
+    } cases[] = {{"French", "FRENCH", 1}, {"italian", "ITALIAN", 7}, {"Klingon", "", -1}, {"", "", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        freshStore();
+        std::vector<std::string> applied;
+        StateHooks::systemLanguage = [&] { return std::string(c.device); };
+        StateHooks::applyLanguage = [&](const std::string& language) { applied.push_back(language); };
+        platform::LogCapture log;
+        GameConstants::getSystemLanguage();
+        ASSERT_GE(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text, c.device);
+        if (c.stored < 0) {
+            EXPECT_TRUE(applied.empty());
+            EXPECT_FALSE(PlayerPrefs::hasKey("MyLanguage"));
+            EXPECT_EQ(log.lines().size(), 1u);
+        } else {
+            EXPECT_EQ(applied, std::vector<std::string>{c.applied});
+            EXPECT_EQ(GameConstants::loadMyLanguage(), c.stored);
+            EXPECT_TRUE(log.contains(std::string("matched...: ") + c.device));
+            PlayerPrefs::dropUnsaved();
+            EXPECT_FALSE(PlayerPrefs::hasKey("MyLanguage")) << "not saved by itself";
+        }
+    }
+}
+
+TEST_F(SavedValues, SwitchingSoundStoresTheSettingBeforeTheMusicReadsIt) {
+    std::vector<std::string> calls;
+    StateHooks::playMusic = [&] { calls.push_back(ControllerScript::isSoundOn() ? "play, sound on" : "play, sound off"); };
+    StateHooks::stopMusic = [&] { calls.push_back(ControllerScript::isSoundOn() ? "stop, sound on" : "stop, sound off"); };
+    ControllerScript::toggleSoundOnOff(false);
+    ControllerScript::toggleSoundOnOff(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop, sound off", "play, sound on"}));
+}
+
+TEST_F(SavedValues, TeamTablesAndTheirGuardedLookUp) {
+    struct Case {
+        int team;
+        const char* name;
+    } cases[] = {{0, ""}, {1, "USA"}, {5, "Kazakistan"}, {27, "France"}, {30, "Nicaragua"}, {31, ""}, {-4, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ControllerScript::getTeamNameInt(c.team), c.name) << c.team;
+    }
+    const auto teams = ControllerScript::getArrayOfTeams();
+    EXPECT_EQ(teams[13], "Azerbaijan");
+    EXPECT_EQ(teams[21], "South Korea");
+    EXPECT_EQ(teams[23], "North Korea");
+    const auto playing = ControllerScript::getArrayOfPlayingTeams();
+    const auto names = ControllerScript::getArrayOfPlayerNames();
+    EXPECT_EQ(playing[0], "France");
+    EXPECT_EQ(names[0], "Francious");
+    for (std::size_t i = 1; i < playing.size(); ++i) {
+        EXPECT_EQ(playing[i], teams[i - 1]) << "quick-match opponent " << i << " is team " << i;
+    }
+    EXPECT_EQ(names[8], "Craig");
+    EXPECT_EQ(ControllerScript::getPlayerNameInt(3), "OPPONENTS");
+}
+
+// ---- The squad manager's line-up call ---------------------------------------------------
+
+class LineUp : public StateFixture {
+protected:
+    void SetUp() override {
+        StateFixture::SetUp();
+        for (const char* path : {"SubMenus/HeaderNew", "Menus/PlayerLineUpMenu"}) {
+            const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
+            platform::Resources::add<platform::Template>(path, platform::makeTemplate(name, [](platform::GameObject&) {}));
+        }
+        StateHooks::createTemplate = [this](const std::string& field) { templates.push_back(field); };
+    }
+    static bool exists(const char* name) { return platform::GameObject::find(name) != nullptr; }
+    std::vector<std::string> templates;
+};
+
+TEST_F(LineUp, AdviceAfterLossesAndDrawsCountsEveryCall) {
+    const char* first = "Its a first defeat, lets check out the line up";
+    const char* worry = "Its a worry time,Substitute wrestler by best skilled players";
+    const char* three = "Its been 3 defeats in a row, We have to change our strategy now";
+    const char* train = "Train players to enhance their skills";
+    const char* expected[] = {first, worry, three, worry, worry, three, train, train, train};
+    ManagerConstants::winner = ManagerConstants::Winner::DRAW; // a draw counts as a defeat
+    for (int call = 1; call <= 9; ++call) {
+        if (call == 3) ManagerConstants::winner = ManagerConstants::Winner::AI;
+        ManagerConstants::isTeamTired = false;
+        ManagerConstants::lineUpMenuCalled();
+        EXPECT_EQ(ManagerConstants::totalConsecutiveLoses, call);
+        EXPECT_EQ(ManagerConstants::managerAdvice, expected[call - 1]) << "call " << call;
+        EXPECT_TRUE(ManagerConstants::isTeamTired);
+    }
+    EXPECT_EQ(templates, std::vector<std::string>(9, "PlayerLineUpMenu"));
+    EXPECT_FALSE(exists("PlayerLineUpMenu"));
+}
+
+TEST_F(LineUp, AfterAWinTheScreenComesFromResourcesWithAHeaderWhenThereIsNone) {
+    ManagerConstants::lineUpMenuCalled();
+    EXPECT_EQ(ManagerConstants::managerAdvice, "Your wrestlers look tired, lets substitute them");
+    EXPECT_EQ(ManagerConstants::totalConsecutiveLoses, 0);
+    EXPECT_TRUE(templates.empty());
+    EXPECT_TRUE(exists("HeaderNew"));
+    EXPECT_TRUE(exists("PlayerLineUpMenu"));
+
+    killAndRelaunch();
+    StateHooks::createTemplate = [this](const std::string& field) { templates.push_back(field); };
+    platform::GameObject::create("TopBar")->setTag("Header");
+    ManagerConstants::lineUpMenuCalled();
+    EXPECT_FALSE(exists("HeaderNew")) << "a header was already there";
+    EXPECT_TRUE(exists("PlayerLineUpMenu"));
+}
+
+} // namespace
