@@ -1,5 +1,6 @@
 #include "state/GameConstants.hpp"
 
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
@@ -46,6 +47,8 @@ float GameConstants::enemyStamina;
 float GameConstants::playerComboStamina;
 bool GameConstants::canGetEnergy;
 bool GameConstants::canGetStamina;
+platform::Ref<platform::GameObject> GameConstants::subPlayer;
+platform::Ref<platform::GameObject> GameConstants::subEnemy;
 
 float GameConstants::PLAYER_STRENGTH_VALUE;
 float GameConstants::PLAYER_DEFENCE_VALUE;
@@ -100,7 +103,11 @@ tournamentTeamList GameConstants::wcFinalTeams;
 
 int GameConstants::TOTAL_NUMBER_OF_TEAMS;
 int GameConstants::totalEnemyStates;
+std::vector<platform::Ref<platform::GameObject>> GameConstants::Players;
+std::vector<platform::Ref<platform::GameObject>> GameConstants::Enemies;
 int GameConstants::PlayerOf;
+platform::Ref<platform::GameObject> GameConstants::priPlayer;
+platform::Ref<platform::GameObject> GameConstants::priEnemy;
 int GameConstants::primEnemyNum;
 int GameConstants::subEnemyNum;
 float GameConstants::priPlayerLife;
@@ -180,6 +187,8 @@ void GameConstants::resetStatics() {
     playerComboStamina = 0.0f;
     canGetEnergy = false;
     canGetStamina = false;
+    subPlayer.reset();
+    subEnemy.reset();
 
     PLAYER_STRENGTH_VALUE = 0.0f;
     PLAYER_DEFENCE_VALUE = 0.0f;
@@ -234,7 +243,11 @@ void GameConstants::resetStatics() {
 
     TOTAL_NUMBER_OF_TEAMS = 5;
     totalEnemyStates = 5;
+    Players.clear();
+    Enemies.clear();
     PlayerOf = 0;
+    priPlayer.reset();
+    priEnemy.reset();
     primEnemyNum = 0;
     subEnemyNum = 0;
     priPlayerLife = kFullLife;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Object.hpp"
 #include "state/ComboData.hpp"
 #include "state/tournamentTeam.hpp"
 
@@ -6,6 +7,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class GameObject;
+}
 
 // The one global record of the game's state for the whole run: the match set-up, the live
 // match flags and lives, results, tournament progress, the fixed design tables, one small
@@ -68,6 +73,9 @@ public:
     static float playerComboStamina;
     static bool canGetEnergy;
     static bool canGetStamina;
+    // The partners made by the older single-partner spawners of each side.
+    static platform::Ref<platform::GameObject> subPlayer;
+    static platform::Ref<platform::GameObject> subEnemy;
 
     // ---- Attributes in force (0 to 100) ---------------------------------------------------
     static float PLAYER_STRENGTH_VALUE;
@@ -128,7 +136,11 @@ public:
     // ---- Fields kept for the screens that store into them; nothing reads them ----------------
     static int TOTAL_NUMBER_OF_TEAMS;
     static int totalEnemyStates;
+    static std::vector<platform::Ref<platform::GameObject>> Players;
+    static std::vector<platform::Ref<platform::GameObject>> Enemies;
     static int PlayerOf;
+    static platform::Ref<platform::GameObject> priPlayer;
+    static platform::Ref<platform::GameObject> priEnemy;
     static int primEnemyNum;
     static int subEnemyNum;
     static float priPlayerLife;

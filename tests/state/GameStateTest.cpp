@@ -5,6 +5,8 @@
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/GameStatsScript.hpp"
+#include "state/ManagerGameStorage.hpp"
+#include "state/MinMaxRangeAttribute.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/StateHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
@@ -241,6 +243,9 @@ TEST_F(GameState, StartingTheEngineAgainPutsEveryStaticBackToItsFirstUseValue) {
     GameStatsScript::ownTeamGoals = 3;
     playerCombat::currentState = playerCombat::myPlayerState::attack;
     AiScript::currentState = AiScript::EnemyState::weapon;
+    platform::GameObject* partner = platform::GameObject::create("P2");
+    GC::Players.push_back(partner);
+    GC::subPlayer = partner;
     int playedMusic = 0;
     StateHooks::playMusic = [&] { ++playedMusic; };
 
@@ -253,6 +258,8 @@ TEST_F(GameState, StartingTheEngineAgainPutsEveryStaticBackToItsFirstUseValue) {
     EXPECT_FLOAT_EQ(GC::Attacking_Distance_Combo[4], 1.6f);
     EXPECT_TRUE(GC::MyCombosData.empty());
     EXPECT_TRUE(GC::wcPlayingTeams.empty());
+    EXPECT_TRUE(GC::Players.empty());
+    EXPECT_FALSE(GC::subPlayer.valid());
     EXPECT_EQ(GC::OpponentTeamName, "");
     EXPECT_EQ(GC::rewardCurrentState, GC::AdRewardStates::Pause);
     EXPECT_EQ(ControllerScript::winningTeam, "");
@@ -265,6 +272,16 @@ TEST_F(GameState, StartingTheEngineAgainPutsEveryStaticBackToItsFirstUseValue) {
     EXPECT_EQ(AiScript::currentState, AiScript::EnemyState::idle);
     ControllerScript::toggleSoundOnOff(true);
     EXPECT_EQ(playedMusic, 0) << "the test's music fake is gone";
+}
+
+TEST_F(GameState, InertSquadStorageAndEditorRange) {
+    auto* storage = platform::GameObject::create("Storage")->addComponent<ManagerGameStorage>();
+    EXPECT_FALSE(storage->storage.valid());
+    EXPECT_EQ(storage->health, 0.0f);
+    EXPECT_EQ(storage->experience, 0.0f);
+    const MinMaxRangeAttribute range(0.5f, 2.0f);
+    EXPECT_EQ(range.minLimit, 0.5f);
+    EXPECT_EQ(range.maxLimit, 2.0f);
 }
 
 TEST(GameStatsScript, ResetPutsAllEightCountsToZero) {
