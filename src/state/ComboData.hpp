@@ -15,12 +15,18 @@ public:
     ComboData() = default;
     ComboData(int counts, std::string name, int comboNumber);
 
+    template <class Fields> void fields(Fields& f) {
+        f("counts", counts);
+        f("name", name);
+        f("comboNumber", comboNumber);
+    }
+
     // {"counts":3,"name":"SPB","comboNumber":0}
     std::string toJson() const;
     // The record held by a slot's text, or nothing when the text is not a combo record
-    // (not JSON, not an object, a member missing or of the wrong type, a combo number
-    // outside the catalogue).
-    static std::optional<ComboData> fromJson(std::string_view text);
+    // (malformed, not an object, a member missing or of the wrong type, a combo number
+    // outside the catalogue); then reason, when given, says why.
+    static std::optional<ComboData> fromJson(std::string_view text, std::string* reason = nullptr);
 
     bool operator==(const ComboData&) const = default;
 };

@@ -241,8 +241,10 @@ public:
 
     // ---- Languages and links ---------------------------------------------------------------------
     static const std::array<std::string, 8> lang;
-    static const std::string ratepopubUrl;
-    static const std::string shareFacebook;
+    // The addresses the settings screen's rate-us and social buttons open: values of the
+    // release's configuration ("ratePopupUrl", "facebookPage"), read when asked for.
+    static std::string ratepopubUrl();
+    static std::string shareFacebook();
 
     // ---- Constants that nothing reads ------------------------------------------------------------
     static const std::array<int, 31> totRoundMap;

@@ -26,9 +26,10 @@ std::optional<ComboData> GameConstants::ReadComboSlot(int slot) {
     if (text.empty()) {
         return std::nullopt;
     }
-    auto combo = ComboData::fromJson(text);
+    std::string reason;
+    auto combo = ComboData::fromJson(text, &reason);
     if (!combo) {
-        platform::Log::warning(slotKey(slot) + " does not hold a combo record; read as an empty slot");
+        platform::Log::warning(slotKey(slot) + " does not hold a combo record (" + reason + "); read as an empty slot");
     }
     return combo;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/StateHooks.hpp"
@@ -52,7 +53,7 @@ int GameConstants::loadMyLanguage() { return PlayerPrefs::getInt("MyLanguage", 0
 void GameConstants::saveMyLanguage(int index) { PlayerPrefs::setInt("MyLanguage", index); }
 
 void GameConstants::getSystemLanguage() {
-    const std::string device = StateHooks::systemLanguage();
+    const std::string device = platform::Host::systemLanguage();
     platform::Log::info(device);
     const std::string wanted = lowerCase(device);
     for (std::size_t i = 0; i < lang.size(); ++i) {

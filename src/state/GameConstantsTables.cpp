@@ -2,6 +2,8 @@
 // the combo catalogue, attributes, career levels, prices, rewards, fees and languages.
 #include "state/GameConstants.hpp"
 
+#include "platform/services/Config.hpp"
+
 namespace {
 template <std::size_t N>
 constexpr std::array<int, N> countingFrom(int first) {
@@ -94,9 +96,8 @@ const int GameConstants::coinsToLooseCup = 100;
 
 const std::array<std::string, 8> GameConstants::lang = {"ENGLISH", "FRENCH",   "CHINESE", "SPANISH",
                                                         "GERMAN",  "JAPANESE", "RUSSIAN", "ITALIAN"};
-// The store page the rate-us button opens; a release configures its own.
-const std::string GameConstants::ratepopubUrl = "https://play.google.com/store/apps/details?id=com.tagteam.wrestling";
-const std::string GameConstants::shareFacebook;
+std::string GameConstants::ratepopubUrl() { return platform::Config::getString("ratePopupUrl"); }
+std::string GameConstants::shareFacebook() { return platform::Config::getString("facebookPage"); }
 
 const std::array<int, 31> GameConstants::totRoundMap = {1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8, 8,
                                                         9, 9, 9, 9, 10, 10, 10, 10, 10, 11, 11, 12, 12, 12, 12};

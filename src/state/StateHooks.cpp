@@ -5,14 +5,12 @@
 std::function<void()> StateHooks::playMusic;
 std::function<void()> StateHooks::stopMusic;
 std::function<void(const std::string&)> StateHooks::createTemplate;
-std::function<std::string()> StateHooks::systemLanguage;
 std::function<void(const std::string&)> StateHooks::applyLanguage;
 
 void StateHooks::resetStatics() {
     playMusic = [] {};
     stopMusic = [] {};
     createTemplate = [](const std::string&) {};
-    systemLanguage = [] { return std::string(); };
     applyLanguage = [](const std::string&) {};
 }
 

@@ -3,8 +3,7 @@
 #include <string>
 
 // The calls that the game state makes into parts of the game that do not exist yet: the
-// background-music player, the template registry and the device language with the
-// localization. Each is one replaceable function, so the state's own logic runs and is
+// background-music player, the template registry and the localization. Each is one replaceable function, so the state's own logic runs and is
 // tested now (tests install small fakes); each call is made direct once its target exists.
 class StateHooks {
 public:
@@ -16,12 +15,9 @@ public:
     // An instance of the template held by the registry field of that name
     // (PrefabsContainer::instance, e.g. "PlayerLineUpMenu").
     static std::function<void(const std::string& templateField)> createTemplate;
-    // The device language's name as the phone gives it (e.g. "English").
-    static std::function<std::string()> systemLanguage;
     // Makes the named language ("ENGLISH", ...) the localization's current one and reloads it.
     static std::function<void(const std::string& language)> applyLanguage;
 
-    // Back to the versions that reach nothing: no music player, no templates, an unknown
-    // device language.
+    // Back to the versions that reach nothing: no music player, no templates, no localization.
     static void resetStatics();
 };

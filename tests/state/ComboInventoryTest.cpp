@@ -52,6 +52,11 @@ TEST(ComboRecord, OnlyACompleteRecordParses) {
         EXPECT_EQ(ComboData::fromJson(c.text).has_value(), c.parses) << c.text;
     }
     EXPECT_EQ(ComboData::fromJson(R"({"counts":3,"name":"DDT","comboNumber":13})"), ComboData(3, "DDT", 13));
+    std::string reason;
+    EXPECT_FALSE(ComboData::fromJson(R"({"counts":3,"name":"SPB"})", &reason));
+    EXPECT_NE(reason.find("comboNumber"), std::string::npos) << reason;
+    EXPECT_FALSE(ComboData::fromJson(R"({"counts":3,"name":"SPB","comboNumber":25})", &reason));
+    EXPECT_NE(reason.find("25"), std::string::npos) << reason;
 }
 
 using ComboInventory = StateFixture;

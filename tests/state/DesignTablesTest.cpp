@@ -144,7 +144,6 @@ TEST(DesignTables, PricesRewardsAndFees) {
         EXPECT_EQ(GC::Starter_GetupBlend[i], i == 7 ? 2.0f : starter ? 1.0f : -1.0f) << i;
     }
     EXPECT_EQ(GC::ratepopubTitle, "a");
-    EXPECT_EQ(GC::shareFacebook, "");
 }
 
 TEST(DesignTables, Languages) {

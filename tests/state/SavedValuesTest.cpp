@@ -4,6 +4,8 @@
 
 #include "StateFixture.hpp"
 #include "platform/core/Resources.hpp"
+#include "platform/services/Config.hpp"
+#include "platform/services/Host.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
@@ -413,12 +415,12 @@ TEST_F(SavedValues, TheDeviceLanguageIsTakenWhenTheGameKnowsIt) {
         const char* device;
         const char* applied; // "" when none
         int stored;          // -1 when nothing is stored
-    } cases[] = {{"French", "FRENCH", 1}, {"italian", "ITALIAN", 7}, {"Klingon", "", -1}, {"", "", -1}};
+    } cases[] = {{"French", "FRENCH", 1}, {"italian", "ITALIAN", 7}, {"Klingon", "", -1}, {"Unknown", "", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         freshStore();
         std::vector<std::string> applied;
-        StateHooks::systemLanguage = [&] { return std::string(c.device); };
+        platform::Host::setSystemLanguage(c.device);
         StateHooks::applyLanguage = [&](const std::string& language) { applied.push_back(language); };
         platform::LogCapture log;
         GameConstants::getSystemLanguage();
@@ -436,6 +438,18 @@ TEST_F(SavedValues, TheDeviceLanguageIsTakenWhenTheGameKnowsIt) {
             EXPECT_FALSE(PlayerPrefs::hasKey("MyLanguage")) << "not saved by itself";
         }
     }
+}
+
+TEST_F(SavedValues, LinkAddressesAreTheReleaseConfiguration) {
+    const std::string rate = platform::Config::getString("ratePopupUrl");
+    const std::string social = platform::Config::getString("facebookPage");
+    EXPECT_EQ(GameConstants::ratepopubUrl(), rate);
+    platform::Config::set("ratePopupUrl", std::string("https://store.example.com/rate"));
+    platform::Config::set("facebookPage", std::string("https://social.example.com/game"));
+    EXPECT_EQ(GameConstants::ratepopubUrl(), "https://store.example.com/rate");
+    EXPECT_EQ(GameConstants::shareFacebook(), "https://social.example.com/game");
+    platform::Config::set("ratePopupUrl", rate); // the configuration outlives the engine
+    platform::Config::set("facebookPage", social);
 }
 
 TEST_F(SavedValues, SwitchingSoundStoresTheSettingBeforeTheMusicReadsIt) {
