@@ -3,8 +3,9 @@
 #include <string>
 
 // The calls that the game state makes into parts of the game that do not exist yet: the
-// background-music player, the template registry and the localization. Each is one replaceable function, so the state's own logic runs and is
-// tested now (tests install small fakes); each call is made direct once its target exists.
+// background-music player, the template registry and the localization. Each is one
+// replaceable function, so the state's own logic runs and is tested now (tests install
+// small fakes); each call is made direct once its target exists.
 class StateHooks {
 public:
     StateHooks() = delete;
