@@ -215,9 +215,11 @@ TEST_F(HostTest, QuitAndKeepScreenOnLastOneRun) {
 }
 
 TEST_F(HostTest, QuitIsTheEnginesOrderlyQuitAndTheEngineSetsTheDataFolder) {
+    TempFolder::write(folder / "config.json", R"({"videoChannel": "https://video.example.org/mine"})");
     {
         Engine engine({0, folder.path()});
         EXPECT_EQ(Host::dataFolder(), folder.path());
+        EXPECT_EQ(Config::getString("videoChannel"), "https://video.example.org/mine"); // read at start
         EXPECT_FALSE(Host::quitRequested());
         Host::quit();
         EXPECT_TRUE(engine.quitRequested());
@@ -225,6 +227,7 @@ TEST_F(HostTest, QuitIsTheEnginesOrderlyQuitAndTheEngineSetsTheDataFolder) {
     }
     Engine inMemory;
     EXPECT_TRUE(Host::dataFolder().empty());
+    EXPECT_EQ(Config::getString("videoChannel"), "https://video.example.com/@examplegames");
     EXPECT_FALSE(Host::quitRequested());
 }
 

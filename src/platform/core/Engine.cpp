@@ -9,6 +9,7 @@
 #include "platform/core/Statics.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 
@@ -24,6 +25,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Statics::resetAll();
     Random::seed(config_.seed);
     Host::setDataFolder(config_.dataFolder);
+    Config::load(); // the release's values, with the data folder's overrides
     // A start is a fresh launch: whatever the last run did not save is gone.
     PlayerPrefs::dropUnsaved();
     if (config_.dataFolder.empty()) {
