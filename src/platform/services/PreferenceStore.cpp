@@ -30,7 +30,7 @@ void appendFloat(std::string& out, float value) {
     }
 }
 
-bool floatFromJson(const JsonValue& j, float& out) {
+bool floatFromJson(const nlohmann::json& j, float& out) {
     if (j.is_number()) {
         out = static_cast<float>(j.get<double>());
         return true;
@@ -160,7 +160,8 @@ void PreferenceStore::dropUnsaved() {
 
 bool PreferenceStore::parse(const std::string& text, std::map<std::string, Value, std::less<>>& values,
                             std::string& error) {
-    JsonValue root = JsonValue::parse(text, nullptr, false);
+    // Member order does not matter here: the plain (sorted) JSON type parses large stores fastest.
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = "not valid JSON";
         return false;
@@ -170,14 +171,14 @@ bool PreferenceStore::parse(const std::string& text, std::map<std::string, Value
         return false;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {
-        const JsonValue& tagged = it.value();
+        const nlohmann::json& tagged = it.value();
         if (!tagged.is_object() || tagged.size() != 1) {
             error = "the value of \"" + it.key() + "\" has no type";
             return false;
         }
         const auto inner = tagged.begin();
         const std::string& type = inner.key();
-        const JsonValue& v = inner.value();
+        const nlohmann::json& v = inner.value();
         if (type == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
             v.get<long long>() <= std::numeric_limits<int>::max()) {
             values[it.key()] = static_cast<int>(v.get<long long>());
