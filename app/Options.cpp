@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/services/Host.hpp"
+
 namespace {
 
 template <class T>
@@ -25,12 +27,7 @@ std::string usage() {
            "  --help           show this text\n";
 }
 
-std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "wrestling";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "wrestling";
-    return std::filesystem::path("wrestling-data");
-}
+std::filesystem::path defaultDataDir() { return platform::Host::defaultDataFolder(); }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
