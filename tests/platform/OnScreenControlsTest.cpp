@@ -3,6 +3,7 @@
 #include "InputProbe.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Template.hpp"
 #include "platform/input/CrossPlatformInputManager.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Joystick.hpp"
@@ -144,9 +145,13 @@ public:
 };
 
 TEST_F(OnScreenControls, OnScreenButtonHoldsItsVirtualButtonForTheFingersFrames) {
-    auto* button = GameObject::create("Jump")->addComponent<OnScreenButton>();
-    button->area = {600, 50, 120, 120};
-    button->buttonName = "Jump";
+    // Made as the HUD's template makes it: the values are in place when it wakes.
+    GameObject* jump = instantiate(makeTemplate("Jump", [](GameObject& root) {
+        auto* b = root.addComponent<OnScreenButton>();
+        b->area = {600, 50, 120, 120};
+        b->buttonName = "Jump";
+    }));
+    auto* button = jump->getComponent<OnScreenButton>();
     auto* listener = GameObject::create("Panel")->addComponent<Listener>();
     button->pressed.add(listener, &Listener::onPressed);
     button->released.add(listener, &Listener::onReleased);

@@ -20,6 +20,7 @@ public:
     // Template values.
     Vector2 centre{0.0f, 0.0f}; // screen pixels (origin bottom-left, y up)
     float radius = 100.0f;      // pixels from the centre to full deflection
+    // The axes and their names are taken when the joystick is enabled.
     AxisOption axesToUse = AxisOption::Both;
     std::string horizontalAxisName = "Horizontal";
     std::string verticalAxisName = "Vertical";

@@ -26,11 +26,6 @@ bool OnScreenButton::pointerDown(const Pointer& p) {
     pointer_ = p.id;
     pressPosition_ = p.position;
     releasePosition_ = p.position;
-    // A button registered under an old name keeps that name until it is enabled again.
-    if (registeredName_.empty() && !buttonName.empty()) {
-        registeredName_ = buttonName;
-        CrossPlatformInputManager::registerVirtualButton(registeredName_);
-    }
     if (!registeredName_.empty()) CrossPlatformInputManager::setButtonDown(registeredName_);
     pressed.raise();
     return true;

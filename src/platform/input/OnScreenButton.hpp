@@ -17,7 +17,7 @@ class OnScreenButton : public OnScreenControl {
 public:
     // Template values.
     Rect area;               // screen pixels (origin bottom-left, y up)
-    std::string buttonName;  // the virtual button it holds; empty for none
+    std::string buttonName;  // the virtual button it holds; empty for none (taken when enabled)
 
     Event<> pressed;
     Event<> released;
