@@ -1,0 +1,635 @@
+#include "platform/animation/Animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/AnimationSystem.hpp"
+#include "platform/animation/RootMotionHandler.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Guard.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Transform.hpp"
+
+namespace platform {
+namespace {
+// A long frame over a short looping state fires each pass's events, up to this many passes.
+constexpr long kMaxPassesPerUpdate = 64;
+// A transition of 0.1 s ends after six frames of 1/60 s, whatever the rounding of the sum.
+constexpr float kTimeTolerance = 1e-5f;
+
+const char* callbackName(int which) {
+    switch (which) {
+    case 0: return ".OnStateEnter";
+    case 1: return ".OnStateUpdate";
+    default: return ".OnStateExit";
+    }
+}
+
+std::string withArticle(AnimatorParameterType type) {
+    return std::string(type == AnimatorParameterType::Int ? "an " : "a ") + toString(type);
+}
+
+Transform* findBone(Transform* t, const std::string& bone) {
+    if (t->gameObject()->name() == bone) return t;
+    for (Transform* child : t->children()) {
+        if (!child->gameObject()->activeSelf()) continue;
+        if (Transform* found = findBone(child, bone)) return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::onAttach() { Engine::current().system<AnimationSystem>().add(*this); }
+
+void Animator::onDetach() {
+    if (Engine* e = Engine::currentOrNull()) {
+        if (auto* s = e->findSystem<AnimationSystem>()) s->remove(*this);
+    }
+}
+
+// ---------------------------------------------------------------- controller
+
+void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller == controller_) return;
+    exitAll();
+    ++generation_;
+    if (updating_) retired_.push_back(std::move(layers_));
+    layers_.clear();
+    params_.clear();
+    controller_ = std::move(controller);
+    if (!controller_) return;
+
+    for (const auto& p : controller_->parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& layerData : controller_->layers()) {
+        LayerRuntime layer;
+        layer.weight = layerData.defaultWeight;
+        layer.current.state = layerData.defaultState;
+        for (const auto& stateData : layerData.states) {
+            StateRuntime rt;
+            for (const auto& name : stateData.behaviours) {
+                std::unique_ptr<StateMachineBehaviour> made;
+                guarded(this, "creating state behaviour " + name, [&] { made = StateMachineBehaviour::create(name); });
+                if (made) rt.behaviours.push_back({&name, std::shared_ptr<StateMachineBehaviour>(std::move(made))});
+            }
+            layer.states.push_back(std::move(rt));
+        }
+        layers_.push_back(std::move(layer));
+    }
+}
+
+bool Animator::loadController(const std::string& name) {
+    auto controller = AnimatorController::load(name);
+    if (!controller) {
+        Log::error("Animator on \"" + gameObject()->name() + "\": the controller \"" + name +
+                   "\" could not be loaded; the current one stays");
+        return false;
+    }
+    setRuntimeAnimatorController(std::move(controller));
+    return true;
+}
+
+// ---------------------------------------------------------------- parameters
+
+int Animator::parameter(std::string_view name, AnimatorParameterType type, const char* action) const {
+    if (!controller_) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\" has no controller: cannot " + action + " \"" +
+                     std::string(name) + "\"");
+        return -1;
+    }
+    int index = controller_->parameterIndex(name);
+    if (index < 0) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" does not exist");
+        return -1;
+    }
+    AnimatorParameterType actual = controller_->parameters()[static_cast<std::size_t>(index)].type;
+    if (actual != type) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" is " +
+                     withArticle(actual) + ", not " + withArticle(type));
+        return -1;
+    }
+    return index;
+}
+
+void Animator::setFloat(std::string_view name, float value) {
+    int i = parameter(name, AnimatorParameterType::Float, "set");
+    if (i < 0) return;
+    if (!std::isfinite(value)) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) +
+                     "\" cannot take a value that is not a finite number");
+        return;
+    }
+    params_[static_cast<std::size_t>(i)].f = value;
+}
+void Animator::setInteger(std::string_view name, int value) {
+    int i = parameter(name, AnimatorParameterType::Int, "set");
+    if (i >= 0) params_[static_cast<std::size_t>(i)].i = value;
+}
+void Animator::setBool(std::string_view name, bool value) {
+    int i = parameter(name, AnimatorParameterType::Bool, "set");
+    if (i >= 0) params_[static_cast<std::size_t>(i)].b = value;
+}
+void Animator::setTrigger(std::string_view name) {
+    int i = parameter(name, AnimatorParameterType::Trigger, "set");
+    if (i >= 0) params_[static_cast<std::size_t>(i)].b = true;
+}
+void Animator::resetTrigger(std::string_view name) {
+    int i = parameter(name, AnimatorParameterType::Trigger, "reset");
+    if (i >= 0) params_[static_cast<std::size_t>(i)].b = false;
+}
+float Animator::getFloat(std::string_view name) const {
+    int i = parameter(name, AnimatorParameterType::Float, "read");
+    return i >= 0 ? params_[static_cast<std::size_t>(i)].f : 0.0f;
+}
+int Animator::getInteger(std::string_view name) const {
+    int i = parameter(name, AnimatorParameterType::Int, "read");
+    return i >= 0 ? params_[static_cast<std::size_t>(i)].i : 0;
+}
+bool Animator::getBool(std::string_view name) const {
+    if (controller_) {
+        int index = controller_->parameterIndex(name);
+        if (index >= 0 && controller_->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger) {
+            return params_[static_cast<std::size_t>(index)].b;
+        }
+    }
+    int i = parameter(name, AnimatorParameterType::Bool, "read");
+    return i >= 0 && params_[static_cast<std::size_t>(i)].b;
+}
+
+// ---------------------------------------------------------------- layers and states
+
+int Animator::layerCount() const { return static_cast<int>(layers_.size()); }
+
+int Animator::getLayerIndex(std::string_view layerName) const {
+    return controller_ ? controller_->layerIndex(layerName) : -1;
+}
+
+bool Animator::layerIndexOk(int layer, const char* action) const {
+    if (layer >= 0 && static_cast<std::size_t>(layer) < layers_.size()) return true;
+    Log::warning("Animator on \"" + gameObject()->name() + "\": cannot " + action + " layer " + std::to_string(layer) +
+                 (controller_ ? " (the controller has " + std::to_string(layers_.size()) + ")" : " (no controller)"));
+    return false;
+}
+
+float Animator::getLayerWeight(int layer) const {
+    if (!layerIndexOk(layer, "read the weight of")) return 0.0f;
+    return layer == 0 ? 1.0f : layers_[static_cast<std::size_t>(layer)].weight;
+}
+
+void Animator::setLayerWeight(int layer, float weight) {
+    if (!layerIndexOk(layer, "set the weight of")) return;
+    layers_[static_cast<std::size_t>(layer)].weight = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 0.0f;
+}
+
+const AnimatorState& Animator::stateData(int layer, int state) const {
+    return controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+}
+
+Animator::Blend Animator::blendOf(const AnimatorState& s) const {
+    Blend r;
+    if (s.motions.empty()) return r;
+    r.a = 0;
+    r.wa = 1.0f;
+    if (s.blendParameter < 0 || s.motions.size() == 1) return r;
+    const float p = params_[static_cast<std::size_t>(s.blendParameter)].f;
+    const auto& m = s.motions;
+    if (p <= m.front().threshold) return r;
+    if (p >= m.back().threshold) {
+        r.a = static_cast<int>(m.size()) - 1;
+        return r;
+    }
+    auto it = std::upper_bound(m.begin(), m.end(), p, [](float v, const AnimatorMotion& mo) { return v < mo.threshold; });
+    int hi = static_cast<int>(it - m.begin());
+    int lo = hi - 1;
+    float t = (p - m[static_cast<std::size_t>(lo)].threshold) /
+              (m[static_cast<std::size_t>(hi)].threshold - m[static_cast<std::size_t>(lo)].threshold);
+    r.a = lo;
+    if (t > 0.0f) {
+        r.wa = 1.0f - t;
+        r.b = hi;
+        r.wb = t;
+    }
+    return r;
+}
+
+float Animator::lengthOf(const AnimatorState& s, const Blend& b) const {
+    if (b.a < 0) return 1.0f; // an empty state
+    const auto& clips = controller_->clips();
+    float len = b.wa * clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.a)].clip)].length;
+    if (b.b >= 0) len += b.wb * clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.b)].clip)].length;
+    return len;
+}
+
+float Animator::speedMultiplierOf(const AnimatorState& s) const {
+    return s.speedParameter < 0 ? 1.0f : params_[static_cast<std::size_t>(s.speedParameter)].f;
+}
+
+AnimatorStateInfo Animator::infoOf(int layer, const Playing& p) const {
+    const AnimatorState& s = stateData(layer, p.state);
+    return AnimatorStateInfo(std::shared_ptr<const AnimatorState>(controller_, &s), static_cast<float>(p.time),
+                             lengthOf(s, blendOf(s)), speedMultiplierOf(s));
+}
+
+AnimatorStateInfo Animator::getCurrentAnimatorStateInfo(int layer) const {
+    if (!layerIndexOk(layer, "read the state of")) return {};
+    return infoOf(layer, layers_[static_cast<std::size_t>(layer)].current);
+}
+
+AnimatorStateInfo Animator::getNextAnimatorStateInfo(int layer) const {
+    if (!layerIndexOk(layer, "read the next state of")) return {};
+    const LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    return l.inTransition ? infoOf(layer, l.next) : AnimatorStateInfo{};
+}
+
+bool Animator::isInTransition(int layer) const {
+    if (!layerIndexOk(layer, "read the transition of")) return false;
+    return layers_[static_cast<std::size_t>(layer)].inTransition;
+}
+
+void Animator::play(std::string_view stateName, int layer, float normalizedTime) {
+    if (!controller_) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\" has no controller: cannot play \"" +
+                     std::string(stateName) + "\"");
+        return;
+    }
+    int foundLayer = -1;
+    int foundState = -1;
+    auto lookIn = [&](int l, std::string_view name) {
+        int s = controller_->stateIndex(l, name);
+        if (s >= 0 && foundState < 0) {
+            foundLayer = l;
+            foundState = s;
+        }
+    };
+    if (layer >= 0) {
+        if (!layerIndexOk(layer, "play a state on")) return;
+        lookIn(layer, stateName);
+    } else {
+        for (int l = 0; l < layerCount(); ++l) lookIn(l, stateName);
+    }
+    if (foundState < 0) {
+        if (auto dot = stateName.find('.'); dot != std::string_view::npos) {
+            int l = controller_->layerIndex(stateName.substr(0, dot));
+            if (l >= 0 && (layer < 0 || layer == l)) lookIn(l, stateName.substr(dot + 1));
+        }
+    }
+    if (foundState < 0) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\": state \"" + std::string(stateName) +
+                     "\" could not be found");
+        return;
+    }
+    LayerRuntime& l = layers_[static_cast<std::size_t>(foundLayer)];
+    l.pendingPlay = foundState;
+    l.pendingTime = std::isnan(normalizedTime) ? 0.0f : normalizedTime;
+}
+
+void Animator::setSpeed(float speed) { speed_ = std::isfinite(speed) && speed > 0.0f ? speed : 0.0f; }
+
+// ---------------------------------------------------------------- avatar
+
+void Animator::bind() const {
+    bound_ = true;
+    if (!avatar_) {
+        boundRoot_ = Ref<Transform>(transform());
+        return;
+    }
+    Transform* root = findBone(transform(), avatar_->rootBone());
+    boundRoot_ = Ref<Transform>(root);
+    if (!root) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\": no bone \"" + avatar_->rootBone() +
+                     "\" of the avatar \"" + avatar_->name() + "\" on or below it; nothing is bound");
+    }
+}
+
+Transform* Animator::boundRoot() const {
+    if (!bound_) bind();
+    return boundRoot_.get();
+}
+
+void Animator::rebind() {
+    exitAll();
+    ++generation_;
+    resetLayers();
+    bind();
+}
+
+void Animator::resetLayers() {
+    if (!controller_) return;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        LayerRuntime& l = layers_[i];
+        l.current = Playing{};
+        l.current.state = controller_->layers()[i].defaultState;
+        l.next = Playing{};
+        l.inTransition = false;
+        l.needsStart = true;
+        l.pendingPlay = -1;
+    }
+    deltaPosition_ = vec3::zero;
+}
+
+void Animator::exitAll() {
+    if (!controller_) return;
+    const unsigned gen = generation_;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        LayerRuntime& l = layers_[i];
+        if (l.needsStart) continue;
+        if (l.inTransition && !call(static_cast<int>(i), l.next, Callback::Exit)) return;
+        if (!call(static_cast<int>(i), l.current, Callback::Exit)) return;
+        if (gen != generation_) return;
+        l.needsStart = true; // exited: a later exitAll must not exit it again
+    }
+}
+
+// ---------------------------------------------------------------- the update
+
+void Animator::update(float deltaTime) {
+    if (!controller_) return;
+    if (updating_) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\": update() called from inside its own update; ignored");
+        return;
+    }
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
+    auto keep = controller_; // clips and states stay alive whatever the callbacks do
+    if (!bound_) bind();
+    updating_ = true;
+    const unsigned gen = generation_;
+    const float dt = deltaTime * speed_;
+    Vector3 rootMotion{0.0f};
+    bool complete = true;
+    for (std::size_t i = 0; i < layers_.size() && complete; ++i) {
+        complete = updateLayer(static_cast<int>(i), dt, rootMotion) && gen == generation_;
+    }
+    if (complete) moveRoot(rootMotion);
+    updating_ = false;
+    retired_.clear();
+}
+
+bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
+    const AnimatorControllerLayer& data = controller_->layers()[static_cast<std::size_t>(layer)];
+    LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    bool enteredCurrent = false;
+    bool enteredNext = false;
+
+    // 1. Start, a pending play, or the advance.
+    if (l.needsStart || l.pendingPlay >= 0) {
+        const int target = l.pendingPlay >= 0 ? l.pendingPlay : data.defaultState;
+        const float t = l.pendingPlay >= 0 ? l.pendingTime : kKeepTime;
+        const bool keepTime = std::isinf(t) && t < 0.0f;
+        l.pendingPlay = -1;
+        if (l.needsStart) {
+            l.needsStart = false;
+            l.inTransition = false;
+            l.current = Playing{target, keepTime ? 0.0 : t, keepTime ? 0.0 : t, true};
+            if (!call(layer, l.current, Callback::Enter)) return false;
+            enteredCurrent = true;
+        } else if (keepTime && target == l.current.state) {
+            // Already playing: carry on, dropping a transition away from it.
+            if (l.inTransition) {
+                l.inTransition = false;
+                if (!call(layer, l.next, Callback::Exit)) return false;
+            }
+        } else if (keepTime && l.inTransition && target == l.next.state) {
+            // Already on its way: arrive now.
+            l.inTransition = false;
+            if (!call(layer, l.current, Callback::Exit)) return false;
+            l.current = l.next;
+        } else {
+            if (l.inTransition) {
+                l.inTransition = false;
+                if (!call(layer, l.next, Callback::Exit)) return false;
+            }
+            if (!call(layer, l.current, Callback::Exit)) return false;
+            l.current = Playing{target, keepTime ? 0.0 : t, keepTime ? 0.0 : t, true};
+            if (!call(layer, l.current, Callback::Enter)) return false;
+            enteredCurrent = true;
+        }
+    }
+    Vector3 motionCurrent{0.0f};
+    Vector3 motionNext{0.0f};
+    if (!enteredCurrent) {
+        if (!advance(layer, l.current, dt, motionCurrent)) return false;
+        if (l.inTransition) {
+            if (!advance(layer, l.next, dt, motionNext)) return false;
+            l.elapsed += dt;
+            if (l.elapsed + kTimeTolerance >= l.duration) {
+                l.inTransition = false;
+                if (!call(layer, l.current, Callback::Exit)) return false;
+                l.current = l.next;
+                motionCurrent = motionNext;
+                motionNext = vec3::zero;
+            }
+        }
+    }
+
+    // 2. Transitions.
+    if (const AnimatorStateTransition* t = chooseTransition(layer)) {
+        const bool wasInTransition = l.inTransition;
+        if (!takeTransition(layer, *t, enteredCurrent, enteredNext)) return false;
+        if (wasInTransition) {
+            motionCurrent = motionNext; // the interrupted destination became the current state
+            motionNext = vec3::zero;
+        }
+        if (enteredCurrent) motionCurrent = vec3::zero;
+    }
+
+    // 3. Updates of the states that were already playing.
+    if (!enteredCurrent && !call(layer, l.current, Callback::Update)) return false;
+    if (l.inTransition && !enteredNext && !call(layer, l.next, Callback::Update)) return false;
+
+    if (layer == 0) {
+        if (l.inTransition && l.duration > 0.0f) {
+            float w = std::clamp(l.elapsed / l.duration, 0.0f, 1.0f);
+            rootMotion += motionCurrent * (1.0f - w) + motionNext * w;
+        } else {
+            rootMotion += motionCurrent;
+        }
+    }
+    return true;
+}
+
+bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
+    const AnimatorState& s = stateData(layer, p.state);
+    const Blend b = blendOf(s);
+    const float length = lengthOf(s, b);
+    const float rate = std::max(0.0f, s.speed * speedMultiplierOf(s));
+    p.prevTime = p.time;
+    p.time += static_cast<double>(dt) * rate / length;
+    const bool inclusive = p.fresh;
+    p.fresh = false;
+    const double from = p.prevTime;
+    const double to = p.time;
+    if (b.a < 0) return true;
+
+    const auto& clips = controller_->clips();
+    const AnimationClip& ca = clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.a)].clip)];
+    motion = ca.rootMotion * (b.wa * dt * rate);
+    const AnimationClip* cb = nullptr;
+    if (b.b >= 0) {
+        cb = &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.b)].clip)];
+        motion += cb->rootMotion * (b.wb * dt * rate);
+    }
+    // Events: on the first layer always, on the others while they weigh anything.
+    if (layer != 0 && !(layers_[static_cast<std::size_t>(layer)].weight > 0.0f)) return true;
+    if (!fireEvents(ca, from, to, inclusive, s.loop)) return false;
+    if (cb && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
+    return true;
+}
+
+bool Animator::fireEvents(const AnimationClip& clip, double from, double to, bool inclusive, bool loop) {
+    if (clip.events.empty() || to < from || (to == from && !inclusive)) return true;
+    if (!loop) {
+        if (from > 1.0) return true;
+        return fireWindow(clip, from, std::min(to, 1.0), inclusive);
+    }
+    const long first = static_cast<long>(std::floor(from));
+    const long last = static_cast<long>(std::floor(to));
+    for (long k = std::max(first, last - kMaxPassesPerUpdate + 1); k <= last; ++k) {
+        const double lo = k == first ? from - static_cast<double>(k) : 0.0;
+        const double hi = k == last ? to - static_cast<double>(k) : 1.0;
+        if (!fireWindow(clip, lo, hi, k != first || inclusive)) return false;
+    }
+    return true;
+}
+
+bool Animator::fireWindow(const AnimationClip& clip, double lo, double hi, bool inclusive) {
+    const unsigned gen = generation_;
+    for (const AnimationEvent& e : clip.events) {
+        const double t = e.normalizedTime;
+        if (t > hi) break; // events are in time order
+        if (inclusive ? t < lo : t <= lo) continue;
+        gameObject()->sendMessage(e.functionName, e.argument);
+        if (gen != generation_) return false;
+    }
+    return true;
+}
+
+bool Animator::conditionsHold(const AnimatorStateTransition& t) const {
+    const auto& defs = controller_->parameters();
+    for (const AnimatorCondition& c : t.conditions) {
+        const ParameterValue& v = params_[static_cast<std::size_t>(c.parameter)];
+        const bool isInt = defs[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Int;
+        bool ok = false;
+        switch (c.mode) {
+        case AnimatorConditionMode::If: ok = v.b; break;
+        case AnimatorConditionMode::IfNot: ok = !v.b; break;
+        case AnimatorConditionMode::Greater: ok = isInt ? v.i > c.intThreshold : v.f > c.threshold; break;
+        case AnimatorConditionMode::Less: ok = isInt ? v.i < c.intThreshold : v.f < c.threshold; break;
+        case AnimatorConditionMode::Equals: ok = v.i == c.intThreshold; break;
+        case AnimatorConditionMode::NotEquals: ok = v.i != c.intThreshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Animator::exitTimeReached(const AnimatorStateTransition& t, const Playing& p, bool loop) {
+    if (!t.hasExitTime) return true;
+    const double e = t.exitTime;
+    // Once past it, unless a looping state passes its exit time once in every pass.
+    if (!loop || e >= 1.0) return p.time >= e;
+    double crossing = std::floor(p.prevTime) + e;
+    if (crossing <= p.prevTime) crossing += 1.0;
+    return crossing <= p.time;
+}
+
+const AnimatorStateTransition* Animator::chooseTransition(int layer) const {
+    const AnimatorControllerLayer& data = controller_->layers()[static_cast<std::size_t>(layer)];
+    const LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    const bool loop = data.states[static_cast<std::size_t>(l.current.state)].loop;
+    for (const AnimatorStateTransition& t : data.anyStateTransitions) {
+        if (!t.canTransitionToSelf &&
+            (t.destination == l.current.state || (l.inTransition && t.destination == l.next.state))) {
+            continue;
+        }
+        if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
+    }
+    if (l.inTransition) return nullptr; // a running transition is interrupted only from any state
+    for (const AnimatorStateTransition& t : data.states[static_cast<std::size_t>(l.current.state)].transitions) {
+        if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
+    }
+    return nullptr;
+}
+
+bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext) {
+    const auto& defs = controller_->parameters();
+    for (const AnimatorCondition& c : t.conditions) {
+        if (defs[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger) {
+            params_[static_cast<std::size_t>(c.parameter)].b = false;
+        }
+    }
+    LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    if (l.inTransition) {
+        // Interrupted: the running transition ends here, then the new one starts.
+        l.inTransition = false;
+        if (!call(layer, l.current, Callback::Exit)) return false;
+        l.current = l.next;
+        enteredCurrent = enteredNext;
+        enteredNext = false;
+    }
+    const Playing destination{t.destination, t.offset, t.offset, true};
+    if (t.duration <= 0.0f) {
+        if (!call(layer, l.current, Callback::Exit)) return false;
+        l.current = destination;
+        if (!call(layer, l.current, Callback::Enter)) return false;
+        enteredCurrent = true;
+    } else {
+        l.next = destination;
+        l.inTransition = true;
+        l.elapsed = 0.0f;
+        l.duration = t.duration;
+        if (!call(layer, l.next, Callback::Enter)) return false;
+        enteredNext = true;
+    }
+    return true;
+}
+
+bool Animator::call(int layer, const Playing& p, Callback which) {
+    const StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+    if (rt.behaviours.empty()) return true;
+    const unsigned gen = generation_;
+    const AnimatorStateInfo info = infoOf(layer, p);
+    for (std::size_t i = 0; i < rt.behaviours.size(); ++i) {
+        std::shared_ptr<StateMachineBehaviour> b = rt.behaviours[i].instance; // lives through its own call
+        const std::string* name = rt.behaviours[i].name;
+        try {
+            switch (which) {
+            case Callback::Enter: b->OnStateEnter(*this, info, layer); break;
+            case Callback::Update: b->OnStateUpdate(*this, info, layer); break;
+            case Callback::Exit: b->OnStateExit(*this, info, layer); break;
+            }
+        } catch (const std::exception& e) {
+            reportException(this, *name + callbackName(static_cast<int>(which)), e.what());
+        } catch (...) {
+            reportException(this, *name + callbackName(static_cast<int>(which)), "unknown exception");
+        }
+        if (gen != generation_) return false;
+    }
+    return true;
+}
+
+void Animator::moveRoot(const Vector3& localMotion) {
+    deltaPosition_ = transform()->rotation() * localMotion;
+    bool handled = false;
+    const auto& components = gameObject()->components();
+    const std::size_t count = components.size(); // handlers may add components
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i].get();
+        auto* handler = dynamic_cast<RootMotionHandler*>(c);
+        if (!handler) continue;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b || !b->enabled() || b->isMarkedForDestroy()) continue;
+        handled = true;
+        guarded(b, "OnAnimatorMove", [&] { handler->OnAnimatorMove(*this); });
+    }
+    if (!handled && applyRootMotion_) applyBuiltinRootMotion();
+}
+
+void Animator::applyBuiltinRootMotion() {
+    if (deltaPosition_ == vec3::zero) return;
+    Transform* t = transform();
+    t->setPosition(t->position() + deltaPosition_);
+}
+
+} // namespace platform

@@ -1,0 +1,197 @@
+#pragma once
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatorController.hpp"
+#include "platform/animation/AnimatorStateInfo.hpp"
+#include "platform/animation/Avatar.hpp"
+#include "platform/animation/StateMachineBehaviour.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+
+namespace platform {
+
+// Normal: scaled time (frozen at time scale 0). UnscaledTime: real frame time.
+enum class AnimatorUpdateMode { Normal, UnscaledTime };
+
+// Plays an animator controller on its object. Each frame, in the animation step, it
+// advances every layer's state on scaled time, fires the clips' events as messages to its
+// object, takes transitions (from any state first, then from the current state; one per
+// layer and update), calls the state behaviours and applies root motion.
+//
+// One update of a layer:
+//  1. a pending play() (or the first update) enters its state without advancing it;
+//     otherwise the current state (and the destination of a running transition) advance
+//     and fire the events they pass; a transition whose duration is over ends (the source
+//     gets OnStateExit);
+//  2. the first transition whose conditions hold (and whose exit time is reached) starts:
+//     its triggers are consumed, its destination gets OnStateEnter (the source gets
+//     OnStateExit at once for a transition of duration 0, else when it ends);
+//  3. OnStateUpdate of each playing state that was not entered in this update.
+//
+// Every OnStateEnter is matched by one OnStateExit: play(), rebind() and a new controller
+// exit the states they leave.
+class Animator : public Behaviour {
+public:
+    // play()'s default time: start the state from 0, or carry on if it already plays.
+    static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
+    Animator();
+    ~Animator() override;
+
+    // The controller. Setting one resets the state machine and the parameters to the
+    // controller's defaults; nullptr leaves the animator idle.
+    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
+    void setRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+    // Loads "assets/animators/NAME.json" through Resources and plays it; a controller that
+    // cannot be loaded is logged and the current one stays.
+    bool loadController(const std::string& name);
+
+    // Parameters, by their case-sensitive names. An unknown name, or a parameter of another
+    // kind, logs a warning and changes nothing (getters then answer 0 / false).
+    void setFloat(std::string_view name, float value);
+    void setInteger(std::string_view name, int value);
+    void setBool(std::string_view name, bool value);
+    void setTrigger(std::string_view name); // set until a transition consumes it
+    void resetTrigger(std::string_view name);
+    float getFloat(std::string_view name) const;
+    int getInteger(std::string_view name) const;
+    bool getBool(std::string_view name) const; // a trigger's pending state too
+
+    // Layers and states.
+    int layerCount() const;
+    int getLayerIndex(std::string_view layerName) const; // -1 when absent
+    float getLayerWeight(int layer) const;
+    void setLayerWeight(int layer, float weight);
+    // The state playing on the layer (the source while a transition runs).
+    AnimatorStateInfo getCurrentAnimatorStateInfo(int layer) const;
+    // The destination of the running transition; empty info when none runs.
+    AnimatorStateInfo getNextAnimatorStateInfo(int layer) const;
+    bool isInTransition(int layer) const;
+    // Goes to a state at the next update, without a transition. Layer -1: the first layer
+    // that has the state. The name may be the state's or "Layer.State".
+    void play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
+    // Advances the state machine by deltaTime seconds (× speed) now. The animation step
+    // calls it every frame; tests and tools may call it directly.
+    void update(float deltaTime);
+
+    float speed() const { return speed_; }
+    void setSpeed(float speed); // 0 or more
+    AnimatorUpdateMode updateMode() const { return updateMode_; }
+    void setUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
+
+    // Avatar. setAvatar only records it; rebind() binds it (the first update binds too).
+    // rebind() also sends every layer back to its default state (parameters are kept).
+    const AvatarRef& avatar() const { return avatar_; }
+    void setAvatar(AvatarRef avatar) { avatar_ = std::move(avatar); }
+    void rebind();
+    // The root bone the animator drives: the avatar's root bone found on its object or on
+    // an active object below it; its own transform without an avatar; nullptr when the
+    // avatar's bones are not there.
+    Transform* boundRoot() const;
+
+    // Root motion. The root motion of the last update, in world space; it moves the object
+    // unless a RootMotionHandler behaviour on the object takes it, or applyRootMotion is off.
+    bool applyRootMotion() const { return applyRootMotion_; }
+    void setApplyRootMotion(bool on) { applyRootMotion_ = on; }
+    Vector3 deltaPosition() const { return deltaPosition_; }
+    void applyBuiltinRootMotion(); // for a handler: moves the object by deltaPosition()
+
+    // The first state behaviour instance of type T (any layer, any state).
+    template <class T> T* getBehaviour() const;
+
+protected:
+    void onAttach() override;
+    void onDetach() override;
+
+private:
+    struct ParameterValue {
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+    };
+    struct BehaviourSlot {
+        const std::string* name = nullptr;
+        std::shared_ptr<StateMachineBehaviour> instance;
+    };
+    struct StateRuntime {
+        std::vector<BehaviourSlot> behaviours;
+    };
+    struct Playing {
+        int state = -1;
+        double time = 0.0;     // normalised
+        double prevTime = 0.0; // before the last advance
+        bool fresh = true;     // the next advance fires events at its start time too
+    };
+    struct LayerRuntime {
+        Playing current;
+        Playing next;
+        bool inTransition = false;
+        float elapsed = 0.0f;
+        float duration = 0.0f;
+        float weight = 1.0f;
+        bool needsStart = true;
+        int pendingPlay = -1;
+        float pendingTime = kKeepTime;
+        std::vector<StateRuntime> states;
+    };
+    struct Blend {
+        int a = -1;
+        float wa = 0.0f;
+        int b = -1;
+        float wb = 0.0f;
+    };
+    enum class Callback { Enter, Update, Exit };
+
+    int parameter(std::string_view name, AnimatorParameterType type, const char* action) const;
+    const AnimatorState& stateData(int layer, int state) const;
+    Blend blendOf(const AnimatorState& s) const;
+    float lengthOf(const AnimatorState& s, const Blend& b) const;
+    float speedMultiplierOf(const AnimatorState& s) const;
+    AnimatorStateInfo infoOf(int layer, const Playing& p) const;
+    bool layerIndexOk(int layer, const char* action) const;
+
+    bool updateLayer(int layer, float dt, Vector3& rootMotion);
+    bool advance(int layer, Playing& p, float dt, Vector3& motion);
+    bool fireEvents(const AnimationClip& clip, double from, double to, bool inclusive, bool loop);
+    bool fireWindow(const AnimationClip& clip, double lo, double hi, bool inclusive);
+    bool conditionsHold(const AnimatorStateTransition& t) const;
+    static bool exitTimeReached(const AnimatorStateTransition& t, const Playing& p, bool loop);
+    const AnimatorStateTransition* chooseTransition(int layer) const;
+    bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
+    bool call(int layer, const Playing& p, Callback which);
+    void exitAll();
+    void resetLayers();
+    void bind() const;
+    void moveRoot(const Vector3& localMotion);
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<ParameterValue> params_;
+    std::vector<LayerRuntime> layers_;
+    std::vector<std::vector<LayerRuntime>> retired_; // replaced during an update; freed after it
+    unsigned generation_ = 0; // changes when the state machine is replaced or reset
+    bool updating_ = false;
+    float speed_ = 1.0f;
+    AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+    AvatarRef avatar_;
+    mutable bool bound_ = false;
+    mutable Ref<Transform> boundRoot_;
+    bool applyRootMotion_ = true;
+    Vector3 deltaPosition_{0.0f};
+};
+
+template <class T> T* Animator::getBehaviour() const {
+    for (const auto& layer : layers_) {
+        for (const auto& state : layer.states) {
+            for (const auto& slot : state.behaviours) {
+                if (auto* t = dynamic_cast<T*>(slot.instance.get())) return t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace platform

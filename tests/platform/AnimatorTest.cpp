@@ -1,0 +1,519 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "AnimationSupport.hpp"
+#include "platform/animation/Animation.hpp"
+#include "platform/animation/RootMotionHandler.hpp"
+#include "platform/core/Transform.hpp"
+
+using namespace platform;
+using namespace animation_support;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+int countIn(const std::vector<std::string>& list, const std::string& entry) {
+    return static_cast<int>(std::count(list.begin(), list.end(), entry));
+}
+
+class AnimatorTest : public AnimationFixture {};
+
+// ---------------------------------------------------------------- the attack exchange
+
+struct AttackCase {
+    float type;
+    float length; // of the blended attack state
+};
+
+TEST_F(AnimatorTest, AttackBlendAppliesThePendingHitPastATenthAndFreesTheLockNearItsEnd) {
+    const AttackCase cases[] = {{0.0f, 1.2f}, {1.0f, 0.6f}, {20.0f, 2.4f}, {10.5f, 1.5f}, {59.0f, 2.4f}};
+    for (const AttackCase& c : cases) {
+        SCOPED_TRACE("attack type " + std::to_string(c.type));
+        Animator* animator = makeFighter();
+        auto* fighter = animator->getComponent<Fighter>();
+        engine.step();
+        fighter->attack(c.type, 10.0f);
+        engine.step();
+        ASSERT_GE(fighter->attackEnteredAt, 0.0);
+        EXPECT_NEAR(fighter->stateLength, c.length, 1e-4f);
+        EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("idle"));
+        EXPECT_TRUE(animator->getNextAnimatorStateInfo(0).isName("attack"));
+
+        ASSERT_TRUE(stepUntil([&] { return fighter->hitsApplied == 1; }));
+        // The first update past a tenth of the state, not later.
+        EXPECT_GT(fighter->hitNormalizedTime, 0.1f);
+        EXPECT_LE(fighter->hitNormalizedTime, 0.1f + kFrame / c.length + 1e-4f);
+        EXPECT_FLOAT_EQ(fighter->opponentLife, 90.0f);
+        EXPECT_EQ(fighter->lock, Fighter::Attacking);
+
+        ASSERT_TRUE(stepUntil([&] { return fighter->lock == Fighter::Idle; }));
+        const double held = fighter->lockFreedAt - fighter->attackEnteredAt;
+        EXPECT_GE(held, c.length - 0.05 - 1e-4);
+        EXPECT_LT(held, c.length - 0.05 + kFrame + 1e-4);
+        EXPECT_FALSE(fighter->attackFlagWhenFreed);
+        AnimatorStateInfo now = animator->getCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(now.isName("attack"));
+        EXPECT_LT(now.normalizedTime, 1.0f);
+
+        // Back to idle through the 0.1 s transition; the hit was applied once.
+        ASSERT_TRUE(stepUntil([&] {
+            return animator->getCurrentAnimatorStateInfo(0).isName("idle") && !animator->isInTransition(0);
+        }, 8));
+        EXPECT_EQ(fighter->hitsApplied, 1);
+
+        // The next attack's hit lands again: leaving the state forgot the hit of the pass.
+        fighter->attack(c.type, 5.0f);
+        ASSERT_TRUE(stepUntil([&] { return fighter->hitsApplied == 2; }));
+        EXPECT_FLOAT_EQ(fighter->opponentLife, 85.0f);
+        EXPECT_EQ(animator->getBehaviour<TestAttackSMB>()->enters, 2);
+        destroy(animator->gameObject());
+        engine.step();
+    }
+}
+
+// ---------------------------------------------------------------- triggers and any state
+
+TEST_F(AnimatorTest, TriggerIsConsumedOnceByTheTransitionThatUsesIt) {
+    Animator* animator = makeFighter();
+    engine.step();
+    animator->setTrigger("JumpBack");
+    EXPECT_TRUE(animator->getBool("JumpBack"));
+    engine.step();
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("jumpBack"));
+    EXPECT_FALSE(animator->getBool("JumpBack"));
+    engine.run(120); // jumpBack (0.8 s) ends in idle, which it does not leave again
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("idle"));
+    EXPECT_EQ(countIn(stateJournal(), "enter jumpBack"), 1);
+    EXPECT_EQ(countIn(stateJournal(), "exit jumpBack"), 1);
+
+    // Reset before any update: nothing happens.
+    animator->setTrigger("JumpBack");
+    animator->resetTrigger("JumpBack");
+    engine.run(5);
+    EXPECT_EQ(countIn(stateJournal(), "enter jumpBack"), 1);
+}
+
+TEST_F(AnimatorTest, TriggerWaitsUntilTheRestOfItsTransitionHolds) {
+    auto controller = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1}],
+        "parameters": [{"name": "go", "type": "trigger"}, {"name": "ready", "type": "bool"}],
+        "layers": [{"name": "L", "states": [
+            {"name": "wait", "clip": "a", "loop": true, "transitions": [
+                {"to": "done", "conditions": [{"parameter": "go", "mode": "If"}, {"parameter": "ready", "mode": "If"}]}]},
+            {"name": "done", "clip": "a"}]}]})",
+                                                   "inline");
+    ASSERT_TRUE(controller);
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    animator->setTrigger("go");
+    engine.run(10);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("wait"));
+    EXPECT_TRUE(animator->getBool("go"));
+    animator->setBool("ready", true);
+    engine.step();
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("done"));
+    EXPECT_FALSE(animator->getBool("go"));
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionLeavesEveryStateAndDoesNotReenterItself) {
+    Animator* animator = makeFighter();
+    animator->setFloat("Walk", 1.0f);
+    engine.run(30);
+    ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("walk"));
+    stateJournal().clear();
+    animator->setBool("death", true);
+    engine.step();
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("death"));
+    EXPECT_EQ(stateJournal(), (std::vector<std::string>{"exit walk", "enter death"}));
+    engine.run(60);
+    EXPECT_EQ(countIn(stateJournal(), "enter death"), 1); // canTransitionToSelf is false
+
+    // Out of death only when the bool is off and the int above 1.
+    animator->setBool("death", false);
+    engine.run(5);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("death"));
+    animator->setInteger("Round", 2);
+    engine.step();
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("idle"));
+}
+
+// ---------------------------------------------------------------- exit times and durations
+
+struct ExitCase {
+    float animatorSpeed;
+    int framesToExit;       // frames in hitReact before the transition to idle starts
+    int transitionFrames;   // frames the 0.1 s transition lasts
+};
+
+TEST_F(AnimatorTest, ExitTimeStartsTheTransitionAndTheSourceExitsWhenItsDurationIsOver) {
+    // hitReact is 0.9 s long with an exit time of 0.9, then 0.1 s to idle.
+    const ExitCase cases[] = {{1.0f, 49, 6}, {2.0f, 25, 3}};
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE("speed " + std::to_string(c.animatorSpeed));
+        Animator* animator = makeFighter();
+        animator->setSpeed(c.animatorSpeed);
+        engine.step();
+        animator->setBool("impact", true);
+        engine.step();
+        animator->setBool("impact", false);
+        ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("hitReact"));
+        ASSERT_FALSE(animator->isInTransition(0));
+        engine.run(c.framesToExit - 1);
+        EXPECT_FALSE(animator->isInTransition(0));
+        engine.step();
+        EXPECT_TRUE(animator->isInTransition(0));
+        EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("hitReact"));
+        EXPECT_TRUE(animator->getNextAnimatorStateInfo(0).isName("idle"));
+        stateJournal().clear();
+        engine.run(c.transitionFrames - 1);
+        EXPECT_TRUE(animator->isInTransition(0));
+        EXPECT_EQ(countIn(stateJournal(), "exit hitReact"), 0);
+        engine.step();
+        EXPECT_FALSE(animator->isInTransition(0));
+        EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("idle"));
+        EXPECT_EQ(countIn(stateJournal(), "exit hitReact"), 1);
+        destroy(animator->gameObject());
+        engine.step();
+    }
+}
+
+struct LoopExitCase {
+    bool loop;
+    int updatesAfterCondition; // updates of 0.1 s from normalised 0.7 until the state is left
+};
+
+TEST_F(AnimatorTest, ExitTimeOfALoopingStateIsCheckedOncePerPass) {
+    const LoopExitCase cases[] = {{false, 1}, {true, 8}};
+    for (const LoopExitCase& c : cases) {
+        SCOPED_TRACE(c.loop ? "looping" : "not looping");
+        auto controller = AnimatorController::fromJson(std::string(R"({
+            "clips": [{"name": "a", "length": 1}],
+            "parameters": [{"name": "stop", "type": "bool"}],
+            "layers": [{"name": "L", "states": [
+                {"name": "spin", "clip": "a", "loop": )") + (c.loop ? "true" : "false") + R"(, "transitions": [
+                    {"to": "rest", "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "stop", "mode": "If"}]}]},
+                {"name": "rest", "clip": "a"}]}]})",
+                                                       "inline");
+        ASSERT_TRUE(controller);
+        auto* animator = GameObject::create("A")->addComponent<Animator>();
+        animator->setRuntimeAnimatorController(controller);
+        animator->update(0.0f);
+        for (int i = 0; i < 7; ++i) animator->update(0.1f);
+        EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.7f, 1e-5f);
+        animator->setBool("stop", true);
+        int updates = 0;
+        while (animator->getCurrentAnimatorStateInfo(0).isName("spin") && updates < 30) {
+            animator->update(0.1f);
+            ++updates;
+        }
+        EXPECT_EQ(updates, c.updatesAfterCondition);
+        destroy(animator->gameObject());
+    }
+}
+
+// ---------------------------------------------------------------- clip events
+
+struct EventCase {
+    float type;
+    std::vector<std::string> calls;
+};
+
+TEST_F(AnimatorTest, ClipEventsReachTheAnimatorsObjectByNameWithTheirArgument) {
+    const EventCase cases[] = {
+        {0.0f, {"Block cross"}},
+        {1.0f, {"punchEffects 3"}},
+        {20.0f, {"Shake 0.250000"}},
+        {10.5f, {"punchEffects 3", "Shake 0.250000"}}, // both clips of the blend weigh half
+    };
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE("attack type " + std::to_string(c.type));
+        Animator* animator = makeFighter();
+        auto* receiver = animator->getComponent<EventReceiver>();
+        engine.step();
+        animator->getComponent<Fighter>()->attack(c.type, 1.0f);
+        ASSERT_TRUE(stepUntil([&] { return animator->getCurrentAnimatorStateInfo(0).isName("idle") &&
+                                           animator->getComponent<Fighter>()->lock == Fighter::Idle &&
+                                           !animator->isInTransition(0); }));
+        EXPECT_EQ(receiver->calls, c.calls);
+        destroy(animator->gameObject());
+        engine.step();
+    }
+}
+
+TEST_F(AnimatorTest, LoopingClipFiresItsEventOnEveryPassAtItsSpeed) {
+    Animator* animator = makeFighter();
+    auto* receiver = animator->getComponent<EventReceiver>();
+    animator->setFloat("Walk", 1.0f); // stays in walk
+    animator->play("walk", 0, 0.0f);
+    engine.step();             // enters walk at 0
+    engine.run(30);            // 0.5: the first Step
+    EXPECT_EQ(receiver->calls, std::vector<std::string>{"Step"});
+    engine.run(60);            // 1.5
+    EXPECT_EQ(receiver->calls.size(), 2u);
+    animator->setFloat("Sprint", 2.0f);
+    engine.run(30);            // 2.5 at double speed
+    EXPECT_EQ(receiver->calls.size(), 3u);
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 2.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(animator->getCurrentAnimatorStateInfo(0).speedMultiplier, 2.0f);
+}
+
+TEST_F(AnimatorTest, EventWithoutReceiverLogsTheEnginesError) {
+    LogCapture log;
+    GameObject* go = GameObject::create("Mannequin");
+    auto* animator = go->addComponent<Animator>();
+    ASSERT_TRUE(animator->loadController("TestFighter"));
+    animator->setFloat("Walk", 1.0f);
+    animator->play("walk", 0, 0.0f);
+    engine.run(40);
+    EXPECT_EQ(log.count("SendMessage Step has no receiver!"), 1);
+}
+
+// ---------------------------------------------------------------- parameters
+
+TEST_F(AnimatorTest, UnknownOrMistypedParameterLogsAndChangesNothing) {
+    Animator* animator = makeFighter();
+    engine.step();
+    struct Case {
+        std::function<void()> call;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {[&] { animator->setFloat("attackBlend", 3.0f); }, "Animator on \"Fighter\": parameter \"attackBlend\" does not exist"},
+        {[&] { animator->setBool("Attack", true); }, "Animator on \"Fighter\": parameter \"Attack\" does not exist"},
+        {[&] { animator->setBool("AttackBlend", true); }, "Animator on \"Fighter\": parameter \"AttackBlend\" is a float, not a bool"},
+        {[&] { animator->setTrigger("attack"); }, "Animator on \"Fighter\": parameter \"attack\" is a bool, not a trigger"},
+        {[&] { animator->setInteger("Walk", 1); }, "Animator on \"Fighter\": parameter \"Walk\" is a float, not an int"},
+        {[&] { EXPECT_EQ(animator->getFloat("walk"), 0.0f); }, "Animator on \"Fighter\": parameter \"walk\" does not exist"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        c.call();
+        EXPECT_EQ(log.lines().size(), 1u) << c.warning;
+        EXPECT_TRUE(log.contains(c.warning)) << c.warning;
+        EXPECT_EQ(log.countLevel(LogLevel::Warning), 1);
+    }
+    EXPECT_EQ(animator->getFloat("AttackBlend"), 0.0f);
+    EXPECT_FALSE(animator->getBool("attack"));
+    EXPECT_EQ(animator->getFloat("Sprint"), 1.0f); // the controller's default
+    EXPECT_EQ(animator->getInteger("Round"), 1);
+    engine.run(30);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("idle"));
+}
+
+TEST_F(AnimatorTest, AnimatorWithoutControllerWarnsAndReportsNoState) {
+    LogCapture log;
+    auto* animator = GameObject::create("Bare")->addComponent<Animator>();
+    animator->setBool("attack", true);
+    EXPECT_TRUE(log.contains("Animator on \"Bare\" has no controller: cannot set \"attack\""));
+    EXPECT_FALSE(animator->getCurrentAnimatorStateInfo(0).isName("idle"));
+    EXPECT_EQ(animator->getCurrentAnimatorStateInfo(0).name(), "");
+    engine.run(3);
+}
+
+// ---------------------------------------------------------------- forcing a state
+
+TEST_F(AnimatorTest, PlayForcesAStateAtTheNextUpdateAndUpdateStepsIt) {
+    Animator* animator = makeFighter();
+    animator->play("hitReact", 0, 0.5f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("idle")); // not before the update
+    animator->update(0.0f);
+    AnimatorStateInfo info = animator->getCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.isName("hitReact"));
+    EXPECT_TRUE(info.isName("Base Layer.hitReact"));
+    EXPECT_FLOAT_EQ(info.normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(info.length, 0.9f);
+    EXPECT_EQ(stateJournal(), std::vector<std::string>{"enter hitReact"}); // the default state never started
+    animator->update(0.09f);
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-5f);
+
+    stateJournal().clear();
+    animator->play("Base Layer.death");
+    animator->update(0.0f);
+    EXPECT_EQ(stateJournal(), (std::vector<std::string>{"exit hitReact", "enter death"}));
+    animator->update(0.3f);
+    animator->play("death"); // already playing: carries on
+    animator->update(0.3f);
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-5f);
+    animator->play("death", -1, 0.0f); // an explicit time restarts it
+    animator->update(0.0f);
+    EXPECT_EQ(countIn(stateJournal(), "enter death"), 2);
+    EXPECT_EQ(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+
+    LogCapture log;
+    animator->play("nowhere");
+    EXPECT_TRUE(log.contains("Animator on \"Fighter\": state \"nowhere\" could not be found"));
+    animator->update(0.1f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("death"));
+}
+
+TEST_F(AnimatorTest, NormalizedTimeGrowsPastOneOnALoopingState) {
+    Animator* animator = makeFighter();
+    engine.run(1 + 60 * 5); // idle is 2 s long and loops
+    AnimatorStateInfo info = animator->getCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.isName("idle"));
+    EXPECT_TRUE(info.loop);
+    EXPECT_NEAR(info.normalizedTime, 2.5f, 1e-3f);
+}
+
+// ---------------------------------------------------------------- time scale
+
+TEST_F(AnimatorTest, FrozenAtTimeScaleZeroUnlessOnUnscaledTime) {
+    Animator* animator = makeFighter();
+    auto* receiver = animator->getComponent<EventReceiver>();
+    animator->setFloat("Walk", 1.0f);
+    animator->play("walk", 0, 0.0f);
+    Animator* menuFigure = makeFighter("MenuFigure");
+    menuFigure->setUpdateMode(AnimatorUpdateMode::UnscaledTime);
+    menuFigure->setFloat("Walk", 1.0f);
+    menuFigure->play("walk", 0, 0.0f);
+    auto* clips = animator->gameObject()->addComponent<Animation>();
+    clips->addClip("block_1", 1.0f, WrapMode::Loop);
+    clips->play("block_1");
+    engine.run(12); // 0.2 s
+    const float walked = animator->getCurrentAnimatorStateInfo(0).normalizedTime;
+    const Vector3 position = animator->transform()->position();
+    const float clipTime = clips->clip("block_1")->time();
+    const float figure = menuFigure->getCurrentAnimatorStateInfo(0).normalizedTime;
+
+    engine.setTimeScale(0.0f);
+    engine.run(60);
+    EXPECT_EQ(animator->getCurrentAnimatorStateInfo(0).normalizedTime, walked);
+    EXPECT_EQ(animator->transform()->position(), position);
+    EXPECT_EQ(clips->clip("block_1")->time(), clipTime);
+    EXPECT_TRUE(receiver->calls.empty()); // the Step at 0.5 did not fire
+    EXPECT_NEAR(menuFigure->getCurrentAnimatorStateInfo(0).normalizedTime, figure + 1.0f, 1e-4f);
+
+    engine.setTimeScale(1.0f);
+    engine.run(30);
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, walked + 0.5f, 1e-4f);
+    EXPECT_EQ(receiver->calls, std::vector<std::string>{"Step"});
+}
+
+TEST_F(AnimatorTest, DisabledAnimatorKeepsItsState) {
+    Animator* animator = makeFighter();
+    engine.run(31);
+    const float before = animator->getCurrentAnimatorStateInfo(0).normalizedTime;
+    animator->setEnabled(false);
+    engine.run(30);
+    EXPECT_EQ(animator->getCurrentAnimatorStateInfo(0).normalizedTime, before);
+    animator->gameObject()->setActive(false);
+    animator->setEnabled(true);
+    engine.run(30);
+    EXPECT_EQ(animator->getCurrentAnimatorStateInfo(0).normalizedTime, before);
+    animator->gameObject()->setActive(true);
+    engine.run(30);
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, before + 0.25f, 1e-4f);
+}
+
+// ---------------------------------------------------------------- root motion
+
+class RootTaker : public Behaviour, public RootMotionHandler {
+public:
+    Vector3 taken{0.0f};
+    int calls = 0;
+    void OnAnimatorMove(Animator& animator) override {
+        ++calls;
+        taken += animator.deltaPosition();
+    }
+};
+
+TEST_F(AnimatorTest, RootMotionCarriesTheObjectUnlessABehaviourTakesIt) {
+    Animator* animator = makeFighter();
+    Transform* t = animator->transform();
+    t->setEulerAngles({0.0f, 90.0f, 0.0f}); // facing +x
+    animator->setFloat("Walk", 1.0f);
+    animator->play("walk", 0, 0.0f);
+    engine.step(); // enters walk: no motion yet
+    engine.run(60);
+    EXPECT_NEAR(t->position().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(t->position().z, 0.0f, 1e-3f);
+
+    animator->setFloat("Sprint", 2.0f);
+    engine.run(30);
+    EXPECT_NEAR(t->position().x, 3.0f, 1e-3f);
+
+    auto* taker = animator->gameObject()->addComponent<RootTaker>();
+    engine.run(30);
+    EXPECT_NEAR(t->position().x, 3.0f, 1e-3f);
+    EXPECT_EQ(taker->calls, 30);
+    EXPECT_NEAR(taker->taken.x, 1.5f, 1e-3f);
+
+    taker->setEnabled(false);
+    engine.run(30);
+    EXPECT_NEAR(t->position().x, 4.5f, 1e-3f);
+
+    animator->setApplyRootMotion(false);
+    engine.run(30);
+    EXPECT_NEAR(t->position().x, 4.5f, 1e-3f);
+}
+
+// ---------------------------------------------------------------- robustness
+
+class ThrowingSMB : public StateMachineBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { throw std::runtime_error("bad frame"); }
+};
+
+class SwapControllerSMB : public StateMachineBehaviour {
+public:
+    static std::shared_ptr<const AnimatorController> replacement;
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) override {
+        if (info.normalizedTime > 0.2f) animator.setRuntimeAnimatorController(replacement);
+    }
+};
+std::shared_ptr<const AnimatorController> SwapControllerSMB::replacement;
+
+TEST_F(AnimatorTest, ExceptionInAStateBehaviourIsLoggedAndTheAnimatorGoesOn) {
+    StateMachineBehaviour::registerType<ThrowingSMB>("ThrowingSMB");
+    auto controller = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1}],
+        "layers": [{"name": "L", "states": [{"name": "s", "clip": "a", "behaviours": ["ThrowingSMB"]}]}]})",
+                                                   "inline");
+    ASSERT_TRUE(controller);
+    LogCapture log;
+    auto* animator = GameObject::create("Thrower")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    engine.run(7);
+    EXPECT_EQ(log.count("Exception in Animator on 'Thrower' (ThrowingSMB.OnStateUpdate): bad frame"), 6);
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, ControllerReplacedFromItsOwnStateBehaviourTakesOverCleanly) {
+    StateMachineBehaviour::registerType<SwapControllerSMB>("SwapControllerSMB");
+    auto first = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1, "events": [{"function": "Step", "normalizedTime": 0.5}]}],
+        "layers": [{"name": "L", "states": [{"name": "old", "clip": "a", "behaviours": ["SwapControllerSMB", "JournalSMB"]}]}]})",
+                                              "first");
+    SwapControllerSMB::replacement = AnimatorController::fromJson(R"({
+        "clips": [{"name": "b", "length": 2}],
+        "layers": [{"name": "L", "states": [{"name": "new", "clip": "b", "behaviours": ["JournalSMB"]}]}]})",
+                                                                  "second");
+    ASSERT_TRUE(first && SwapControllerSMB::replacement);
+    auto* animator = GameObject::create("Swapper")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(first);
+    engine.run(20);
+    EXPECT_EQ(animator->runtimeAnimatorController(), SwapControllerSMB::replacement);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("new"));
+    EXPECT_EQ(countIn(stateJournal(), "exit old"), 1);
+    EXPECT_EQ(countIn(stateJournal(), "enter new"), 1);
+    SwapControllerSMB::replacement.reset();
+}
+
+TEST_F(AnimatorTest, StateInfoOutlivesTheControllerItCameFrom) {
+    auto controller = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1}],
+        "layers": [{"name": "L", "states": [{"name": "kept", "clip": "a"}]}]})",
+                                                   "inline");
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    controller.reset();
+    AnimatorStateInfo info = animator->getCurrentAnimatorStateInfo(0);
+    animator->setRuntimeAnimatorController(nullptr);
+    EXPECT_TRUE(info.isName("kept"));
+    EXPECT_EQ(animator->layerCount(), 0);
+}
+
+} // namespace
