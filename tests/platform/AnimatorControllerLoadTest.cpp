@@ -130,8 +130,8 @@ TEST_F(ControllerLoading, MalformedFileFailsWithTheFileAndThePlace) {
 TEST_F(ControllerLoading, MissingFileAndUnsafeNamesLoadNothing) {
     LogCapture log;
     EXPECT_FALSE(AnimatorController::load("Missing"));
-    EXPECT_TRUE(log.contains("Animator controller \"Missing\": cannot read " +
-                             (scratch_ / "animators" / "Missing.json").string()));
+    EXPECT_TRUE(log.contains("Animator controller \"Missing\" not read: cannot open " +
+                             (scratch_ / "animators" / "Missing.json").string() + ": No such file or directory"));
     EXPECT_TRUE(log.contains("Resource not found: \"Missing\""));
     for (const std::string name : {"../secrets", "/etc/passwd", "a//b", ""}) {
         log.clear();

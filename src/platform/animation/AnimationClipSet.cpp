@@ -12,14 +12,14 @@ const bool loaderRegistered = (AnimationClipSet::registerLoader(), true);
 
 std::shared_ptr<const AnimationClipSet> AnimationClipSet::fromJson(std::string_view text, const std::string& source) {
     std::string syntaxError;
-    auto document = JsonCursor::parse(text, syntaxError);
-    if (!document) {
+    JsonValue document;
+    if (!Json::parse(text, document, syntaxError)) {
         Log::error("Failed to load clip list \"" + source + "\": not valid JSON: " + syntaxError);
         return nullptr;
     }
     auto set = std::make_shared<AnimationClipSet>();
     try {
-        JsonCursor root(*document);
+        JsonCursor root(document);
         root.allowOnly({"clips"});
         JsonCursor list = root.member("clips");
         std::size_t n = list.arraySize();

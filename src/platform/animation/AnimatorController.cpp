@@ -21,14 +21,14 @@ void reportLoadError(const std::string& source, const std::string& place, const 
 std::shared_ptr<const AnimatorController> readController(std::string_view text, const std::string& source,
                                                          const std::string& name) {
     std::string syntaxError;
-    auto document = JsonCursor::parse(text, syntaxError);
-    if (!document) {
+    JsonValue document;
+    if (!Json::parse(text, document, syntaxError)) {
         Log::error("Failed to load animator controller \"" + source + "\": not valid JSON: " + syntaxError);
         return nullptr;
     }
     AnimatorControllerReader reader;
     try {
-        return reader.read(*document, name);
+        return reader.read(document, name);
     } catch (const DataError& e) {
         reportLoadError(source, e.pointer(), reader.context(), e.what());
     }

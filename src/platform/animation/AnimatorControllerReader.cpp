@@ -39,7 +39,7 @@ const char* modeName(AnimatorConditionMode m) {
 }
 } // namespace
 
-std::shared_ptr<AnimatorController> AnimatorControllerReader::read(const nlohmann::json& document, std::string name) {
+std::shared_ptr<AnimatorController> AnimatorControllerReader::read(const JsonValue& document, std::string name) {
     controller_ = std::make_shared<AnimatorController>();
     controller_->name_ = std::move(name);
     context_.clear();

@@ -12,7 +12,7 @@ namespace platform {
 // message carries the layer and state it was reading.
 class AnimatorControllerReader {
 public:
-    std::shared_ptr<AnimatorController> read(const nlohmann::json& document, std::string name);
+    std::shared_ptr<AnimatorController> read(const JsonValue& document, std::string name);
     // "layer \"Base Layer\", state \"attack\"", or empty outside a state.
     const std::string& context() const { return context_; }
 

@@ -1,13 +1,15 @@
 #include "platform/animation/AssetText.hpp"
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
+#include "platform/services/Files.hpp"
 
 namespace platform {
 namespace {
+constexpr std::size_t kMaxBytes = 4u << 20; // a data file, not a dump
+
 bool plainName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
     std::stringstream parts(name);
@@ -26,14 +28,11 @@ std::optional<AssetText::File> AssetText::read(const std::string& folder, const 
     }
     File file;
     file.path = Resources::assetsFolder() / folder / (name + ".json");
-    std::ifstream in(file.path, std::ios::binary);
-    if (!in) {
-        Log::error(kind + " \"" + name + "\": cannot read " + file.path.string());
+    std::string error;
+    if (!Files::readAll(file.path, file.text, error, kMaxBytes)) {
+        Log::error(kind + " \"" + name + "\" not read: " + error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    file.text = text.str();
     return file;
 }
 

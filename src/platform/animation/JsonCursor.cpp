@@ -19,35 +19,22 @@ std::string escapeToken(std::string_view key) {
     return out;
 }
 
-const char* kindOf(const nlohmann::json& v) {
+const char* kindOf(const JsonValue& v) {
     switch (v.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return "a number";
+    case JsonValue::value_t::null: return "null";
+    case JsonValue::value_t::object: return "an object";
+    case JsonValue::value_t::array: return "an array";
+    case JsonValue::value_t::string: return "a string";
+    case JsonValue::value_t::boolean: return "a boolean";
+    case JsonValue::value_t::number_integer:
+    case JsonValue::value_t::number_unsigned:
+    case JsonValue::value_t::number_float: return "a number";
     default: return "something else";
     }
 }
 } // namespace
 
-JsonCursor::JsonCursor(const nlohmann::json& value, std::string pointer) : value_(&value), pointer_(std::move(pointer)) {}
-
-std::optional<nlohmann::json> JsonCursor::parse(std::string_view text, std::string& error) {
-    try {
-        return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // Without the library's "[json.exception.parse_error.101] " tag.
-        error = e.what();
-        if (auto close = error.find("] "); error.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
-            error.erase(0, close + 2);
-        }
-    }
-    return std::nullopt;
-}
+JsonCursor::JsonCursor(const JsonValue& value, std::string pointer) : value_(&value), pointer_(std::move(pointer)) {}
 
 void JsonCursor::fail(const std::string& message) const { throw DataError(place(), message); }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "platform/services/Json.hpp"
 
 namespace platform {
 
@@ -21,21 +21,17 @@ private:
     std::string pointer_;
 };
 
-// A read-only view of one value of a parsed JSON document that knows where it is, so that
+// A read-only view of one value of a parsed JSON document (Json::parse) that knows where it is, so that
 // every complaint names the place. Readers of data files walk the document with it; any
 // wrong kind, missing member or unknown key throws DataError.
 class JsonCursor {
 public:
-    JsonCursor(const nlohmann::json& value, std::string pointer = "");
-
-    // Parses a document; on a syntax error answers nothing and sets error to the parser's
-    // message with its line and column ("parse error at line 3, column 7: ...").
-    static std::optional<nlohmann::json> parse(std::string_view text, std::string& error);
+    JsonCursor(const JsonValue& value, std::string pointer = "");
 
     const std::string& pointer() const { return pointer_; }
     // The pointer, or "/" for the document itself.
     std::string place() const { return pointer_.empty() ? "/" : pointer_; }
-    const nlohmann::json& raw() const { return *value_; }
+    const JsonValue& raw() const { return *value_; }
 
     // Objects.
     void expectObject() const;
@@ -63,7 +59,7 @@ public:
     [[noreturn]] void fail(const std::string& message) const;
 
 private:
-    const nlohmann::json* value_;
+    const JsonValue* value_;
     std::string pointer_;
 };
 
