@@ -38,14 +38,16 @@ void Tweener::setTweenFactor(float f) {
 
 void Tweener::sample(float f) { apply(evaluateEase(ease, Mathf::clamp01(f))); }
 
+// Time counts from the moment the tween is switched on: in the frame that happens, the
+// tween step adds nothing.
+void Tweener::OnEnable() { enabledFrame_ = Engine::current().frameCount(); }
+
 void Tweener::advance(float dt) {
-    const int frame = Engine::current().frameCount();
+    if (Engine::current().frameCount() == enabledFrame_) dt = 0.0f;
     if (!started_) {
         started_ = true;
         waiting_ = delay > 0.0f ? delay : 0.0f;
-        startFrame_ = frame;
     }
-    if (frame == startFrame_) dt = 0.0f;
     if (waiting_ > 0.0f) {
         waiting_ -= dt;
         if (waiting_ > 1e-6f) return;

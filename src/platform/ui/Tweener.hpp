@@ -48,6 +48,8 @@ public:
     // Advances by dt seconds (of its own clock); called by the tween step.
     void advance(float dt);
 
+    void OnEnable() override;
+
 protected:
     void onAttach() override;
     void onDetach() override;
@@ -59,7 +61,7 @@ private:
     float direction_ = 1.0f;
     bool started_ = false;
     float waiting_ = 0.0f;
-    int startFrame_ = -1;
+    int enabledFrame_ = -1;
 };
 
 } // namespace platform
