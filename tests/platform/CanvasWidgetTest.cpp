@@ -149,7 +149,7 @@ TEST_F(CanvasWidgets, ScrollViewAndItsBarFollowEachOther) {
 
 TEST_F(CanvasWidgets, ImagesTakeColoursAsBytesOrFloats) {
     auto* img = GameObject::create("enemyLifeBar")->addComponent<Image>();
-    img->setColor(Color32(255, 0, 51, 128));
+    img->setColor32(Color32(255, 0, 51, 128));
     EXPECT_NEAR(img->color().b, 0.2f, 1e-6f);
     EXPECT_NEAR(img->alpha(), 128.0f / 255.0f, 1e-6f);
     EXPECT_EQ(img->color32(), Color32(255, 0, 51, 128));

@@ -64,10 +64,6 @@ public:
         complain(key, "a vector");
         return std::nullopt;
     }
-    bool isVector(std::string_view key) const {
-        const TweenOptions::Option* o = options_.find(key);
-        return o && std::holds_alternative<Vector3>(o->value);
-    }
     const TweenOptions::Option* raw(std::string_view key) const { return options_.find(key); }
 
     static void complain(std::string_view key, std::string_view wanted) {

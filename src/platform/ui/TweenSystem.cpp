@@ -48,7 +48,7 @@ void TweenSystem::animate(float dt, float unscaledDt) {
     const std::size_t n = tweeners_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Tweener* t = tweeners_[i];
-        if (!t || !t->isActiveAndEnabled() || t->isMarkedForDestroy()) continue;
+        if (!t || !t->isActiveAndEnabled()) continue;
         guarded(t, "tween", [&] { t->advance(t->ignoreTimeScale ? unscaledDt : dt); });
     }
     std::erase(tweeners_, nullptr);

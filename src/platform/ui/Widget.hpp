@@ -19,7 +19,7 @@ class Widget : public Behaviour {
 public:
     Color color() const { return color_; }
     void setColor(const Color& c) { color_ = c; }
-    void setColor(const Color32& c) { color_ = c.toColor(); }
+    void setColor32(const Color32& c) { color_ = c.toColor(); }
     Color32 color32() const { return Color32::fromColor(color_); }
     float alpha() const { return color_.a; }
     void setAlpha(float a) { color_.a = Mathf::clamp01(a); }
