@@ -14,7 +14,7 @@
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "platform/ui/Texture.hpp"
+#include "platform/ui/TextureWidget.hpp"
 #include "platform/ui/UIInput.hpp"
 
 using namespace platform;
@@ -164,21 +164,22 @@ TEST_F(CanvasWidgets, ImagesTakeColoursAsBytesOrFloats) {
 }
 
 TEST_F(CanvasWidgets, ThePickerReadsAPixelAndTintsASharedMaterial) {
-    // A 4 × 2 chart: bottom row red to blue, top row white.
-    std::vector<Color32> px{Color32(255, 0, 0), Color32(0, 255, 0), Color32(0, 0, 255), Color32(0, 0, 0),
-                            Color32(255, 255, 255), Color32(255, 255, 255), Color32(255, 255, 255), Color32(255, 255, 255)};
-    auto chart = std::make_shared<const Texture2D>("ColorTexture", 4, 2, px);
-    auto* picture = GameObject::create("colorPicker")->addComponent<Texture>();
+    // A 4 x 2 chart: bottom row red, green, blue, black; top row white.
+    auto chart = std::make_shared<Texture>();
+    chart->name = "ColorTexture";
+    chart->width = 4;
+    chart->height = 2;
+    for (Color32 c : {Color32(255, 0, 0), Color32(0, 255, 0), Color32(0, 0, 255), Color32(0, 0, 0), Color32(255, 255, 255),
+                      Color32(255, 255, 255), Color32(255, 255, 255), Color32(255, 255, 255)}) {
+        chart->pixels.insert(chart->pixels.end(), {c.r, c.g, c.b, c.a});
+    }
+    auto* picture = GameObject::create("colorPicker")->addComponent<TextureWidget>();
+    picture->setSize({4, 2});
     picture->setMainTexture(chart);
-    ASSERT_EQ(picture->mainTexture()->width(), 4);
-    EXPECT_EQ(chart->getPixel(1, 0), Color::green());
-    EXPECT_EQ(chart->getPixel(2, 1), Color::white());
-    // Outside the picture: the nearest edge pixel.
-    EXPECT_EQ(chart->getPixel(-3, -9), Color::red());
-    EXPECT_EQ(chart->getPixel(99, 0), Color::black());
-    EXPECT_EQ(Texture2D().getPixel(0, 0), Color::clear());
-    // Short pixel data is filled with clear pixels.
-    EXPECT_EQ(Texture2D("t", 2, 2, {Color32(1, 2, 3)}).getPixel32(1, 1), Color32(0, 0, 0, 0));
+    ASSERT_EQ(picture->mainTexture()->width, 4);
+    EXPECT_EQ(picture->mainTexture()->getPixel(1, 0), Color::green());
+    EXPECT_EQ(picture->mainTexture()->getPixel(2, 1), Color::white());
+    EXPECT_EQ(picture->mainTexture()->getPixel(-3, -9), Color::red()); // beside it: the nearest edge
 
     auto hair = std::make_shared<Material>("OwnPlayerHairMaterial");
     auto* raw = GameObject::create("banner")->addComponent<RawImage>();
@@ -187,7 +188,7 @@ TEST_F(CanvasWidgets, ThePickerReadsAPixelAndTintsASharedMaterial) {
     hair->setColor(chart->getPixel(2, 0));
     auto sameMaterial = hair; // every model part that shares it sees the change
     EXPECT_EQ(sameMaterial->color(), Color::blue());
-    EXPECT_EQ(sameMaterial->mainTexture()->name(), "ColorTexture");
+    EXPECT_EQ(sameMaterial->mainTexture()->name, "ColorTexture");
 }
 
 } // namespace

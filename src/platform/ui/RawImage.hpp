@@ -1,7 +1,5 @@
 #pragma once
-#include <memory>
-
-#include "platform/ui/Texture2D.hpp"
+#include "platform/services/Texture.hpp"
 #include "platform/ui/Widget.hpp"
 
 namespace platform {
@@ -9,11 +7,11 @@ namespace platform {
 // A canvas picture showing a whole texture (a downloaded banner, a colour chart).
 class RawImage : public Widget {
 public:
-    const std::shared_ptr<const Texture2D>& texture() const { return texture_; }
-    void setTexture(std::shared_ptr<const Texture2D> t) { texture_ = std::move(t); }
+    const TextureRef& texture() const { return texture_; }
+    void setTexture(TextureRef t) { texture_ = std::move(t); }
 
 private:
-    std::shared_ptr<const Texture2D> texture_;
+    TextureRef texture_;
 };
 
 } // namespace platform
