@@ -13,6 +13,8 @@
 #include "platform/ui/TapCollider.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/UIInput.hpp"
+#include "platform/input/InputScript.hpp"
+#include "platform/input/ScriptedInput.hpp"
 
 using namespace platform;
 using testing_support::tappable;
@@ -281,6 +283,69 @@ TEST_F(UiToolkit, TogglesFlipAndGroupsKeepOneOn) {
     EXPECT_FALSE(easy->value());
     EXPECT_FLOAT_EQ(easy->activeWidget->alpha(), 0.0f);
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"Switched off", "Switched on"}));
+}
+
+TEST_F(UiToolkit, ThePhonesFingersAndTheMouseWorkTheWidgets) {
+    Button* ok = makeDialog();
+    auto* track = tappable<Sprite>("Volume", {300, 100}, {200, 20});
+    auto* slider = track->gameObject()->addComponent<Slider>();
+    auto* settings = GameObject::create("Settings")->addComponent<UiProbe>();
+    slider->onChange.add(settings, "Volume");
+    engine.step();
+
+    ScriptedInput::tap({400, 300}); // down in the next frame, up in the one after
+    engine.step();
+    EXPECT_TRUE(dialogProbe->calls.empty());
+    EXPECT_EQ(UIInput::pressedObject(), ok->gameObject());
+    engine.step();
+    EXPECT_EQ(dialogProbe->calls, (std::vector<std::string>{"okButtonClicked"}));
+
+    // A finger that slides off the button before it lifts does not click.
+    int finger = ScriptedInput::touchDown({400, 300});
+    engine.step();
+    ScriptedInput::touchMove(finger, {700, 300});
+    engine.step();
+    ScriptedInput::touchUp(finger);
+    engine.step();
+    EXPECT_EQ(dialogProbe->calls.size(), 1u);
+
+    // Dragging a slider with a finger; a second finger meanwhile is ignored.
+    finger = ScriptedInput::touchDown({200, 100});
+    engine.step();
+    const int other = ScriptedInput::touchDown({400, 300});
+    ScriptedInput::touchMove(finger, {300, 100});
+    engine.step();
+    ScriptedInput::touchUp(finger);
+    ScriptedInput::touchUp(other);
+    engine.run(2);
+    EXPECT_EQ(settings->calls, (std::vector<std::string>{"Volume 0.000000", "Volume 0.500000"}));
+    EXPECT_EQ(dialogProbe->calls.size(), 1u);
+
+    // The mouse, with no finger down.
+    ScriptedInput::moveMouse({400, 300});
+    ScriptedInput::pressMouse();
+    engine.step();
+    ScriptedInput::releaseMouse();
+    engine.step();
+    EXPECT_EQ(dialogProbe->calls.size(), 2u);
+}
+
+TEST_F(UiToolkit, InputScriptsTapWidgetsByPath) {
+    Button* ok = makeDialog();
+    engine.step();
+    std::string error;
+    auto script = InputScript::parse("wait 0.05\ntap-path UI Root/Dialog/OkButton  \ntap-path UI Root/Dialog/Nothing\n", &error);
+    ASSERT_TRUE(script) << error;
+    LogCapture cap;
+    ScriptedInput::play(*script);
+    engine.step();
+    EXPECT_TRUE(dialogProbe->calls.empty()); // still waiting
+    engine.run(3);
+    EXPECT_EQ(dialogProbe->calls, (std::vector<std::string>{"okButtonClicked"}));
+    EXPECT_TRUE(cap.contains("Tap on \"UI Root/Dialog/Nothing\": no active object there"));
+    EXPECT_FALSE(InputScript::parse("tap-path   ", &error));
+    EXPECT_EQ(error, "line 1: \"tap-path\" needs the path of an object");
+    (void)ok;
 }
 
 TEST_F(UiToolkit, CanvasButtonListensOnlyWhileInteractable) {

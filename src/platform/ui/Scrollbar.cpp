@@ -23,10 +23,10 @@ void Scrollbar::OnDrag() { followFinger(); }
 void Scrollbar::followFinger() {
     auto* collider = getComponent<TapCollider>();
     if (!collider || !isActiveAndEnabled()) return;
-    const TapCollider::Box box = collider->screenBox();
-    if (box.empty()) return;
+    const Rect box = collider->screenBox();
+    if (box.width <= 0.0f || box.height <= 0.0f) return;
     const Vector2 p = UIInput::lastTouchPosition();
-    setValue(vertical ? (p.y - box.min.y) / (box.max.y - box.min.y) : (p.x - box.min.x) / (box.max.x - box.min.x));
+    setValue(vertical ? (p.y - box.y) / box.height : (p.x - box.x) / box.width);
 }
 
 const MethodTable& Scrollbar::methods() const {

@@ -14,10 +14,10 @@ void Slider::OnDrag() { followFinger(); }
 void Slider::followFinger() {
     auto* collider = getComponent<TapCollider>();
     if (!collider) return;
-    const TapCollider::Box box = collider->screenBox();
-    if (box.empty()) return;
+    const Rect box = collider->screenBox();
+    if (box.width <= 0.0f || box.height <= 0.0f) return;
     const Vector2 p = UIInput::lastTouchPosition();
-    const float v = vertical ? (p.y - box.min.y) / (box.max.y - box.min.y) : (p.x - box.min.x) / (box.max.x - box.min.x);
+    const float v = vertical ? (p.y - box.y) / box.height : (p.x - box.x) / box.width;
     setValue(v);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Rect.hpp"
 
 namespace platform {
 
@@ -14,15 +15,11 @@ public:
     Vector2 size{0.0f, 0.0f};
     Vector2 center{0.0f, 0.0f};
 
-    // The box on the screen (lower-left corner and size), as it stands now.
-    struct Box {
-        Vector2 min;
-        Vector2 max;
-        bool contains(const Vector2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-        Vector2 centre() const { return (min + max) * 0.5f; }
-        bool empty() const { return max.x <= min.x || max.y <= min.y; }
-    };
-    Box screenBox() const;
+    // The box on the screen as it stands now (x, y its lower-left corner; edges count as in).
+    Rect screenBox() const;
+
+protected:
+    void onAttach() override;
 };
 
 } // namespace platform

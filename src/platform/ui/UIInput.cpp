@@ -6,6 +6,9 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/InputScript.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/TapCollider.hpp"
 #include "platform/ui/Widget.hpp"
@@ -24,6 +27,20 @@ int panelDepth(const GameObject& g) {
     auto* p = g.getComponentInParent<Panel>();
     return p ? p->depth() : 0;
 }
+
+// "tap-path UI Root/Panel/OkButton" in an input script.
+const bool scriptCommand = [] {
+    InputScript::defineCommand("tap-path", [](const std::vector<std::string>&, const std::string& rest,
+                                              InputScript& script) -> std::string {
+        std::string path = rest;
+        path.erase(0, path.find_first_not_of(" \t"));
+        path.erase(path.find_last_not_of(" \t\r") + 1);
+        if (path.empty()) return "\"tap-path\" needs the path of an object";
+        script.call([path] { UIInput::tapPath(path); });
+        return "";
+    });
+    return true;
+}();
 
 } // namespace
 
@@ -76,16 +93,75 @@ void UIInput::drag(const Vector2& point) {
 
 GameObject* UIInput::release(const Vector2& point) {
     UIInput& s = state();
-    s.lastTouch_ = point;
     GameObject* g = s.pressed_.get();
-    s.pressed_.reset();
-    if (!g) return nullptr;
+    s.release(point, true);
+    if (!g || !g->activeInHierarchy()) return nullptr;
+    auto* collider = g->getComponent<TapCollider>();
+    return collider && collider->enabled() && collider->screenBox().contains(point) ? g : nullptr;
+}
+
+void UIInput::release(const Vector2& point, bool click) {
+    (void)scriptCommand;
+    lastTouch_ = point;
+    GameObject* g = pressed_.get();
+    pressed_.reset();
+    if (!g) return;
     g->sendMessage("OnPress", false, MessageOptions::DontRequireReceiver);
     // A click needs the finger to come up over the same, still tappable, object.
     auto* collider = g->getComponent<TapCollider>();
-    if (!g->activeInHierarchy() || !collider || !collider->enabled() || !collider->screenBox().contains(point)) return nullptr;
+    if (!click || !g->activeInHierarchy() || !collider || !collider->enabled() || !collider->screenBox().contains(point)) return;
     g->sendMessage("OnClick", {}, MessageOptions::DontRequireReceiver);
-    return g;
+}
+
+void UIInput::afterUpdate() {
+    InputSystem* input = Engine::current().findSystem<InputSystem>();
+    if (!input) return;
+    // This frame's pointers: the fingers, or the mouse while no finger is down.
+    struct Pointer {
+        int id;
+        Vector2 position;
+        TouchPhase phase;
+    };
+    std::vector<Pointer> pointers;
+    for (const Touch& t : input->touches()) pointers.push_back({t.fingerId, t.position, t.phase});
+    if (pointers.empty()) {
+        const Vector2 mouse = input->mousePosition();
+        if (input->keyDown(KeyCode::Mouse0)) pointers.push_back({kMouse, mouse, TouchPhase::Began});
+        else if (input->keyUp(KeyCode::Mouse0)) pointers.push_back({kMouse, mouse, TouchPhase::Ended});
+        else if (input->key(KeyCode::Mouse0)) pointers.push_back({kMouse, mouse, TouchPhase::Moved});
+    }
+
+    bool seen = false;
+    for (const Pointer& p : pointers) {
+        if (finger_ == kNoFinger && p.phase == TouchPhase::Began) {
+            finger_ = p.id;
+            press(p.position);
+            seen = true;
+            continue;
+        }
+        if (p.id != finger_) continue;
+        seen = true;
+        switch (p.phase) {
+        case TouchPhase::Began: break;
+        case TouchPhase::Moved:
+            if (p.position != lastTouch_) drag(p.position);
+            break;
+        case TouchPhase::Stationary: break;
+        case TouchPhase::Ended:
+            finger_ = kNoFinger;
+            release(p.position, true);
+            break;
+        case TouchPhase::Canceled:
+            finger_ = kNoFinger;
+            release(p.position, false);
+            break;
+        }
+    }
+    // The finger went away without an end (the mouse took over, or it vanished): no click.
+    if (!seen && finger_ != kNoFinger) {
+        finger_ = kNoFinger;
+        release(lastTouch_, false);
+    }
 }
 
 GameObject* UIInput::tap(const Vector2& point) {
@@ -105,12 +181,12 @@ GameObject* UIInput::tapPath(std::string_view path) {
         Log::info("Tap on \"" + where + "\": ignored, its tap collider is " + (collider ? "off" : "missing"));
         return nullptr;
     }
-    const TapCollider::Box box = collider->screenBox();
-    if (box.empty()) {
+    const Rect box = collider->screenBox();
+    if (box.width <= 0.0f || box.height <= 0.0f) {
         Log::info("Tap on \"" + where + "\": ignored, it has no size on the screen");
         return nullptr;
     }
-    const Vector2 point = box.centre();
+    const Vector2 point = box.center();
     GameObject* top = hitTest(point);
     if (top != g) {
         Log::info("Tap on \"" + where + "\": covered by '" + (top ? top->name() : std::string("?")) + "'");

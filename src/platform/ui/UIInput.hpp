@@ -22,7 +22,13 @@ namespace platform {
 // Scripts and tests tap a widget by its object path: tapPath("UI Root/Panel/OkButton")
 // taps the centre of that object's collider box as a finger would, so a tap on an inactive
 // object, one without an enabled collider or one covered by another widget does not reach
-// it; each such case is logged at info level.
+// it; each such case is logged at info level. Input scripts have it as the command
+// "tap-path UI Root/Panel/OkButton" (it taps when the script reaches it).
+//
+// The phone's own fingers reach the widgets too: after the frame's Updates (step 5) the
+// first finger on the screen (or, with no finger down, the left mouse button) is pressed,
+// dragged and released here, as Input reported it in this frame's input step. The on-screen
+// joystick and buttons see the same fingers on their own.
 class UIInput : public EngineSystem {
 public:
     // A whole tap (down and up at one point); returns the object that got it, or none.
@@ -43,10 +49,17 @@ public:
     // The object held by the finger (from press to release), or none.
     static GameObject* pressedObject();
 
+    void afterUpdate() override;
+
 private:
     static UIInput& state();
+    void release(const Vector2& point, bool click);
+
     Ref<GameObject> pressed_;
     Vector2 lastTouch_{0.0f, 0.0f};
+    int finger_ = kNoFinger; // the finger (or mouse, -1) that works the widgets now
+    static constexpr int kNoFinger = -2;
+    static constexpr int kMouse = -1;
 };
 
 } // namespace platform
