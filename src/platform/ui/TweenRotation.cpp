@@ -1,0 +1,7 @@
+#include "platform/ui/TweenRotation.hpp"
+
+#include "platform/core/Transform.hpp"
+
+namespace platform {
+void TweenRotation::apply(float p) { transform()->setLocalEulerAngles(lerpUnclamped(from, to, p)); }
+} // namespace platform
