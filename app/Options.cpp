@@ -24,6 +24,8 @@ std::string usage() {
            "  --seed N         seed of the random source (default 0)\n"
            "  --frames N       stop after N frames of 1/60 s\n"
            "  --realtime       pace frames to the clock instead of running as fast as possible\n"
+           "  --start-scene NAME  after the boot defaults, start at the scene NAME (e.g. Wrestling_Match)\n"
+           "  --script FILE    drive the input from FILE instead of the pilot (format in the README)\n"
            "  --help           show this text\n";
 }
 
@@ -67,6 +69,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.frames = n;
+        } else if (a == "--start-scene") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--start-scene needs a scene name";
+                return r;
+            }
+            r.options.startScene = v;
+        } else if (a == "--script") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--script needs a file";
+                return r;
+            }
+            r.options.script = v;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -12,6 +12,8 @@ struct Options {
     std::optional<long> frames;      // stop after this many frames
     bool realtime = false;           // pace frames to the wall clock
     bool help = false;
+    std::string startScene;          // empty: the boot scene hands over to the menu as usual
+    std::filesystem::path script;    // empty: a scene that needs a player's hands gets the pilot
 };
 
 struct ParseResult {

@@ -238,16 +238,14 @@ void AiScript::initiatePlayerReaction(float damage, int type) {
     if (playerAnimation::isCovered) {
         ++playerAnimation::totalPunchDefended;
         platform::Log::info("Total Punch Defended while covered: " + std::to_string(playerAnimation::totalPunchDefended));
-        human->hitOnPlayer = true;
-        human->causedDamage = GameConstants::ENEMY_STRENGTH_VALUE / 100.0f * damage * 0.2f;
+        human->pendHitOnPlayer(GameConstants::ENEMY_STRENGTH_VALUE / 100.0f * damage * 0.2f);
         platform::Log::info("Enemy is Hitting player");
         hitWasBlocked = true;
         return;
     }
     hitWasBlocked = false;
     if (GameObject* target = player.get()) target->sendMessage("Impact", type);
-    human->hitOnPlayer = true;
-    human->causedDamage = GameConstants::ENEMY_STRENGTH_VALUE / 100.0f * damage * 1.5f;
+    human->pendHitOnPlayer(GameConstants::ENEMY_STRENGTH_VALUE / 100.0f * damage * 1.5f);
     if ((type >= 20 && type <= 29) || weaponType(type)) {
         if (LevelManager* lm = LevelManager::lInstance.get()) lm->cameraSlowMotionEffectForEvent(type, true, false);
     }
@@ -389,7 +387,8 @@ void AiScript::AttackWithWeapon() {
     GameObject* prop = pickedWeapon.get();
     GameConstants::enemyIsWeaponTable = prop && prop->name().find("Ta") != std::string::npos;
     // The pick-up itself is the weapon controller's.
-    sendMessage("AttackChairButtonCalled", Ref<GameObject>(prop), platform::MessageOptions::DontRequireReceiver);
+    gameObject()->sendMessage("AttackChairButtonCalled", Ref<GameObject>(prop),
+                              platform::MessageOptions::DontRequireReceiver);
     invoke("CallAttack", 1.2f);
 }
 
