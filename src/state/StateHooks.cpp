@@ -2,15 +2,11 @@
 
 #include "platform/core/Statics.hpp"
 
-std::function<void()> StateHooks::playMusic;
-std::function<void()> StateHooks::stopMusic;
-std::function<void(const std::string&)> StateHooks::createTemplate;
+std::function<int()> StateHooks::menuState;
 std::function<void(const std::string&)> StateHooks::applyLanguage;
 
 void StateHooks::resetStatics() {
-    playMusic = [] {};
-    stopMusic = [] {};
-    createTemplate = [](const std::string&) {};
+    menuState = [] { return 0; };
     applyLanguage = [](const std::string&) {};
 }
 
