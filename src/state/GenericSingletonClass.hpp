@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Object.hpp"
@@ -18,7 +20,8 @@ public:
             if (!instance) {
                 platform::GameObject* object = platform::GameObject::create();
                 T* created = object->template addComponent<T>(); // its Awake records it
-                object->setName(created->typeName());
+                std::string name = created->typeName();
+                object->setName(name.substr(name.rfind("::") == std::string::npos ? 0 : name.rfind("::") + 2));
                 instance = created;
             }
         }
