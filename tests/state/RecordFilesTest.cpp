@@ -11,6 +11,8 @@
 #include "state/ManagerConstants.hpp"
 #include "state/PlayerListStorage.hpp"
 #include "state/RecordLists.hpp"
+#include "state/TeamManager.hpp"
+#include "state/wcTournament.hpp"
 
 using platform::PlayerPrefs;
 using platform::RecordFile;
@@ -274,6 +276,31 @@ TEST_F(RecordFiles, ACupWhoseFilesCannotAllBeWrittenIsNotMarkedSaved) {
     killAndRelaunch();
     EXPECT_EQ(PlayerPrefs::getInt("wcSave", -1), 0);
     EXPECT_EQ(PlayerPrefs::getInt("wcMatchNumber", -1), 6) << "the numbers of the new save are not stored";
+}
+
+TEST_F(RecordFiles, SlicesHoldTheSameRecordsAndSkipEntriesThatAreNotThere) {
+    const TeamManagementList squad = squadOf(12);
+    TeamManager lineUp;
+    lineUp.initialized(squad, 0, 4);
+    lineUp.initialized(squad, 11, 11);
+    ASSERT_EQ(lineUp.listPlayers.size(), 6u);
+    EXPECT_EQ(lineUp.listPlayers[0], squad[0]) << "the same record, not a copy";
+    EXPECT_EQ(lineUp.listPlayers[5], squad[11]);
+    EXPECT_TRUE(lineUp.wcTeams.empty());
+
+    const tournamentTeamList cup = teams({"USA", "Mexico", "Japan", "Russia"});
+    wcTournament group;
+    EXPECT_TRUE(group.wcTeams.empty());
+    group.intialized(cup, 2, 3);
+    ASSERT_EQ(group.wcTeams.size(), 2u);
+    EXPECT_EQ(group.wcTeams[0], cup[2]);
+    lineUp.intialized(cup, 1, 1);
+    EXPECT_EQ(lineUp.wcTeams, tournamentTeamList{cup[1]});
+
+    platform::LogCapture log;
+    group.intialized(cup, 3, 6);
+    EXPECT_EQ(group.wcTeams.size(), 3u) << "only entry 3 is there";
+    EXPECT_TRUE(log.contains("wcTournament: entries 3 to 6 asked of a list of 4; the missing ones are skipped"));
 }
 
 TEST(RecordFilesWithoutADataFolder, NothingIsWrittenAndNoCupIsMarkedSaved) {
