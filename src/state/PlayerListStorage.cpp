@@ -3,6 +3,10 @@
 #include "state/ManagerConstants.hpp"
 #include "state/RecordLists.hpp"
 
-void PlayerListStorage::plistSave(const TeamManagementList& playerList) { RecordLists::save(fileName, playerList); }
+bool PlayerListStorage::plistSave(const TeamManagementList& playerList) {
+    return RecordLists::save(fileName, playerList);
+}
 
-void PlayerListStorage::plistLoad() { RecordLists::load(fileName, ManagerConstants::teamPlayerList); }
+platform::RecordFile::Status PlayerListStorage::plistLoad() {
+    return RecordLists::load(fileName, ManagerConstants::teamPlayerList);
+}
