@@ -24,8 +24,9 @@ int runGame(const Options& options, std::ostream& out) {
     platform::Engine engine({options.seed, dataDir});
     platform::SceneManager::addLoadedListener(
         [&out](const std::string& name, int index) { out << "scene loaded: " << name << " (" << index << ")\n"; });
-    engine.addInstantiatedListener(
-        [&out](const platform::Template& made, platform::GameObject&) { out << "template created: " << made.name << "\n"; });
+    engine.addInstantiatedListener([&out](const platform::Template& made, platform::GameObject&) {
+        out << "template created: " << made.name << "\n";
+    });
     platform::SceneManager::loadScene(0);
 
     constexpr float kFrame = 1.0f / 60.0f;

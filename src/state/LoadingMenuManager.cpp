@@ -1,7 +1,9 @@
 #include "state/LoadingMenuManager.hpp"
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/ui/Label.hpp"
 #include "state/GameConstants.hpp"
 
 const char* LoadingMenuManager::hintText(int number) {
@@ -15,7 +17,11 @@ const char* LoadingMenuManager::hintText(int number) {
 
 void LoadingMenuManager::Start() {
     randomNumber = platform::Random::range(1, 4);
-    hints = hintText(randomNumber);
+    if (platform::Label* label = hints.get()) {
+        label->setText(hintText(randomNumber));
+    } else {
+        platform::Log::warning("LoadingMenuManager on " + name() + " has no hint label");
+    }
     const bool showPicture = GameConstants::shouldShowLoadTexture;
     GameConstants::shouldShowLoadTexture = false;
     if (platform::GameObject* picture = fightTexture.get()) {

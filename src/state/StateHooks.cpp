@@ -3,11 +3,9 @@
 #include "platform/core/Statics.hpp"
 
 std::function<int()> StateHooks::menuState;
-std::function<void(const std::string&)> StateHooks::applyLanguage;
 
 void StateHooks::resetStatics() {
     menuState = [] { return 0; };
-    applyLanguage = [](const std::string&) {};
 }
 
 namespace {

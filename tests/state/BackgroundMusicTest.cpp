@@ -7,6 +7,7 @@
 #include "platform/services/Host.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
+#include "platform/ui/Label.hpp"
 #include "state/LoadingMenuManager.hpp"
 
 using platform::AudioRecord;
@@ -109,7 +110,9 @@ TEST_F(LoadingOverlay, ShowsOneOfTheThreeTipsAndThePictureOnTheFirstOverlayOnly)
     ASSERT_NE(first, nullptr);
     ASSERT_GE(first->randomNumber, 1);
     ASSERT_LE(first->randomNumber, 3);
-    EXPECT_EQ(first->hints, LoadingMenuManager::hintText(first->randomNumber));
+    ASSERT_TRUE(first->hints.valid());
+    EXPECT_EQ(first->hints->text(), LoadingMenuManager::hintText(first->randomNumber));
+    EXPECT_EQ(first->hints->gameObject()->name(), "Hints");
     ASSERT_TRUE(first->fightTexture.valid());
     EXPECT_TRUE(first->fightTexture->activeSelf());
 
@@ -128,7 +131,7 @@ TEST_F(LoadingOverlay, EveryTipComesUp) {
     for (int i = 0; i < 30; ++i) {
         LoadingMenuManager* overlay = putUp();
         for (int t = 0; t < 3; ++t) {
-            if (overlay->hints == tips[t]) {
+            if (overlay->hints->text() == tips[t]) {
                 seen[t] = true;
                 EXPECT_EQ(overlay->randomNumber, t + 1);
             }

@@ -132,8 +132,8 @@ TEST_F(RecordFiles, AMissingOrUnreadableSquadFileLeavesTheSquadAsItWas) {
         c.prepare();
         ManagerConstants::teamPlayerList = squad;
         platform::LogCapture log;
-        EXPECT_EQ(PlayerListStorage::plistLoad(), c.logged ? RecordFile::Status::Unreadable : RecordFile::Status::Missing)
-            << c.what;
+        const auto expected = c.logged ? RecordFile::Status::Unreadable : RecordFile::Status::Missing;
+        EXPECT_EQ(PlayerListStorage::plistLoad(), expected) << c.what;
         EXPECT_EQ(ManagerConstants::teamPlayerList, squad) << c.what;
         EXPECT_EQ(log.containsPart("counts as absent"), c.logged) << c.what;
     }

@@ -7,12 +7,12 @@
 #include "platform/services/AudioSource.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
+#include "platform/ui/Localization.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/PrefabsContainer.hpp"
-#include "state/StateHooks.hpp"
 
 using platform::PlayerPrefs;
 using state_testing::describe;
@@ -416,25 +416,24 @@ TEST_F(SavedValues, GymValuesComeFromTheAverageSkillOrThePlainKeys) {
 TEST_F(SavedValues, TheDeviceLanguageIsTakenWhenTheGameKnowsIt) {
     struct Case {
         const char* device;
-        const char* applied; // "" when none
-        int stored;          // -1 when nothing is stored
-    } cases[] = {{"French", "FRENCH", 1}, {"italian", "ITALIAN", 7}, {"Klingon", "", -1}, {"Unknown", "", -1}};
+        const char* language; // the localization's language afterwards
+        int stored;           // -1 when nothing is stored
+    } cases[] = {
+        {"French", "FRENCH", 1}, {"italian", "ITALIAN", 7}, {"Klingon", "ENGLISH", -1}, {"Unknown", "ENGLISH", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         freshStore();
-        std::vector<std::string> applied;
+        platform::Localization::setLanguage("ENGLISH");
         platform::Host::setSystemLanguage(c.device);
-        StateHooks::applyLanguage = [&](const std::string& language) { applied.push_back(language); };
         platform::LogCapture log;
         GameConstants::getSystemLanguage();
         ASSERT_GE(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].text, c.device);
+        EXPECT_EQ(platform::Localization::language(), c.language);
         if (c.stored < 0) {
-            EXPECT_TRUE(applied.empty());
             EXPECT_FALSE(PlayerPrefs::hasKey("MyLanguage"));
             EXPECT_EQ(log.lines().size(), 1u);
         } else {
-            EXPECT_EQ(applied, std::vector<std::string>{c.applied});
             EXPECT_EQ(GameConstants::loadMyLanguage(), c.stored);
             EXPECT_TRUE(log.contains(std::string("matched...: ") + c.device));
             PlayerPrefs::dropUnsaved();
