@@ -8,6 +8,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/core/Template.hpp"
 
 int runGame(const Options& options, std::ostream& out) {
     namespace fs = std::filesystem;
@@ -23,6 +24,9 @@ int runGame(const Options& options, std::ostream& out) {
     platform::Engine engine({options.seed, dataDir});
     platform::SceneManager::addLoadedListener(
         [&out](const std::string& name, int index) { out << "scene loaded: " << name << " (" << index << ")\n"; });
+    engine.addInstantiatedListener([&out](const platform::Template& made, platform::GameObject&) {
+        out << "template created: " << made.name << "\n";
+    });
     platform::SceneManager::loadScene(0);
 
     constexpr float kFrame = 1.0f / 60.0f;

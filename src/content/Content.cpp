@@ -1,12 +1,15 @@
 #include "content/Content.hpp"
 
-#include "platform/core/SceneManager.hpp"
-
 namespace content {
 
 void registerAll() {
-    // The start-up scene; it holds the game's persistent objects once they exist.
-    platform::SceneManager::registerScene(kBootScene, 0, [] {});
+    // Templates first: the boot scene's registry points at whichever of them exist.
+    registerLoadingMenu();
+    registerBootScene();
+    registerMainMenuScene();
+    registerMatchScene();
+    registerVictoryScene();
+    registerMapScene();
 }
 
 } // namespace content

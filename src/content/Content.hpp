@@ -6,7 +6,25 @@ namespace content {
 // more than once.
 void registerAll();
 
-// The name of the start-up scene (build index 0).
+// The scenes and their build indexes. The boot scene hands over to build index 2, which must
+// be the menu scene; the match takes 1 and the victory and map scenes follow the menus.
 inline constexpr const char* kBootScene = "Boot";
+inline constexpr int kBootSceneIndex = 0;
+inline constexpr const char* kMainMenuScene = "MainMenuScene";
+inline constexpr int kMainMenuSceneIndex = 2;
+inline constexpr const char* kMatchScene = "Wrestling_Match";
+inline constexpr int kMatchSceneIndex = 1;
+inline constexpr const char* kVictoryScene = "Victory Scene";
+inline constexpr int kVictorySceneIndex = 3;
+inline constexpr const char* kMapScene = "MapScene";
+inline constexpr int kMapSceneIndex = 4;
+
+// One registration per scene or template family (each in the file of that name).
+void registerBootScene();
+void registerLoadingMenu();
+void registerMainMenuScene();
+void registerMatchScene();
+void registerVictoryScene();
+void registerMapScene();
 
 } // namespace content

@@ -1,10 +1,18 @@
 #include "state/ControllerScript.hpp"
 
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/core/Statics.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/services/PlayerPrefs.hpp"
-#include "state/StateHooks.hpp"
+#include "state/BackgroundMusicController.hpp"
+#include "state/GameConstants.hpp"
+#include "state/PrefabsContainer.hpp"
 
 using platform::PlayerPrefs;
+using platform::SceneManager;
 
 int ControllerScript::team1;
 int ControllerScript::team2;
@@ -42,6 +50,91 @@ const bool registered = [] {
 }();
 } // namespace
 
+// ---- Scene changes -----------------------------------------------------------------------
+
+namespace {
+// The registry when the load can go ahead; nothing, with a log line, when it cannot: a load
+// is already under way (a double tap), there is no registry, or the scene is not built.
+PrefabsContainer* loadCanStart(const std::string& scene) {
+    if (SceneManager::loadPending()) {
+        platform::Log::warning("Load of \"" + scene + "\" ignored: a scene is already loading");
+        return nullptr;
+    }
+    if (!SceneManager::hasScene(scene)) {
+        platform::Log::error("Load of \"" + scene + "\" skipped: the scene is not built");
+        return nullptr;
+    }
+    return PrefabsContainer::registry("the load of \"" + scene + "\"");
+}
+
+void loadBehindOverlay(PrefabsContainer& prefabs, const std::string& scene) {
+    platform::instantiate(prefabs.LoadingMenu);
+    SceneManager::loadSceneAsync(scene);
+}
+} // namespace
+
+void ControllerScript::LoadGamePlayScene() {
+    PrefabsContainer* prefabs = loadCanStart("Wrestling_Match");
+    if (!prefabs) {
+        return;
+    }
+    if (GameConstants::MapLevelNo <= 1 && GameConstants::mode == GameConstants::GameMode::TUTORIAL) {
+        GameConstants::entranceMode = GameConstants::EntranceModes::Boss;
+    } else if (GameConstants::entranceMode == GameConstants::EntranceModes::Boss) {
+        GameConstants::entranceMode = GameConstants::EntranceModes::Car;
+    }
+    platform::Time::setTimeScale(1.0f);
+    loadBehindOverlay(*prefabs, "Wrestling_Match");
+}
+
+void ControllerScript::LoadMainMenuScene() {
+    if (PrefabsContainer* prefabs = loadCanStart("MainMenuScene")) {
+        platform::Time::setTimeScale(1.0f);
+        loadBehindOverlay(*prefabs, "MainMenuScene");
+    }
+}
+
+void ControllerScript::LoadVictoryMenuScene() {
+    if (PrefabsContainer* prefabs = loadCanStart("Victory Scene")) {
+        platform::Time::setTimeScale(1.0f);
+        loadBehindOverlay(*prefabs, "Victory Scene");
+    }
+}
+
+// The line-up screen's way back to the map inside a match: the time scale stays as it is.
+void ControllerScript::loadMapScene() {
+    if (PrefabsContainer* prefabs = loadCanStart("MapScene")) {
+        loadBehindOverlay(*prefabs, "MapScene");
+    }
+}
+
+void ControllerScript::displayTutorial() {
+    team2 = 1;
+    GameConstants::mode = GameConstants::GameMode::TUTORIAL;
+    GameConstants::tutorialStarted = true;
+    for (int slot = 0; slot < GameConstants::TotalPlayers; ++slot) {
+        GameConstants::SetSelectedEnemy(slot, 12 - slot);
+        GameConstants::SetSelectedPlayer(slot, slot + 1);
+    }
+    LoadGamePlayScene();
+}
+
+void ControllerScript::SaveRandomEntranceMode() {
+    switch (platform::Random::range(0, 4)) {
+    case 0: GameConstants::entranceMode = GameConstants::EntranceModes::Dance; break;
+    case 1: GameConstants::entranceMode = GameConstants::EntranceModes::Car; break;
+    default: GameConstants::entranceMode = GameConstants::EntranceModes::Bike; break;
+    }
+}
+
+BackgroundMusicController* ControllerScript::getBGMController() {
+    platform::GameObject* music = platform::GameObject::findWithTag("BGMController");
+    return music ? music->getComponent<BackgroundMusicController>() : nullptr;
+}
+
+void ControllerScript::submitScoreToLeaderBoard(long, const std::string&) {}
+void ControllerScript::displayLeaderBoard(const std::string&) {}
+
 // ---- Saved values ------------------------------------------------------------------------
 
 std::string ControllerScript::getPlayerName() { return PlayerPrefs::getString("playerName", "Name"); }
@@ -49,12 +142,15 @@ std::string ControllerScript::getPlayerName() { return PlayerPrefs::getString("p
 bool ControllerScript::isSoundOn() { return PlayerPrefs::getInt("soundEnabled", 1) == 1; }
 
 void ControllerScript::toggleSoundOnOff(bool on) {
-    if (on) {
-        PlayerPrefs::setInt("soundEnabled", 1);
-        StateHooks::playMusic();
+    PlayerPrefs::setInt("soundEnabled", on ? 1 : 0);
+    if (BackgroundMusicController* music = BackgroundMusicController::mInstance.get()) {
+        if (on) {
+            music->play();
+        } else {
+            music->stop();
+        }
     } else {
-        PlayerPrefs::setInt("soundEnabled", 0);
-        StateHooks::stopMusic();
+        platform::Log::warning("There is no background music player to switch");
     }
     PlayerPrefs::save();
 }

@@ -2,9 +2,12 @@
 #include <array>
 #include <string>
 
-// Static utility of the game: the current match's teams, the country and quick-match
-// opponent tables, and the sound, volume, rating, sharing, match-count and name
-// preferences. Static members only; never instantiated.
+class BackgroundMusicController;
+
+// Static utility of the game: the scene changes, the tutorial match set-up, the current
+// match's teams, the country and quick-match opponent tables, and the sound, volume,
+// rating, sharing, match-count and name preferences. Static members only; never
+// instantiated.
 class ControllerScript {
 public:
     ControllerScript() = delete;
@@ -23,6 +26,28 @@ public:
     static bool isGameEnd;
     static bool sprintEnabled;
     static int rateCount;
+
+    // ---- Scene changes ---------------------------------------------------------------------
+    // Each puts up the loading overlay (PrefabsContainer::instance->LoadingMenu) and loads its
+    // scene in the background; all but loadMapScene set the time scale to 1 first. The
+    // caller goes on at once. A request while a scene is loading is ignored, and so is one
+    // without the template registry or for a scene that is not built; each with a log line.
+    // The match: in the tutorial before any career level past the first the entrance
+    // becomes Boss, otherwise a pending Boss entrance becomes Car.
+    static void LoadGamePlayScene();
+    static void LoadMainMenuScene();
+    static void LoadVictoryMenuScene();
+    static void loadMapScene();
+    // Sets up the tutorial fight (opponents 12, 11, ... and wrestlers 1, 2, ... in the team
+    // slots) and loads the match.
+    static void displayTutorial();
+    // Dance, Car or Bike (Bike twice as likely).
+    static void SaveRandomEntranceMode();
+    // The music player on the object tagged "BGMController", or nothing.
+    static BackgroundMusicController* getBGMController();
+    // There is no leaderboard service: they do nothing.
+    static void submitScoreToLeaderBoard(long score, const std::string& leaderboardKey);
+    static void displayLeaderBoard(const std::string& leaderboardKey);
 
     // ---- Saved values ----------------------------------------------------------------------
     static std::string getPlayerName();

@@ -418,6 +418,10 @@ public:
     static void saveSuddenDeathTournament();
     static void LoadSuddenDeathTournament();
     static void SuddenDeathQuitAndResetStaticVariables();
+    // Saves a cup of at least two teams: its numbers, its three record files and the winner.
+    static void wcSavetournamentStaticVariablesValue();
+    // Reads "wcSave" into wctournamentSave and, when it is 1, the saved cup.
+    static void wcLoadtournamentStaticVariablesValue();
     static void wcQuitAndResetStaticVariables();
     static void wcSaveWinningTeam();
     static void wcLoadWinningTeam();

@@ -6,8 +6,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "platform/ui/Localization.hpp"
 #include "state/ManagerConstants.hpp"
-#include "state/StateHooks.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +58,8 @@ void GameConstants::getSystemLanguage() {
     const std::string wanted = lowerCase(device);
     for (std::size_t i = 0; i < lang.size(); ++i) {
         if (wanted == lowerCase(lang[i])) {
-            StateHooks::applyLanguage(upperCase(device));
+            platform::Localization::setLanguage(upperCase(device));
+            platform::Localization::reload();
             PlayerPrefs::setInt("MyLanguage", static_cast<int>(i));
             platform::Log::info("matched...: " + device);
         }

@@ -4,7 +4,7 @@
 #include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
-#include "state/StateHooks.hpp"
+#include "state/PrefabsContainer.hpp"
 
 using platform::PlayerPrefs;
 
@@ -109,7 +109,9 @@ void ManagerConstants::lineUpMenuCalled() {
         case 6: managerAdvice = "Its been 3 defeats in a row, We have to change our strategy now"; break;
         default: managerAdvice = "Train players to enhance their skills"; break;
         }
-        StateHooks::createTemplate("PlayerLineUpMenu");
+        if (PrefabsContainer* prefabs = PrefabsContainer::registry("the line-up screen")) {
+            platform::instantiate(prefabs->PlayerLineUpMenu);
+        }
         return;
     }
     managerAdvice = "Your wrestlers look tired, lets substitute them";

@@ -2,16 +2,10 @@
 
 #include "platform/core/Statics.hpp"
 
-std::function<void()> StateHooks::playMusic;
-std::function<void()> StateHooks::stopMusic;
-std::function<void(const std::string&)> StateHooks::createTemplate;
-std::function<void(const std::string&)> StateHooks::applyLanguage;
+std::function<int()> StateHooks::menuState;
 
 void StateHooks::resetStatics() {
-    playMusic = [] {};
-    stopMusic = [] {};
-    createTemplate = [](const std::string&) {};
-    applyLanguage = [](const std::string&) {};
+    menuState = [] { return 0; };
 }
 
 namespace {

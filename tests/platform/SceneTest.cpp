@@ -83,6 +83,20 @@ TEST_F(Scenes, UnknownSceneAndResourceLog) {
     EXPECT_TRUE(cap.containsPart("Menus/Missing"));
 }
 
+TEST_F(Scenes, InstantiatedListenersHearOfEveryTemplateInstanceAfterItsBuild) {
+    std::vector<std::string> heard;
+    Engine::current().addInstantiatedListener([&](const Template& made, GameObject& root) {
+        heard.push_back(made.name + (root.transform()->childCount() == 1 ? " built" : " unbuilt"));
+    });
+    auto screen = makeTemplate("Screen", [](GameObject& root) {
+        GameObject::create("Child", root.transform());
+        instantiate(makeTemplate("Nested", [](GameObject& n) { GameObject::create("Inner", n.transform()); }));
+    });
+    instantiate(screen);
+    instantiate(TemplateRef{}); // an empty template makes nothing and is not heard of
+    EXPECT_EQ(heard, (std::vector<std::string>{"Nested built", "Screen built"}));
+}
+
 TEST_F(Scenes, TimeSinceLevelLoadRestartsWithEachScene) {
     engine.run(30);
     SceneManager::loadScene("TestMenu");

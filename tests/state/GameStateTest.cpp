@@ -246,8 +246,7 @@ TEST_F(GameState, StartingTheEngineAgainPutsEveryStaticBackToItsFirstUseValue) {
     platform::GameObject* partner = platform::GameObject::create("P2");
     GC::Players.push_back(partner);
     GC::subPlayer = partner;
-    int playedMusic = 0;
-    StateHooks::playMusic = [&] { ++playedMusic; };
+    StateHooks::menuState = [] { return 9; };
 
     killAndRelaunch();
 
@@ -270,8 +269,7 @@ TEST_F(GameState, StartingTheEngineAgainPutsEveryStaticBackToItsFirstUseValue) {
     EXPECT_EQ(GameStatsScript::ownTeamGoals, 0);
     EXPECT_EQ(playerCombat::currentState, playerCombat::myPlayerState::idle);
     EXPECT_EQ(AiScript::currentState, AiScript::EnemyState::idle);
-    ControllerScript::toggleSoundOnOff(true);
-    EXPECT_EQ(playedMusic, 0) << "the test's music fake is gone";
+    EXPECT_EQ(StateHooks::menuState(), 0) << "the test's menu-router fake is gone";
 }
 
 TEST_F(GameState, InertSquadStorageAndEditorRange) {

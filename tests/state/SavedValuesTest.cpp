@@ -4,12 +4,15 @@
 
 #include "StateFixture.hpp"
 #include "platform/core/Resources.hpp"
+#include "platform/services/AudioSource.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
+#include "platform/ui/Localization.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
-#include "state/StateHooks.hpp"
+#include "state/BackgroundMusicController.hpp"
+#include "state/PrefabsContainer.hpp"
 
 using platform::PlayerPrefs;
 using state_testing::describe;
@@ -413,25 +416,24 @@ TEST_F(SavedValues, GymValuesComeFromTheAverageSkillOrThePlainKeys) {
 TEST_F(SavedValues, TheDeviceLanguageIsTakenWhenTheGameKnowsIt) {
     struct Case {
         const char* device;
-        const char* applied; // "" when none
-        int stored;          // -1 when nothing is stored
-    } cases[] = {{"French", "FRENCH", 1}, {"italian", "ITALIAN", 7}, {"Klingon", "", -1}, {"Unknown", "", -1}};
+        const char* language; // the localization's language afterwards
+        int stored;           // -1 when nothing is stored
+    } cases[] = {
+        {"French", "FRENCH", 1}, {"italian", "ITALIAN", 7}, {"Klingon", "ENGLISH", -1}, {"Unknown", "ENGLISH", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         freshStore();
-        std::vector<std::string> applied;
+        platform::Localization::setLanguage("ENGLISH");
         platform::Host::setSystemLanguage(c.device);
-        StateHooks::applyLanguage = [&](const std::string& language) { applied.push_back(language); };
         platform::LogCapture log;
         GameConstants::getSystemLanguage();
         ASSERT_GE(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].text, c.device);
+        EXPECT_EQ(platform::Localization::language(), c.language);
         if (c.stored < 0) {
-            EXPECT_TRUE(applied.empty());
             EXPECT_FALSE(PlayerPrefs::hasKey("MyLanguage"));
             EXPECT_EQ(log.lines().size(), 1u);
         } else {
-            EXPECT_EQ(applied, std::vector<std::string>{c.applied});
             EXPECT_EQ(GameConstants::loadMyLanguage(), c.stored);
             EXPECT_TRUE(log.contains(std::string("matched...: ") + c.device));
             PlayerPrefs::dropUnsaved();
@@ -452,13 +454,26 @@ TEST_F(SavedValues, LinkAddressesAreTheReleaseConfiguration) {
     platform::Config::set("facebookPage", social);
 }
 
-TEST_F(SavedValues, SwitchingSoundStoresTheSettingBeforeTheMusicReadsIt) {
-    std::vector<std::string> calls;
-    StateHooks::playMusic = [&] { calls.push_back(ControllerScript::isSoundOn() ? "play, sound on" : "play, sound off"); };
-    StateHooks::stopMusic = [&] { calls.push_back(ControllerScript::isSoundOn() ? "stop, sound on" : "stop, sound off"); };
+TEST_F(SavedValues, SwitchingSoundStoresTheSettingThenSwitchesTheMusicPlayer) {
+    platform::GameObject* music = platform::GameObject::create("BGMController");
+    auto* source = music->addComponent<platform::AudioSource>();
+    source->clip = platform::makeAudioClip("Theme", 60.0f);
+    source->loop = true;
+    music->addComponent<BackgroundMusicController>();
+    source->play();
+
     ControllerScript::toggleSoundOnOff(false);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(PlayerPrefs::getInt("soundEnabled", -1), 0);
     ControllerScript::toggleSoundOnOff(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop, sound off", "play, sound on"}));
+    EXPECT_TRUE(source->isPlaying()) << "the player only starts once the setting says sound is on";
+    killAndRelaunch();
+    EXPECT_EQ(PlayerPrefs::getInt("soundEnabled", -1), 1) << "the switch is saved";
+
+    platform::LogCapture log;
+    ControllerScript::toggleSoundOnOff(false); // no music player in this run
+    EXPECT_TRUE(log.contains("There is no background music player to switch"));
+    EXPECT_EQ(PlayerPrefs::getInt("soundEnabled", -1), 0);
 }
 
 TEST_F(SavedValues, TeamTablesAndTheirGuardedLookUp) {
@@ -494,10 +509,19 @@ protected:
             const std::string name = std::string(path).substr(std::string(path).find('/') + 1);
             platform::Resources::add<platform::Template>(path, platform::makeTemplate(name, [](platform::GameObject&) {}));
         }
-        StateHooks::createTemplate = [this](const std::string& field) { templates.push_back(field); };
+        makeRegistry();
+    }
+    // The registry's line-up template is told apart from the resource by its name.
+    static void makeRegistry() {
+        auto* prefabs = platform::GameObject::create("PrefabsContainer")->addComponent<PrefabsContainer>();
+        prefabs->PlayerLineUpMenu = platform::makeTemplate("RegistryLineUp", [](platform::GameObject&) {});
     }
     static bool exists(const char* name) { return platform::GameObject::find(name) != nullptr; }
-    std::vector<std::string> templates;
+    static int countNamed(const char* name) {
+        int n = 0;
+        for (platform::GameObject* g : platform::GameObject::activeObjectsSnapshot()) n += g->name() == name;
+        return n;
+    }
 };
 
 TEST_F(LineUp, AdviceAfterLossesAndDrawsCountsEveryCall) {
@@ -515,20 +539,30 @@ TEST_F(LineUp, AdviceAfterLossesAndDrawsCountsEveryCall) {
         EXPECT_EQ(ManagerConstants::managerAdvice, expected[call - 1]) << "call " << call;
         EXPECT_TRUE(ManagerConstants::isTeamTired);
     }
-    EXPECT_EQ(templates, std::vector<std::string>(9, "PlayerLineUpMenu"));
+    EXPECT_EQ(countNamed("RegistryLineUp"), 9) << "after a defeat the screen comes from the registry";
     EXPECT_FALSE(exists("PlayerLineUpMenu"));
+}
+
+TEST_F(LineUp, WithoutTheRegistryTheAdviceIsSetAndTheScreenSkippedWithALogLine) {
+    killAndRelaunch(); // no registry in this run
+    ManagerConstants::winner = ManagerConstants::Winner::AI;
+    platform::LogCapture log;
+    ManagerConstants::lineUpMenuCalled();
+    EXPECT_EQ(ManagerConstants::managerAdvice, "Its a first defeat, lets check out the line up");
+    EXPECT_TRUE(log.containsPart("There is no PrefabsContainer"));
+    EXPECT_EQ(countNamed("RegistryLineUp"), 0);
 }
 
 TEST_F(LineUp, AfterAWinTheScreenComesFromResourcesWithAHeaderWhenThereIsNone) {
     ManagerConstants::lineUpMenuCalled();
     EXPECT_EQ(ManagerConstants::managerAdvice, "Your wrestlers look tired, lets substitute them");
     EXPECT_EQ(ManagerConstants::totalConsecutiveLoses, 0);
-    EXPECT_TRUE(templates.empty());
+    EXPECT_EQ(countNamed("RegistryLineUp"), 0);
     EXPECT_TRUE(exists("HeaderNew"));
     EXPECT_TRUE(exists("PlayerLineUpMenu"));
 
     killAndRelaunch();
-    StateHooks::createTemplate = [this](const std::string& field) { templates.push_back(field); };
+    makeRegistry();
     platform::GameObject::create("TopBar")->setTag("Header");
     ManagerConstants::lineUpMenuCalled();
     EXPECT_FALSE(exists("HeaderNew")) << "a header was already there";

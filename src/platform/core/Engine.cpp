@@ -283,7 +283,15 @@ GameObject* Engine::instantiate(const Template& t, Transform* parent) {
         root = createObject(t.name, parent);
         if (t.build) t.build(*root);
     });
+    if (root && !instantiatedListeners_.empty()) {
+        auto listeners = instantiatedListeners_;
+        for (auto& l : listeners) guarded(nullptr, "instantiated", [&] { l(t, *root); });
+    }
     return root;
+}
+
+void Engine::addInstantiatedListener(std::function<void(const Template&, GameObject&)> listener) {
+    instantiatedListeners_.push_back(std::move(listener));
 }
 
 void Engine::build(const std::function<void()>& builder) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -94,6 +95,9 @@ public:
     void reparented(GameObject& go);
     void keepOnLoad(GameObject& go);
     GameObject* instantiate(const Template& t, Transform* parent);
+    // Called after each instance of a template has been built, with the template and the
+    // instance's root (the executable prints the screens it creates).
+    void addInstantiatedListener(std::function<void(const Template&, GameObject&)> listener);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     int behaviourCount() const;
 
@@ -122,6 +126,7 @@ private:
     std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::function<void(const Template&, GameObject&)>> instantiatedListeners_;
     std::vector<Behaviour*> behaviours_;
     bool behavioursDirty_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/core/Component.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/services/RecordFile.hpp"
+#include "state/tournamentTeam.hpp"
+
+// The world-cup files in the data folder: the group table, the semi-finalists, the
+// finalists and a knock-out list that no screen saves. Each save replaces its file with the
+// list; each load makes the file's list the GameConstants list (a new list object) and
+// leaves the list as it was when the file is missing or unreadable. The component's fields
+// are set in the scene and nothing reads them.
+class GameStorage : public platform::Behaviour {
+public:
+    static constexpr const char* groupFile = "/wcTeamInfo.dat";
+    static constexpr const char* semiFinalFile = "/wcSFTeamInfo.dat";
+    static constexpr const char* finalFile = "/wcfinalTeamInfo.dat";
+    static constexpr const char* super8File = "/wcSuper8TeamInfo.dat";
+
+    platform::Ref<GameStorage> storage;
+    float health = 0.0f;
+    float experience = 0.0f;
+
+    // False (logged) when the file could not be written; the old file is then unchanged.
+    static bool wcSave(const tournamentTeamList& list);
+    static bool wcS4Save(const tournamentTeamList& list);
+    static bool wcFinalSave(const tournamentTeamList& list);
+    static bool wcS8Save(const tournamentTeamList& list);
+
+    // Into GameConstants::wcPlayingTeams, wcSFTeams, wcFinalTeams and wcKOTeams.
+    static platform::RecordFile::Status wcLoad();
+    static platform::RecordFile::Status wcSFLoad();
+    static platform::RecordFile::Status wcFinalLoad();
+    static platform::RecordFile::Status wcS8Load();
+};

@@ -1,0 +1,32 @@
+#include "state/InitialiseValues.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/services/PlayerPrefs.hpp"
+#include "state/GameConstants.hpp"
+
+using platform::PlayerPrefs;
+
+namespace {
+// Every reader of the balance sees the same starting coins (the readers' own defaults differ).
+constexpr int kStartingCoins = 100;
+} // namespace
+
+void InitialiseValues::Awake() {
+    if (PlayerPrefs::getInt("ValuesInitialised", 0) != 1) {
+        platform::Log::info("First launch: storing the starting values");
+        if (!PlayerPrefs::hasKey("COINS_KEY")) {
+            PlayerPrefs::setInt("COINS_KEY", kStartingCoins);
+        }
+        GameConstants::UnlockPlayer(0);
+        GameConstants::UnlockPlayer(1);
+        GameConstants::Initialise_PlayersValues();
+        GameConstants::SetSelectedPlayer(1);
+        PlayerPrefs::setInt("ValuesInitialised", 1);
+        PlayerPrefs::save();
+        // The team slots follow the flag; each of them is saved as it is stored.
+        for (int slot = 0; slot < GameConstants::TotalPlayers; ++slot) {
+            GameConstants::SetSelectedPlayer(slot, slot + 1);
+        }
+    }
+    GameConstants::entranceMode = GameConstants::EntranceModes::Car;
+}
