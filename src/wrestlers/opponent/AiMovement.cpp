@@ -7,6 +7,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/ControllerColliderHit.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"

@@ -1,0 +1,118 @@
+#include "FightReport.hpp"
+
+#include <cstdio>
+#include <ostream>
+
+#include "match/LevelManager.hpp"
+#include "platform/core/Time.hpp"
+#include "state/GameConstants.hpp"
+#include "wrestlers/opponent/AiAnimation.hpp"
+#include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/player/playerCombat.hpp"
+
+namespace {
+
+std::string number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+    return text;
+}
+
+const char* winnerName(GameConstants::Winner w) {
+    switch (w) {
+    case GameConstants::Winner::PLAYER: return "PLAYER";
+    case GameConstants::Winner::AI: return "AI";
+    case GameConstants::Winner::DRAW: return "DRAW";
+    }
+    return "?";
+}
+
+const char* statusName(GameConstants::WinStatus s) {
+    switch (s) {
+    case GameConstants::WinStatus::KO: return "KO";
+    case GameConstants::WinStatus::POINTS: return "POINTS";
+    case GameConstants::WinStatus::FORFIET: return "FORFIET";
+    case GameConstants::WinStatus::TIMEOUT: return "TIMEOUT";
+    case GameConstants::WinStatus::NONE: return "NONE";
+    }
+    return "?";
+}
+
+} // namespace
+
+void FightReport::line(const std::string& text) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", static_cast<double>(platform::Time::timeSinceLevelLoad()));
+    out_ << stamp << text << "\n";
+}
+
+void FightReport::afterFrame() {
+    LevelManager* lm = LevelManager::lInstance.get();
+    if (!lm || finished_) return;
+    if (!started_) {
+        if (AiScript::enemyCurrentState == AiScript::enemyState::WARM_UP) return;
+        if (playerCombat::playerCurrentState == playerCombat::playerState::WARM_UP) return;
+        started_ = true;
+        line("bell: the fight starts");
+    }
+    if (lm->currentRound != round_) {
+        round_ = lm->currentRound;
+        line("round " + std::to_string(round_));
+    }
+    const auto lives = [] {
+        return " (lives: player " + number(GameConstants::playerLife) + ", opponent " + number(GameConstants::enemyLife) +
+               ")";
+    };
+    if (LevelManager::playerTotalHits > playerHits_) {
+        playerHits_ = LevelManager::playerTotalHits;
+        line("player attacks (" + std::to_string(playerHits_) + ")");
+    }
+    if (LevelManager::enemyTotalHits > enemyHits_) {
+        enemyHits_ = LevelManager::enemyTotalHits;
+        line("opponent attacks (" + std::to_string(enemyHits_) + ")");
+    }
+    if (LevelManager::playerSuccessfulHits > playerLanded_) {
+        playerLanded_ = LevelManager::playerSuccessfulHits;
+        line("player lands a hit (" + std::to_string(playerLanded_) + ")" + lives());
+    }
+    const bool enemyLandedNow = LevelManager::enemySuccessfulHits > enemyLanded_;
+    if (enemyLandedNow) {
+        enemyLanded_ = LevelManager::enemySuccessfulHits;
+        line("opponent lands a hit (" + std::to_string(enemyLanded_) + ")" + lives());
+    }
+    // Life also goes through a guard, which counts no landed hit.
+    if (GameConstants::playerLife < playerLife_ - 0.001f || GameConstants::enemyLife < enemyLife_ - 0.001f) {
+        if (GameConstants::playerLife < playerLife_ - 0.001f && !enemyLandedNow && GameConstants::playerLife > 0.0f) {
+            line("player blocks" + lives());
+        }
+        playerLife_ = GameConstants::playerLife;
+        enemyLife_ = GameConstants::enemyLife;
+    }
+    if (GameConstants::isPlayerDead && !playerDown_) {
+        playerDown_ = true;
+        line("knock-out: the player is down" + lives());
+    }
+    if (GameConstants::isEnemyDead && !enemyDown_) {
+        enemyDown_ = true;
+        line("knock-out: the opponent is down" + lives());
+    }
+    if (!pinned_) {
+        const AiAnimation* anim = AiAnimation::Share.get();
+        const platform::Animator* animator = anim ? anim->animator.get() : nullptr;
+        if (animator && animator->getBool("Pin")) {
+            pinned_ = true;
+            line(std::string("pin: ") + (enemyDown_ ? "the player pins the opponent" : "the opponent pins the player"));
+        }
+    }
+    if (pinned_ && !counted_ && lm->gameFinished) {
+        counted_ = true;
+        line("count: 1, 2, 3");
+    }
+    if (!lm->matchResults.empty()) {
+        finished_ = true;
+        line(std::string("result: ") + winnerName(GameConstants::winner) + " by " + statusName(GameConstants::winStatus) +
+             " - " + lm->matchResults + " (hits: player " + std::to_string(LevelManager::playerSuccessfulHits) + "/" +
+             std::to_string(LevelManager::playerTotalHits) + ", opponent " +
+             std::to_string(LevelManager::enemySuccessfulHits) + "/" + std::to_string(LevelManager::enemyTotalHits) + ")");
+    }
+}

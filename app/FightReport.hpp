@@ -1,0 +1,29 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+// Follows a fight from the outside and prints its course: every attack and landed hit with
+// the lives after it, the knock-out, the pin, the end of the count and the result. It reads
+// the match's shared state once per frame and prints what changed, stamped with the
+// simulated time of the match.
+class FightReport {
+public:
+    explicit FightReport(std::ostream& out) : out_(out) {}
+
+    // Called after every frame.
+    void afterFrame();
+    // The result is written (the knock-out summary or the points decision is in).
+    bool finished() const { return finished_; }
+    bool started() const { return started_; }
+
+private:
+    void line(const std::string& text);
+
+    std::ostream& out_;
+    bool started_ = false;
+    bool finished_ = false;
+    int playerHits_ = 0, playerLanded_ = 0, enemyHits_ = 0, enemyLanded_ = 0;
+    float playerLife_ = 100.0f, enemyLife_ = 100.0f;
+    bool playerDown_ = false, enemyDown_ = false, pinned_ = false, counted_ = false;
+    int round_ = 0;
+};
