@@ -1,14 +1,28 @@
 #include "Game.hpp"
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 
+#include "FightPilot.hpp"
+#include "FightReport.hpp"
+#include "ScriptFile.hpp"
 #include "content/Content.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Template.hpp"
+#include "platform/input/ScriptedInput.hpp"
+
+namespace {
+
+constexpr const char* kMatchScene = "Wrestling_Match";
+// A fight that has not ended after this much simulated time is stopped.
+constexpr double kLongestFight = 30.0 * 60.0;
+
+} // namespace
 
 int runGame(const Options& options, std::ostream& out) {
     namespace fs = std::filesystem;
@@ -21,6 +35,20 @@ int runGame(const Options& options, std::ostream& out) {
     }
 
     content::registerAll();
+    if (!options.startScene.empty() && !platform::SceneManager::hasScene(options.startScene)) {
+        out << "wrestling: there is no scene named '" << options.startScene << "'\n";
+        return 2;
+    }
+    std::optional<platform::InputScript> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = readScriptFile(options.script, &error);
+        if (!script) {
+            out << "wrestling: " << error << "\n";
+            return 2;
+        }
+    }
+
     platform::Engine engine({options.seed, dataDir});
     platform::SceneManager::addLoadedListener(
         [&out](const std::string& name, int index) { out << "scene loaded: " << name << " (" << index << ")\n"; });
@@ -29,13 +57,47 @@ int runGame(const Options& options, std::ostream& out) {
     });
     platform::SceneManager::loadScene(0);
 
+    // The match is followed and, without a script, played by the pilot.
+    std::unique_ptr<FightReport> report;
+    std::unique_ptr<FightPilot> pilot;
+    bool startRequested = options.startScene.empty();
+    bool scriptStarted = false;
+
     constexpr float kFrame = 1.0f / 60.0f;
     const auto started = std::chrono::steady_clock::now();
     auto next = started;
     long frame = 0;
     while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
+        const bool inMatch = platform::SceneManager::activeSceneName() == kMatchScene;
+        if (inMatch && !report) {
+            report = std::make_unique<FightReport>(out);
+            if (!script) pilot = std::make_unique<FightPilot>(options.seed);
+        }
+        if (script && !scriptStarted && (startRequested && !platform::SceneManager::loadPending()) &&
+            platform::SceneManager::activeSceneName() != content::kBootScene) {
+            platform::ScriptedInput::play(*script);
+            scriptStarted = true;
+        }
+        if (pilot) pilot->beforeFrame();
+
         engine.step(kFrame);
         ++frame;
+
+        // As the editor would: the boot scene sets its defaults and hands over, then the
+        // chosen scene starts.
+        if (!startRequested && platform::SceneManager::activeSceneName() != content::kBootScene &&
+            !platform::SceneManager::loadPending()) {
+            platform::SceneManager::loadScene(options.startScene);
+            startRequested = true;
+        }
+        if (report) {
+            report->afterFrame();
+            if (report->finished()) break;
+            if (frame * static_cast<double>(kFrame) > kLongestFight) {
+                out << "the fight did not end in " << kLongestFight / 60.0 << " simulated minutes\n";
+                break;
+            }
+        }
         if (options.realtime) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);

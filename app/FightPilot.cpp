@@ -1,0 +1,148 @@
+#include "FightPilot.hpp"
+
+#include "match/LevelManager.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/UIInput.hpp"
+#include "state/GameConstants.hpp"
+#include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/player/playerCombat.hpp"
+#include "wrestlers/player/playerMovement.hpp"
+
+using platform::GameObject;
+using platform::Vector3;
+
+namespace {
+
+// The attack buttons of the touch panel, by the handler each is bound to, with the
+// simple attack each one starts (its reach decides when the pilot stops walking).
+struct AttackButton {
+    const char* handler;
+    int attackType;
+};
+constexpr AttackButton kAttacks[] = {
+    {"PunchesButton", 0},
+    {"Button_Jab_Cross", 1},
+    {"ButtonUpperCut_Left_Right", 2},
+    {"ButtonHook_Left_Right", 4},
+    {"Button_DoublePunch", 6},
+};
+constexpr const char* kBlock = "blockPressed";
+constexpr const char* kUnblock = "blockReleased";
+
+bool fighting() {
+    if (!LevelManager::lInstance.valid()) return false;
+    if (GameConstants::isPlayerDead || GameConstants::isEnemyDead) return false;
+    if (!GameConstants::canPlay) return false;
+    const auto phase = playerCombat::playerCurrentState;
+    return phase != playerCombat::playerState::WARM_UP && phase != playerCombat::playerState::ROUND_BREAK &&
+           phase != playerCombat::playerState::ROUND_VICTORY && phase != playerCombat::playerState::ROUND_DEFEAT;
+}
+
+} // namespace
+
+FightPilot::FightPilot(std::uint64_t seed) : state_(seed * 6364136223846793005ULL + 1442695040888963407ULL) {}
+
+float FightPilot::chance() {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>((state_ >> 40) & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+GameObject* FightPilot::buttonFor(const std::string& handler) const {
+    for (platform::Button* b : GameObject::findObjectsOfType<platform::Button>()) {
+        for (const platform::Handler& h : b->onClick.entries()) {
+            if (h.method == handler) return b->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+bool FightPilot::tapButton(const std::string& handler) {
+    GameObject* button = buttonFor(handler);
+    if (!button) return false;
+    return platform::UIInput::tap(platform::UIInput::screenPoint(*button)) != nullptr;
+}
+
+bool FightPilot::pressButton(const std::string& handler, bool down) {
+    GameObject* button = buttonFor(handler);
+    if (!button) return false;
+    const platform::Vector2 at = platform::UIInput::screenPoint(*button);
+    return down ? platform::UIInput::press(at) != nullptr : platform::UIInput::release(at) != nullptr;
+}
+
+void FightPilot::steer(const Vector3& towards) {
+    // The joystick moves the wrestler in the match camera's frame when there is one.
+    Vector3 local = towards;
+    if (GameObject* camera = GameObject::findWithTag("CameraObject")) {
+        local = camera->transform()->inverseTransformDirection(towards);
+    }
+    platform::Vector2 stick(local.x, local.z);
+    const float length = platform::distance(stick, platform::Vector2(0.0f));
+    if (length < 1e-4f) {
+        letGo();
+        return;
+    }
+    platform::ScriptedInput::holdJoystick(stick / length);
+    steering_ = true;
+}
+
+void FightPilot::letGo() {
+    if (!steering_) return;
+    platform::ScriptedInput::releaseJoystick();
+    steering_ = false;
+}
+
+void FightPilot::beforeFrame() {
+    const float now = platform::Time::time();
+    if (!fighting()) {
+        letGo();
+        if (guarding_) {
+            pressButton(kUnblock, false);
+            guarding_ = false;
+        }
+        return;
+    }
+    GameObject* human = GameObject::findWithTag("MyPlayer");
+    GameObject* opponent = GameObject::findWithTag("OponentTeam");
+    if (!human || !opponent) return;
+
+    // Guard: now and then, when the opponent starts an attack, hold the block for a moment.
+    const bool opponentAttacks = AiScript::currentState == AiScript::EnemyState::attack;
+    if (opponentAttacks && !attackSeen_) {
+        attackSeen_ = true;
+        if (!guarding_ && chance() < 0.3f && pressButton(kBlock, true)) {
+            guarding_ = true;
+            guardUntil_ = now + 1.0f;
+            ++guards_;
+        }
+    }
+    if (!opponentAttacks) attackSeen_ = false;
+    if (guarding_) {
+        letGo();
+        if (now < guardUntil_) return;
+        pressButton(kUnblock, false);
+        guarding_ = false;
+    }
+
+    const Vector3 own = human->transform()->position();
+    const Vector3 other = opponent->transform()->position();
+    const playerMovement* movement = playerMovement::_instance.get();
+    const float gap = movement ? movement->distanceFromEnemy : platform::distance(own, other);
+    const AttackButton& next = kAttacks[static_cast<std::size_t>(taps_) % std::size(kAttacks)];
+    const float reach = GameConstants::AttackAllowed_Distance_Simple[static_cast<std::size_t>(next.attackType)];
+    if (gap > reach - 0.1f) {
+        steer(Vector3(other.x - own.x, 0.0f, other.z - own.z));
+        return;
+    }
+    letGo();
+    const bool free = playerCombat::currentState == playerCombat::myPlayerState::idle &&
+                      AiScript::currentState == AiScript::EnemyState::idle;
+    if (!free || now < nextTap_) return;
+    if (tapButton(next.handler)) {
+        ++taps_;
+        nextTap_ = now + 0.35f + 0.3f * chance();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Math.hpp"
+
+namespace platform {
+class GameObject;
+}
+
+// Plays the human side of a fight through the touch controls, as a player's finger would:
+// it holds the on-screen joystick towards the opponent until he is in reach, then taps the
+// attack buttons one at a time while both wrestlers are free, and now and then holds the
+// block button when the opponent starts an attack. Its own choices come from its own seeded
+// generator, so a seed gives the same fight every time.
+class FightPilot {
+public:
+    explicit FightPilot(std::uint64_t seed);
+
+    // Feeds the input of the next frame; call it before every frame.
+    void beforeFrame();
+
+    int taps() const { return taps_; }
+    int guards() const { return guards_; }
+
+private:
+    float chance();
+    void steer(const platform::Vector3& towards);
+    void letGo();
+    bool tapButton(const std::string& handler);
+    bool pressButton(const std::string& handler, bool down);
+    platform::GameObject* buttonFor(const std::string& handler) const;
+
+    std::uint64_t state_;
+    bool steering_ = false;
+    bool guarding_ = false;
+    float guardUntil_ = 0.0f;
+    float nextTap_ = 0.0f;
+    bool attackSeen_ = false;
+    int taps_ = 0;
+    int guards_ = 0;
+};
