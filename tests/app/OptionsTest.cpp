@@ -17,6 +17,10 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_TRUE(r.options.realtime);
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
+    auto fight = parseOptions({"--start-scene", "Wrestling_Match", "--script", "moves.txt"});
+    ASSERT_EQ(fight.error, "");
+    EXPECT_EQ(fight.options.startScene, "Wrestling_Match");
+    EXPECT_EQ(fight.options.script, "moves.txt");
 }
 
 TEST(Options, BadCommandLinesAreRefusedWithAReason) {
@@ -31,6 +35,9 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--frames", "ten"}, "--frames takes a whole number"},
         {{"--frames", "-1"}, "--frames takes a whole number"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--start-scene"}, "needs a value"},
+        {{"--start-scene", ""}, "--start-scene needs a scene name"},
+        {{"--script", ""}, "--script needs a file"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);

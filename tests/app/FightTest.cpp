@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "Game.hpp"
+#include "Options.hpp"
+#include "ScriptFile.hpp"
+#include "platform/core/Log.hpp"
+#include "state/GameConstants.hpp"
+
+namespace {
+
+class FightRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Log::setEcho(false);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("wrestling-fight-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // A whole fight from the match scene with the pilot; the printed course without the
+    // real-time figure.
+    std::string fight(std::uint64_t seed, const std::string& run) {
+        Options o;
+        o.dataDir = dir_ / run;
+        o.seed = seed;
+        o.startScene = "Wrestling_Match";
+        std::ostringstream out;
+        EXPECT_EQ(runGame(o, out), 0);
+        return std::regex_replace(out.str(), std::regex(", real: .* s\n"), "\n");
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(FightRun, AWholeFightEndsByKnockOutWithItsResult) {
+    const std::string course = fight(11, "a");
+    EXPECT_NE(course.find("scene loaded: Wrestling_Match"), std::string::npos) << course;
+    EXPECT_NE(course.find("bell: the fight starts"), std::string::npos) << course;
+    EXPECT_NE(course.find("player lands a hit"), std::string::npos) << course;
+    EXPECT_NE(course.find("opponent lands a hit"), std::string::npos) << course;
+    EXPECT_NE(course.find("knock-out:"), std::string::npos) << course;
+    EXPECT_NE(course.find("pin:"), std::string::npos) << course;
+    EXPECT_NE(course.find("count: 1, 2, 3"), std::string::npos) << course;
+    EXPECT_NE(course.find("result: "), std::string::npos) << course;
+    EXPECT_EQ(GameConstants::winStatus, GameConstants::WinStatus::KO);
+    EXPECT_TRUE(GameConstants::winner == GameConstants::Winner::PLAYER || GameConstants::winner == GameConstants::Winner::AI);
+    EXPECT_EQ(GameConstants::isPlayerDead, GameConstants::winner == GameConstants::Winner::AI);
+    EXPECT_EQ(GameConstants::isEnemyDead, GameConstants::winner == GameConstants::Winner::PLAYER);
+    // One knock-out gives one pin.
+    std::size_t pins = 0, at = 0;
+    while ((at = course.find("pin:", at)) != std::string::npos) ++pins, ++at;
+    EXPECT_EQ(pins, 1u);
+}
+
+TEST_F(FightRun, TheSameSeedGivesTheSameFight) {
+    const std::string first = fight(5, "a");
+    const std::string second = fight(5, "b");
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, fight(6, "c")) << "another seed, another fight";
+}
+
+TEST(ScriptFile, TapTakesAPathOrAPoint) {
+    std::string error;
+    auto script = parseScriptText("# a fight\nwait 0.5\ntap UI Root/HUD/Pause Button\ntap 120 80\n"
+                                  "joystick 0 1 1.5\nkey Escape\n",
+                                  &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_FALSE(script->empty());
+    EXPECT_FALSE(parseScriptText("joystick left\n", &error));
+    EXPECT_FALSE(readScriptFile("/no/such/script.txt", &error));
+    EXPECT_NE(error.find("cannot read the script file"), std::string::npos);
+}
+
+TEST(ScriptFile, AFaultyScriptStopsTheGameWithAReason) {
+    auto dir = std::filesystem::temp_directory_path() / ("wrestling-script-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream bad(dir / "bad.txt");
+        bad << "wait soon\n";
+    }
+    Options o;
+    o.dataDir = dir / "data";
+    o.script = dir / "bad.txt";
+    std::ostringstream out;
+    EXPECT_EQ(runGame(o, out), 2);
+    EXPECT_NE(out.str().find("bad.txt"), std::string::npos) << out.str();
+    o.script.clear();
+    o.startScene = "No Such Scene";
+    EXPECT_EQ(runGame(o, out), 2);
+    EXPECT_NE(out.str().find("there is no scene named 'No Such Scene'"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptFile, AScriptDrivesTheMatchInsteadOfThePilot) {
+    auto dir = std::filesystem::temp_directory_path() / ("wrestling-script-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream s(dir / "walk.txt");
+        s << "# stand still for the whole run\nwait 100\n";
+    }
+    Options o;
+    o.dataDir = dir / "data";
+    o.script = dir / "walk.txt";
+    o.startScene = "Wrestling_Match";
+    o.frames = 60 * 20;
+    std::ostringstream out;
+    EXPECT_EQ(runGame(o, out), 0);
+    EXPECT_EQ(out.str().find("player attacks"), std::string::npos) << "nobody taps for the human";
+    EXPECT_NE(out.str().find("frames: 1200"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
