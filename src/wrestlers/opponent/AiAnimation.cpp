@@ -8,6 +8,7 @@
 #include "platform/services/AudioSource.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 
 using platform::Animator;
@@ -24,7 +25,10 @@ const bool registered = platform::Statics::add(&AiAnimation::resetStatics);
 bool enemyStanding() { return GameConstants::enemyLife > 0.0f; }
 } // namespace
 
-void AiAnimation::Awake() { Share = this; }
+void AiAnimation::Awake() {
+    connectOpponentHooks();
+    Share = this;
+}
 
 void AiAnimation::OnEnable() {
     invoke("stopEntry", 1.0f);

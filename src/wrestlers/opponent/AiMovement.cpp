@@ -12,6 +12,7 @@
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 #include "wrestlers/player/playerMovement.hpp"
@@ -46,6 +47,7 @@ GameObject* humanWrestler() {
 } // namespace
 
 void AiMovement::Awake() {
+    connectOpponentHooks();
     if (!_instance.valid()) _instance = this;
 }
 

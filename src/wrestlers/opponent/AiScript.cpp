@@ -11,6 +11,7 @@
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
 #include "wrestlers/opponent/AiMovement.hpp"
+#include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
@@ -46,7 +47,10 @@ bool humanDown() {
 bool weaponType(int type) { return type == GameConstants::Chair_Attack || type == GameConstants::Table_Attack; }
 } // namespace
 
-void AiScript::Awake() { sendMessage("disableAttack"); }
+void AiScript::Awake() {
+    connectOpponentHooks();
+    sendMessage("disableAttack");
+}
 
 void AiScript::Start() {
     if (!instance.valid()) instance = this;
