@@ -116,6 +116,7 @@ TEST_F(AiScriptTest, DeliveryTakesStaminaAndFillsThePendingHit) {
     bell();
     ai->hitType = 1; // jab
     ai->maxDistanceForAttack = 1.3f;
+    ai->timeForNextAttack = 6.0f;
     AiScript::currentState = State::attack;
     playerCombat::currentState = Lock::impact;
     ai->AttackNow();
@@ -147,7 +148,7 @@ TEST_F(AiScriptTest, StaminaPausesAtZeroForThreeSecondsThenRecovers) {
     run(0.2f);
     EXPECT_TRUE(ai->canRegenerateStamina);
     run(1.0f);
-    EXPECT_NEAR(ai->stamina, 10.0f, 1.0f) << "10 a second once the pause is over";
+    EXPECT_NEAR(ai->stamina, 11.0f, 0.3f) << "10 a second from the end of the pause, 3 s after the attack";
     EXPECT_FLOAT_EQ(GameConstants::enemyStamina, ai->stamina);
     run(20.0f);
     EXPECT_FLOAT_EQ(ai->stamina, 100.0f);

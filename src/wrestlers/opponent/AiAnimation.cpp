@@ -4,6 +4,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "state/GameConstants.hpp"
@@ -185,11 +186,18 @@ void AiAnimation::Update() {
     // animation is not playing an action any more, the exchange is ended here instead of
     // freezing the decision loop until the next impact.
     const auto state = AiScript::currentState;
-    if (state != AiScript::EnemyState::attack && state != AiScript::EnemyState::impact) return;
-    if (attackWait_.running() || impactWait_.running() || impactStarted) return;
     AiScript* ai = AiScript::instance.get();
-    if (ai && ai->attackPending()) return;
-    if (stateIsAttackOrImpact()) return;
+    const bool stuck = (state == AiScript::EnemyState::attack || state == AiScript::EnemyState::impact) &&
+                       !attackWait_.running() && !impactWait_.running() && !impactStarted &&
+                       !(ai && ai->attackPending()) && !stateIsAttackOrImpact();
+    if (!stuck) {
+        stuckFor_ = 0.0f;
+        return;
+    }
+    // Give the animation a moment to take up a pose that was just asked for.
+    stuckFor_ += platform::Time::deltaTime();
+    if (stuckFor_ < kStuckGrace) return;
+    stuckFor_ = 0.0f;
     setBool(state == AiScript::EnemyState::attack ? "attack" : "impact", false);
     if (state == AiScript::EnemyState::impact) setBool("GetUp", false);
     waitingForAttack = false;

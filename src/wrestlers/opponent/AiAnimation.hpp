@@ -101,5 +101,7 @@ private:
 
     platform::RoutineHandle attackWait_;
     bool deathPlayed_ = false;
+    static constexpr float kStuckGrace = 0.5f;
+    float stuckFor_ = 0.0f;
     platform::RoutineHandle impactWait_;
 };
