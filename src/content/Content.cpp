@@ -6,6 +6,7 @@ void registerAll() {
     // Templates first: the boot scene's registry points at whichever of them exist.
     registerLoadingMenu();
     registerWrestlerTemplates();
+    registerOpponentFighter();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -42,5 +42,8 @@ inline constexpr int kWrestlerTemplates = 24;
 // fighter container is built (the opponent's part of the game installs it; tests put a
 // stand-in there).
 std::function<void(platform::GameObject& fighter)>& opponentFighterParts();
+// Installs the computer opponent's parts (its decision, movement, animation and weapon
+// components and its animator controller) as the opponent fighter's parts.
+void registerOpponentFighter();
 
 } // namespace content
