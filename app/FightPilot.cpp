@@ -34,7 +34,11 @@ constexpr const char* kBlock = "blockPressed";
 constexpr const char* kUnblock = "blockReleased";
 
 bool fighting() {
-    if (!LevelManager::lInstance.valid()) return false;
+    LevelManager* lm = LevelManager::lInstance.get();
+    if (!lm) return false;
+    // The controls are on screen once the fight has started.
+    GameObject* hud = lm->HUD.get();
+    if (!hud || !hud->activeInHierarchy()) return false;
     if (GameConstants::isPlayerDead || GameConstants::isEnemyDead) return false;
     if (!GameConstants::canPlay) return false;
     const auto phase = playerCombat::playerCurrentState;
@@ -138,11 +142,20 @@ void FightPilot::beforeFrame() {
         return;
     }
     letGo();
+    // A finger reacts: the next tap comes a moment after both wrestlers are free again.
     const bool free = playerCombat::currentState == playerCombat::myPlayerState::idle &&
                       AiScript::currentState == AiScript::EnemyState::idle;
-    if (!free || now < nextTap_) return;
+    if (!free) {
+        waitingForFree_ = true;
+        return;
+    }
+    if (waitingForFree_) {
+        waitingForFree_ = false;
+        nextTap_ = now + 0.3f + 0.9f * chance();
+    }
+    if (now < nextTap_) return;
     if (tapButton(next.handler)) {
         ++taps_;
-        nextTap_ = now + 0.35f + 0.3f * chance();
+        waitingForFree_ = true;
     }
 }

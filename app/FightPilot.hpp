@@ -37,6 +37,7 @@ private:
     float guardUntil_ = 0.0f;
     float nextTap_ = 0.0f;
     bool attackSeen_ = false;
+    bool waitingForFree_ = true;
     int taps_ = 0;
     int guards_ = 0;
 };

@@ -7,6 +7,7 @@ void registerAll() {
     registerLoadingMenu();
     registerWrestlerTemplates();
     registerOpponentFighter();
+    registerWarmUpMenu();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

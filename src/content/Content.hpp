@@ -45,5 +45,7 @@ std::function<void(platform::GameObject& fighter)>& opponentFighterParts();
 // Installs the computer opponent's parts (its decision, movement, animation and weapon
 // components and its animator controller) as the opponent fighter's parts.
 void registerOpponentFighter();
+// The warm-up screen that starts the fight.
+void registerWarmUpMenu();
 
 } // namespace content

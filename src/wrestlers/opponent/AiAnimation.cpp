@@ -222,7 +222,7 @@ void AiAnimation::playDeathAnimation() {
     if (!deathPlayed_) {
         deathPlayed_ = true;
         if (GameObject* sound = GameObject::findWithTag("SoundEffectManager")) {
-            sound->sendMessage("playPlayerDeathSound");
+            sound->sendMessage("playPlayerDeathSound", {}, platform::MessageOptions::DontRequireReceiver);
         }
     }
     setFloat("DeathValue", deathBlendValue);
