@@ -9,6 +9,7 @@
 #include "platform/ui/UIInput.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/player/ActionZone.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 #include "wrestlers/player/playerMovement.hpp"
 
@@ -60,6 +61,10 @@ GameObject* FightPilot::buttonFor(const std::string& handler) const {
         for (const platform::Handler& h : b->onClick.entries()) {
             if (h.method == handler) return b->gameObject();
         }
+    }
+    // Buttons that are held (the block) hand their press and release to the panel.
+    for (ActionZone* zone : GameObject::findObjectsOfType<ActionZone>()) {
+        if (zone->pressed == handler || zone->released == handler) return zone->gameObject();
     }
     return nullptr;
 }
