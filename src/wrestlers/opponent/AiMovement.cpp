@@ -61,7 +61,10 @@ void AiMovement::Start() {
     AIEnabled = true;
 }
 
-AiAnimation* AiMovement::animation() const { return getComponent<AiAnimation>(); }
+AiAnimation* AiMovement::animation() const {
+    if (!animation_.valid()) animation_ = getComponent<AiAnimation>();
+    return animation_.get();
+}
 
 float AiMovement::gapToHuman() const {
     if (const playerMovement* human = playerMovement::_instance.get()) return human->distanceFromEnemy;
@@ -208,6 +211,7 @@ void AiMovement::Update() {
             if (LevelManager* lm = LevelManager::lInstance.get()) lm->Pin();
             if (a) a->Walk(0.0f);
         }
+        applyMotion(false);
         return;
     }
     MoveForSubstitute();
@@ -224,10 +228,21 @@ void AiMovement::Update() {
             MoveDown();
         }
     }
-    if (gravity) {
-        if (platform::CharacterController* controller = cController.get()) {
-            controller->move(Vector3(0.0f, -gravitySpeed, 0.0f) * Time::deltaTime());
-        }
+    applyMotion(gravity);
+}
+
+void AiMovement::applyMotion(bool withGravity) {
+    // The walk animations' root motion of the last animation step and this frame's fall go
+    // through the controller as one move.
+    Vector3 motion = pendingRootMotion_;
+    pendingRootMotion_ = platform::vec3::zero;
+    platform::CharacterController* controller = cController.get();
+    if (withGravity && controller) motion += Vector3(0.0f, -gravitySpeed, 0.0f) * Time::deltaTime();
+    if (platform::sqrMagnitude(motion) <= 0.0f) return;
+    if (controller && controller->enabled()) {
+        controller->move(motion);
+    } else {
+        transform()->setPosition(transform()->position() + motion);
     }
 }
 
@@ -497,14 +512,7 @@ void AiMovement::OnControllerColliderHit(const platform::ControllerColliderHit& 
     }
 }
 
-void AiMovement::OnAnimatorMove(platform::Animator& animator) {
-    platform::CharacterController* controller = cController.get();
-    if (controller && controller->enabled()) {
-        controller->move(animator.deltaPosition());
-    } else {
-        animator.applyBuiltinRootMotion();
-    }
-}
+void AiMovement::OnAnimatorMove(platform::Animator& animator) { pendingRootMotion_ += animator.deltaPosition(); }
 
 const platform::MethodTable& AiMovement::methods() const {
     static const auto table = platform::MethodTable::of<AiMovement>({

@@ -109,4 +109,8 @@ private:
     void face(const platform::Vector3& point);
     AiAnimation* animation() const;
     void setWalkParameters(bool walking, float direction);
+    void applyMotion(bool withGravity);
+
+    mutable platform::Ref<AiAnimation> animation_;
+    platform::Vector3 pendingRootMotion_{0.0f};
 };

@@ -335,8 +335,14 @@ platform::Routine AiScript::LoseStamina(float amount) {
 // ---- Weapons ---------------------------------------------------------------------------------
 
 bool AiScript::ringAllowsWeapons() const {
-    // The ring props lie in the ring only where the level allows them.
-    return GameObject::findWithTag("PickUp") != nullptr;
+    // The ring props lie in the ring only where the level allows them; the match driver
+    // lists them once the fight has started.
+    const LevelManager* lm = LevelManager::lInstance.get();
+    if (!lm) return false;
+    for (const auto& prop : lm->pickupItems) {
+        if (prop.valid()) return true;
+    }
+    return false;
 }
 
 void AiScript::DecideForWeapon() {
