@@ -237,11 +237,16 @@ void AiMovement::applyMotion(bool withGravity) {
     Vector3 motion = pendingRootMotion_;
     pendingRootMotion_ = platform::vec3::zero;
     platform::CharacterController* controller = cController.get();
-    if (withGravity && controller) motion += Vector3(0.0f, -gravitySpeed, 0.0f) * Time::deltaTime();
-    if (platform::sqrMagnitude(motion) <= 0.0f) return;
+    const bool walking = platform::sqrMagnitude(motion) > 0.0f;
     if (controller && controller->enabled()) {
+        // A body that stands on the ground where its last move left it, and does not walk,
+        // would not move: the fall is not swept again.
+        const bool resting = controller->isGrounded() && transform()->position() == restingAt_;
+        if (!walking && (!withGravity || resting)) return;
+        if (withGravity) motion += Vector3(0.0f, -gravitySpeed, 0.0f) * Time::deltaTime();
         controller->move(motion);
-    } else {
+        restingAt_ = transform()->position();
+    } else if (walking) {
         transform()->setPosition(transform()->position() + motion);
     }
 }

@@ -113,4 +113,5 @@ private:
 
     mutable platform::Ref<AiAnimation> animation_;
     platform::Vector3 pendingRootMotion_{0.0f};
+    platform::Vector3 restingAt_{platform::Mathf::Infinity};
 };
