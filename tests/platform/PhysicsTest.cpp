@@ -1,0 +1,647 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "PhysicsRecorder.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/physics/LayerMask.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/SphereCollider.hpp"
+
+using namespace platform;
+using testing_support::PhysicsRecorder;
+
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::setEcho(false); }
+    void TearDown() override { Log::setEcho(true); }
+
+    // A static 20 x 1 x 20 floor with its top at y = 0.
+    GameObject* floor(int layer = 0) {
+        GameObject* f = GameObject::create("Floor");
+        f->setLayer(layer);
+        f->transform()->setPosition({0.0f, -0.5f, 0.0f});
+        f->addComponent<BoxCollider>()->setSize({20.0f, 1.0f, 20.0f});
+        return f;
+    }
+    // A box collider, with a dynamic body unless `body` is false.
+    GameObject* box(const std::string& name, const Vector3& position, bool body = true, int layer = 0) {
+        GameObject* b = GameObject::create(name);
+        b->setLayer(layer);
+        b->transform()->setPosition(position);
+        b->addComponent<BoxCollider>();
+        if (body) b->addComponent<Rigidbody>();
+        return b;
+    }
+    void seconds(float s) { engine.run(static_cast<int>(std::lround(s * 60.0f))); }
+
+    Engine engine;
+};
+
+// ------------------------------------------------------------------ bodies and contacts
+
+TEST_F(PhysicsTest, ThrownBoxLandsOnTheFloorWithOneCollisionEnterAndLeavesWithOneExit) {
+    GameObject* f = floor();
+    auto* floorRec = f->addComponent<PhysicsRecorder>();
+    GameObject* b = box("Box", {0.0f, 1.5f, 0.0f});
+    auto* rec = b->addComponent<PhysicsRecorder>();
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->addForce({1.5f, 3.0f, 0.0f}, ForceMode::VelocityChange);
+
+    seconds(2.0f);
+    EXPECT_EQ(rec->count("Enter"), 1);
+    EXPECT_EQ(floorRec->count("Enter"), 1);
+    EXPECT_EQ(rec->count("Exit"), 0);
+    EXPECT_GT(rec->count("Stay"), 20);
+    ASSERT_FALSE(rec->notes.empty());
+    EXPECT_EQ(rec->notes.front(), "Enter Floor");
+    EXPECT_EQ(floorRec->notes.front(), "Enter Box");
+    // It came down where the throw carried it and rests on the floor: the pose was written back.
+    EXPECT_NEAR(b->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_GT(b->transform()->position().x, 1.0f);
+
+    // Each side is told about the other, with contact normals pointing towards itself.
+    const Collision& seenByBox = rec->collisions.front();
+    EXPECT_EQ(seenByBox.collider, f->getComponent<BoxCollider>());
+    EXPECT_EQ(seenByBox.rigidbody, nullptr);
+    ASSERT_FALSE(seenByBox.contacts.empty());
+    EXPECT_GT(seenByBox.contacts[0].normal.y, 0.9f);
+    EXPECT_NEAR(seenByBox.contacts[0].point.y, 0.0f, 0.05f);
+    const Collision& seenByFloor = floorRec->collisions.front();
+    EXPECT_EQ(seenByFloor.rigidbody, rb);
+    ASSERT_FALSE(seenByFloor.contacts.empty());
+    EXPECT_LT(seenByFloor.contacts[0].normal.y, -0.9f);
+    EXPECT_LT(seenByFloor.relativeVelocity.y, 0.0f); // the floor moves up relative to the falling box
+
+    rb->setVelocity({0.0f, 6.0f, 0.0f});
+    seconds(0.3f);
+    EXPECT_EQ(rec->count("Exit"), 1);
+    EXPECT_EQ(floorRec->count("Exit"), 1);
+    EXPECT_EQ(rec->notes.back(), "Exit Floor");
+    seconds(2.0f);
+    EXPECT_EQ(rec->count("Enter"), 2); // and lands again
+}
+
+struct ForceCase {
+    const char* name;
+    ForceMode mode;
+    float beforeStep; // x velocity right after the call
+    float afterStep;  // after one fixed step
+};
+
+class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModes, ChangeTheVelocityByTheirRule) {
+    // Mass 2, no gravity, a force of 4 along x; the fixed step is 0.02 s.
+    GameObject* b = box("Box", {0.0f, 5.0f, 0.0f});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setMass(2.0f);
+    rb->setUseGravity(false);
+    rb->addForce({4.0f, 0.0f, 0.0f}, GetParam().mode);
+    EXPECT_NEAR(rb->velocity().x, GetParam().beforeStep, 1e-4f);
+    engine.step(0.02f);
+    EXPECT_NEAR(rb->velocity().x, GetParam().afterStep, 1e-4f);
+    engine.step(0.02f);
+    EXPECT_NEAR(rb->velocity().x, GetParam().afterStep, 1e-4f); // a force acts for one step only
+    EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rigidbody, ForceModes,
+                         ::testing::Values(ForceCase{"Force", ForceMode::Force, 0.0f, 0.04f},
+                                           ForceCase{"Acceleration", ForceMode::Acceleration, 0.0f, 0.08f},
+                                           ForceCase{"Impulse", ForceMode::Impulse, 2.0f, 2.0f},
+                                           ForceCase{"VelocityChange", ForceMode::VelocityChange, 4.0f, 4.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, GravityKinematicConstraintsAndDragShapeTheMotion) {
+    GameObject* falling = box("Falling", {0.0f, 50.0f, 0.0f});
+    GameObject* floating = box("Floating", {3.0f, 50.0f, 0.0f});
+    floating->getComponent<Rigidbody>()->setUseGravity(false);
+    GameObject* kinematic = box("Kinematic", {6.0f, 50.0f, 0.0f});
+    kinematic->getComponent<Rigidbody>()->setKinematic(true);
+    GameObject* frozen = box("Frozen", {9.0f, 50.0f, 0.0f});
+    frozen->getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezePositionY |
+                                                      RigidbodyConstraints::FreezeRotation);
+    GameObject* dragged = box("Dragged", {12.0f, 50.0f, 0.0f});
+    auto* drb = dragged->getComponent<Rigidbody>();
+    drb->setUseGravity(false);
+    drb->setDrag(1.0f);
+    drb->setVelocity({0.0f, 0.0f, 10.0f});
+
+    engine.run(50, 0.02f); // one second, one fixed step a frame
+    EXPECT_NEAR(falling->getComponent<Rigidbody>()->velocity().y, -9.81f, 0.05f);
+    EXPECT_NEAR(falling->transform()->position().y, 50.0f - 0.5f * 9.81f, 0.15f);
+    EXPECT_FLOAT_EQ(floating->transform()->position().y, 50.0f);
+    EXPECT_FLOAT_EQ(kinematic->transform()->position().y, 50.0f);
+    EXPECT_FLOAT_EQ(frozen->transform()->position().y, 50.0f);
+    EXPECT_NEAR(drb->velocity().z, 10.0f * std::exp(-1.0f), 0.05f);
+
+    // A kinematic body follows its transform; switching gravity back on lets a body fall.
+    kinematic->transform()->setPosition({6.0f, 40.0f, 0.0f});
+    floating->getComponent<Rigidbody>()->setUseGravity(true);
+    engine.run(10, 0.02f);
+    EXPECT_FLOAT_EQ(kinematic->transform()->position().y, 40.0f);
+    EXPECT_LT(floating->transform()->position().y, 49.9f);
+}
+
+TEST_F(PhysicsTest, MovingTheTransformOfADynamicBodyMovesItAndKeepsItsVelocity) {
+    GameObject* b = box("Box", {0.0f, 5.0f, 0.0f});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setVelocity({1.0f, 0.0f, 0.0f});
+    engine.run(5, 0.02f);
+    b->transform()->setPosition({10.0f, 5.0f, 0.0f});
+    engine.step(0.02f);
+    EXPECT_NEAR(b->transform()->position().x, 10.02f, 1e-4f);
+    EXPECT_NEAR(rb->velocity().x, 1.0f, 1e-5f);
+
+    // Out of the world and back: the velocity is kept across.
+    rb->setEnabled(false);
+    EXPECT_EQ(PhysicsWorld::current().bodyCount(), 0);
+    engine.run(5, 0.02f);
+    EXPECT_NEAR(b->transform()->position().x, 10.02f, 1e-4f);
+    rb->setEnabled(true);
+    engine.step(0.02f);
+    EXPECT_NEAR(b->transform()->position().x, 10.04f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, SolidCollidersOfOneBodyAreToldApart) {
+    GameObject* f = floor();
+    auto* floorRec = f->addComponent<PhysicsRecorder>();
+    GameObject* bar = GameObject::create("Bar");
+    bar->transform()->setPosition({0.0f, 2.0f, 0.0f});
+    auto* left = bar->addComponent<BoxCollider>();
+    left->setCenter({-1.0f, 0.0f, 0.0f});
+    auto* right = bar->addComponent<SphereCollider>();
+    right->setCenter({1.0f, 0.0f, 0.0f});
+    auto* reach = bar->addComponent<SphereCollider>();
+    reach->setTrigger(true);
+    reach->setRadius(0.2f);
+    auto* rb = bar->addComponent<Rigidbody>();
+    rb->setKinematic(true);
+
+    EXPECT_EQ(left->attachedRigidbody(), rb);
+    EXPECT_EQ(right->attachedRigidbody(), rb);
+    EXPECT_EQ(reach->attachedRigidbody(), rb); // a trigger rides along with the body
+    auto hitLeft = Physics::raycast({-1.0f, 5.0f, 0.0f}, vec3::down);
+    auto hitRight = Physics::raycast({1.0f, 5.0f, 0.0f}, vec3::down);
+    ASSERT_TRUE(hitLeft && hitRight);
+    EXPECT_EQ(hitLeft->collider, left);
+    EXPECT_EQ(hitRight->collider, right);
+    EXPECT_EQ(hitRight->rigidbody, rb);
+    EXPECT_NEAR(hitLeft->distance, 2.5f, 1e-3f);
+
+    // Dropped on the floor, both parts land and each one reports itself.
+    rb->setKinematic(false);
+    seconds(1.5f);
+    ASSERT_EQ(floorRec->collisions.size(), 2u);
+    std::vector<Collider*> landed{floorRec->collisions[0].collider, floorRec->collisions[1].collider};
+    EXPECT_NE(std::find(landed.begin(), landed.end(), left), landed.end());
+    EXPECT_NE(std::find(landed.begin(), landed.end(), right), landed.end());
+    EXPECT_EQ(floorRec->count("TriggerEnter"), 0); // the small trigger stays clear of the floor
+}
+
+TEST_F(PhysicsTest, ScaledObjectsScaleTheirColliders) {
+    GameObject* b = box("Big", {0.0f, 0.0f, 0.0f}, false);
+    b->transform()->setLocalScale({4.0f, 1.0f, 1.0f});
+    auto hit = Physics::raycast({-10.0f, 0.0f, 0.0f}, vec3::right);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, -2.0f, 1e-3f);
+    b->transform()->setLocalScale({1.0f, 1.0f, 1.0f}); // taken in before the next query
+    hit = Physics::raycast({-10.0f, 0.0f, 0.0f}, vec3::right);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, -0.5f, 1e-3f);
+}
+
+// ------------------------------------------------------------------------------ triggers
+
+enum class Mover { KinematicBody, DynamicBody, Controller, StaticCollider, StaticTrigger };
+
+struct TriggerCase {
+    const char* name;
+    Mover mover;
+    bool reports;
+};
+
+class TriggerVolume : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(TriggerVolume, ReportsEnterAndExitOnceEachAndStayWhileInside) {
+    // A 2 x 2 x 2 trigger at the origin; the mover crosses it along x at 3 units a second.
+    GameObject* volume = GameObject::create("Volume");
+    auto* zone = volume->addComponent<BoxCollider>();
+    zone->setSize({2.0f, 2.0f, 2.0f});
+    zone->setTrigger(true);
+    auto* zoneRec = volume->addComponent<PhysicsRecorder>();
+
+    GameObject* mover = GameObject::create("Mover");
+    mover->transform()->setPosition({-4.0f, 0.0f, 0.0f});
+    CharacterController* cc = nullptr;
+    if (GetParam().mover == Mover::Controller) {
+        cc = mover->addComponent<CharacterController>();
+        cc->setHeight(1.0f);
+        cc->setRadius(0.3f);
+    } else {
+        auto* col = mover->addComponent<SphereCollider>();
+        col->setRadius(0.3f);
+        col->setTrigger(GetParam().mover == Mover::StaticTrigger);
+    }
+    Rigidbody* rb = nullptr;
+    if (GetParam().mover == Mover::KinematicBody || GetParam().mover == Mover::DynamicBody) {
+        rb = mover->addComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        rb->setKinematic(GetParam().mover == Mover::KinematicBody);
+        if (GetParam().mover == Mover::DynamicBody) rb->setVelocity({3.0f, 0.0f, 0.0f});
+    }
+    auto* moverRec = mover->addComponent<PhysicsRecorder>();
+
+    int insideFrames = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        const Vector3 step{3.0f / 60.0f, 0.0f, 0.0f};
+        if (cc) {
+            cc->move(step);
+        } else if (!rb || rb->isKinematic()) {
+            mover->transform()->translate(step, Space::World);
+        }
+        engine.step();
+        if (std::fabs(mover->transform()->position().x) < 0.9f) ++insideFrames;
+    }
+    EXPECT_GT(mover->transform()->position().x, 4.5f); // a trigger blocks nothing
+
+    if (!GetParam().reports) {
+        EXPECT_TRUE(zoneRec->notes.empty());
+        EXPECT_TRUE(moverRec->notes.empty());
+        return;
+    }
+    ASSERT_GT(insideFrames, 0);
+    for (PhysicsRecorder* rec : {zoneRec, moverRec}) {
+        EXPECT_EQ(rec->count("TriggerEnter"), 1);
+        EXPECT_EQ(rec->count("TriggerExit"), 1);
+        EXPECT_GT(rec->count("TriggerStay"), 10);
+        EXPECT_EQ(rec->count("Enter") + rec->count("Stay") + rec->count("Exit"), 0); // no collisions
+        ASSERT_FALSE(rec->notes.empty());
+        EXPECT_EQ(rec->notes.front().rfind("TriggerEnter", 0), 0u);
+        EXPECT_EQ(rec->notes.back().rfind("TriggerExit", 0), 0u);
+    }
+    EXPECT_EQ(zoneRec->notes.front(), "TriggerEnter Mover");
+    EXPECT_EQ(moverRec->notes.front(), "TriggerEnter Volume");
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerVolume,
+                         ::testing::Values(TriggerCase{"KinematicBody", Mover::KinematicBody, true},
+                                           TriggerCase{"DynamicBody", Mover::DynamicBody, true},
+                                           TriggerCase{"Controller", Mover::Controller, true},
+                                           // Without a body on either side nothing reports.
+                                           TriggerCase{"StaticCollider", Mover::StaticCollider, false},
+                                           TriggerCase{"StaticTrigger", Mover::StaticTrigger, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, ColliderTurningIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
+    GameObject* f = floor();
+    auto* floorRec = f->addComponent<PhysicsRecorder>();
+    GameObject* b = box("Prop", {0.0f, 0.5f, 0.0f});
+    seconds(0.5f);
+    ASSERT_EQ(floorRec->count("Enter"), 1);
+    floorRec->clear();
+    // The props' passive state: kinematic and a trigger.
+    b->getComponent<Rigidbody>()->setKinematic(true);
+    b->getComponent<BoxCollider>()->setTrigger(true);
+    seconds(0.2f);
+    ASSERT_GE(floorRec->notes.size(), 2u);
+    EXPECT_EQ(floorRec->notes[0], "Exit Prop");
+    EXPECT_EQ(floorRec->notes[1], "TriggerEnter Prop");
+    floorRec->clear();
+    b->getComponent<BoxCollider>()->setTrigger(false);
+    b->getComponent<Rigidbody>()->setKinematic(false);
+    seconds(0.2f);
+    ASSERT_GE(floorRec->notes.size(), 2u);
+    EXPECT_EQ(floorRec->notes[0], "TriggerExit Prop");
+    EXPECT_EQ(floorRec->notes[1], "Enter Prop");
+}
+
+TEST_F(PhysicsTest, CallbacksGoToEveryEnabledBehaviourAndAThrowingOneDoesNotStopTheOthers) {
+    class Thrower : public Behaviour {
+    public:
+        void OnTriggerEnter(Collider&) override { throw std::runtime_error("bad prop"); }
+    };
+    LogCapture log;
+    GameObject* volume = GameObject::create("Volume");
+    volume->addComponent<SphereCollider>()->setTrigger(true);
+    volume->addComponent<Thrower>();
+    auto* first = volume->addComponent<PhysicsRecorder>();
+    auto* off = volume->addComponent<PhysicsRecorder>();
+    off->setEnabled(false);
+    GameObject* b = box("Box", {0.0f, 0.0f, 0.0f});
+    b->getComponent<Rigidbody>()->setUseGravity(false);
+    engine.run(3);
+    EXPECT_EQ(first->count("TriggerEnter"), 1);
+    EXPECT_TRUE(off->notes.empty());
+    EXPECT_TRUE(log.containsPart("(OnTriggerEnter): bad prop"));
+}
+
+// -------------------------------------------------------------- leaving the world
+
+enum class Leave { DisableCollider, DeactivateObject };
+
+struct LeaveCase {
+    const char* name;
+    Leave how;
+};
+
+class LeavingTheWorld : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingTheWorld, RemovesTheColliderFromQueriesAndCallbacksWithoutAnExit) {
+    GameObject* volume = GameObject::create("Volume");
+    volume->transform()->setPosition({0.0f, 0.0f, 5.0f});
+    auto* zone = volume->addComponent<BoxCollider>();
+    zone->setSize({2.0f, 2.0f, 2.0f});
+    zone->setTrigger(true);
+    GameObject* b = box("Box", {0.0f, 0.0f, 5.0f});
+    b->getComponent<Rigidbody>()->setUseGravity(false);
+    auto* rec = b->addComponent<PhysicsRecorder>();
+    engine.run(5);
+    ASSERT_EQ(rec->count("TriggerEnter"), 1);
+    ASSERT_TRUE(Physics::checkSphere({0.0f, 0.0f, 5.9f}, 0.05f, Physics::AllLayers, QueryTriggerInteraction::Collide));
+
+    auto leave = [&](bool out) {
+        if (GetParam().how == Leave::DisableCollider) {
+            zone->setEnabled(!out);
+        } else {
+            volume->setActive(!out);
+        }
+    };
+    leave(true);
+    EXPECT_FALSE(zone->inWorld());
+    rec->clear();
+    engine.run(30);
+    EXPECT_TRUE(rec->notes.empty()); // no Exit, no Stay
+    auto ray = Physics::raycast({0.0f, 0.0f, 20.0f}, vec3::back, Mathf::Infinity, Physics::AllLayers,
+                                QueryTriggerInteraction::Collide);
+    ASSERT_TRUE(ray);
+    EXPECT_EQ(ray->collider, b->getComponent<BoxCollider>()); // the box inside, not the volume around it
+    auto around = Physics::overlapSphere({0.0f, 0.0f, 5.0f}, 0.2f, Physics::AllLayers, QueryTriggerInteraction::Collide);
+    ASSERT_EQ(around.size(), 1u);
+    EXPECT_EQ(around[0], b->getComponent<BoxCollider>());
+
+    leave(false);
+    engine.run(3);
+    EXPECT_EQ(rec->count("TriggerEnter"), 1); // back in the world: entered afresh
+    EXPECT_EQ(Physics::overlapSphere({0.0f, 0.0f, 5.0f}, 0.2f).size(), 2u);
+
+    // Out and back between two steps still ends the old contact and starts a new one.
+    leave(true);
+    leave(false);
+    engine.run(3);
+    EXPECT_EQ(rec->count("TriggerEnter"), 2);
+    EXPECT_EQ(rec->count("TriggerExit"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, LeavingTheWorld,
+                         ::testing::Values(LeaveCase{"DisableCollider", Leave::DisableCollider},
+                                           LeaveCase{"DeactivateObject", Leave::DeactivateObject}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, ObjectDestroyedMidContactGetsNoFurtherCallbacks) {
+    GameObject* f = floor();
+    auto* floorRec = f->addComponent<PhysicsRecorder>();
+    GameObject* b = box("Box", {0.0f, 0.5f, 0.0f});
+    // What the box's recorder hears, kept outside it: the recorder dies with the box.
+    auto heard = std::make_shared<std::vector<std::string>>();
+    auto* rec = b->addComponent<PhysicsRecorder>();
+    rec->onNote = [heard, b](const std::string& what, Collider*) {
+        heard->push_back(what);
+        if (what == "Stay" && heard->size() == 3) destroy(b);
+    };
+    Ref<GameObject> alive(b);
+    // Frames of 0.05 s run two or three fixed steps: the marked box still runs the rest of
+    // its frame, then goes.
+    while (alive) engine.step(0.05f);
+    const std::size_t heardWhenGone = heard->size();
+    EXPECT_GE(heardWhenGone, 3u);
+    floorRec->clear();
+    engine.run(60);
+    EXPECT_EQ(heard->size(), heardWhenGone);
+    EXPECT_TRUE(floorRec->notes.empty()); // not even an exit for the box
+    EXPECT_EQ(PhysicsWorld::current().bodyCount(), 0);
+    EXPECT_EQ(PhysicsWorld::current().colliderCount(), 1);
+}
+
+TEST_F(PhysicsTest, TriggerThatDestroysWhatEntersHearsNothingMoreOfIt) {
+    GameObject* volume = GameObject::create("Volume");
+    volume->addComponent<SphereCollider>()->setTrigger(true);
+    auto* zoneRec = volume->addComponent<PhysicsRecorder>();
+    zoneRec->onNote = [](const std::string& what, Collider* other) {
+        if (what == "TriggerEnter") destroy(other->gameObject());
+    };
+    // Two movers enter in the same step; the first one's destruction does not hide the second.
+    GameObject* a = box("A", {-2.0f, 0.0f, 0.0f});
+    GameObject* c = box("C", {2.0f, 0.0f, 0.0f});
+    a->getComponent<Rigidbody>()->setUseGravity(false);
+    c->getComponent<Rigidbody>()->setUseGravity(false);
+    a->getComponent<Rigidbody>()->setVelocity({3.0f, 0.0f, 0.0f});
+    c->getComponent<Rigidbody>()->setVelocity({-3.0f, 0.0f, 0.0f});
+    seconds(1.0f);
+    EXPECT_EQ(zoneRec->notes, (std::vector<std::string>{"TriggerEnter A", "TriggerEnter C"}));
+    EXPECT_EQ(PhysicsWorld::current().bodyCount(), 0);
+}
+
+// ---------------------------------------------------------------- layers and queries
+
+struct RayCase {
+    const char* name;
+    int mask;
+    QueryTriggerInteraction triggers;
+    const char* expected; // nearest object hit, "" for none
+    float distance;
+};
+
+class LayerMasks : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        // Unit boxes along +z: Near on layer 9, Mid (a trigger) on 12, Far on 13, and
+        // Hidden on "Ignore Raycast".
+        box("Near", {0.0f, 0.0f, 2.0f}, false, 9);
+        box("Mid", {0.0f, 0.0f, 4.0f}, false, 12)->getComponent<BoxCollider>()->setTrigger(true);
+        box("Far", {0.0f, 0.0f, 6.0f}, false, 13);
+        box("Hidden", {0.0f, 0.0f, 8.0f}, false, LayerMask::nameToLayer("Ignore Raycast"));
+    }
+};
+
+TEST_P(LayerMasks, FilterRayCasts) {
+    const RayCase& c = GetParam();
+    auto hit = Physics::raycast(vec3::zero, vec3::forward, Mathf::Infinity, c.mask, c.triggers);
+    if (std::string(c.expected).empty()) {
+        EXPECT_FALSE(hit);
+        return;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject()->name(), c.expected);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    EXPECT_NEAR(hit->point.z, c.distance, 1e-3f);
+    EXPECT_NEAR(hit->normal.z, -1.0f, 1e-4f);
+    EXPECT_EQ(hit->rigidbody, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, LayerMasks,
+    ::testing::Values(RayCase{"Default", Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "Near", 1.5f},
+                      RayCase{"TriggerLayer", 1 << 12, QueryTriggerInteraction::UseGlobal, "Mid", 3.5f},
+                      RayCase{"TriggersIgnored", (1 << 12) | (1 << 13), QueryTriggerInteraction::Ignore, "Far", 5.5f},
+                      RayCase{"ShiftedMask", 11 << 12, QueryTriggerInteraction::Collide, "Mid", 3.5f},
+                      RayCase{"EmptyLayer", 1 << 15, QueryTriggerInteraction::UseGlobal, "", 0.0f},
+                      RayCase{"IgnoreRaycastByName", LayerMask::getMask({"Ignore Raycast"}),
+                              QueryTriggerInteraction::UseGlobal, "Hidden", 7.5f},
+                      RayCase{"NotInTheDefaultMask", Physics::DefaultRaycastLayers & ~(1 << 9) & ~(1 << 12) & ~(1 << 13),
+                              QueryTriggerInteraction::UseGlobal, "", 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, RayCastAllSphereCastAndOverlapsUseMasksAndTriggers) {
+    box("Near", {0.0f, 0.0f, 2.0f}, false, 9);
+    box("Mid", {0.0f, 0.0f, 4.0f}, false, 12)->getComponent<BoxCollider>()->setTrigger(true);
+    box("Far", {0.0f, 0.0f, 6.0f}, false, 13);
+
+    auto all = Physics::raycastAll(vec3::zero, vec3::forward);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].gameObject()->name(), "Near");
+    EXPECT_EQ(all[1].gameObject()->name(), "Mid");
+    EXPECT_EQ(all[2].gameObject()->name(), "Far");
+    Physics::setQueriesHitTriggers(false);
+    EXPECT_EQ(Physics::raycastAll(vec3::zero, vec3::forward).size(), 2u);
+    EXPECT_EQ(Physics::raycastAll(vec3::zero, vec3::forward, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide).size(), 3u);
+    Physics::setQueriesHitTriggers(true);
+    EXPECT_EQ(Physics::raycastAll(vec3::zero, vec3::forward, 4.0f).size(), 2u); // Far is out of reach
+
+    // A sphere of radius 0.75 cast from the side meets Far's edge; one cast against the
+    // layers 13, 15 and 16 passes Near and Mid.
+    auto sphere = Physics::sphereCast({0.0f, 0.0f, -3.0f}, 0.75f, vec3::forward, Mathf::Infinity,
+                                      (1 << 13) | (1 << 15) | (1 << 16));
+    ASSERT_TRUE(sphere);
+    EXPECT_EQ(sphere->gameObject()->name(), "Far");
+    EXPECT_NEAR(sphere->distance, 3.0f + 5.5f - 0.75f, 1e-3f);
+    EXPECT_FALSE(Physics::sphereCast({0.0f, 0.0f, -3.0f}, 0.75f, vec3::forward, 2.0f));
+
+    auto inside = Physics::overlapSphere({0.0f, 0.0f, 3.0f}, 1.2f);
+    ASSERT_EQ(inside.size(), 2u);
+    EXPECT_EQ(inside[0]->gameObject()->name(), "Near");
+    EXPECT_EQ(inside[1]->gameObject()->name(), "Mid");
+    EXPECT_EQ(Physics::overlapSphere({0.0f, 0.0f, 3.0f}, 1.2f, 1 << 9).size(), 1u);
+    EXPECT_EQ(Physics::overlapSphere({0.0f, 0.0f, 3.0f}, 1.2f, Physics::AllLayers, QueryTriggerInteraction::Ignore).size(), 1u);
+    EXPECT_FALSE(Physics::checkSphere({0.0f, 0.0f, 3.0f}, 0.4f));
+    EXPECT_TRUE(Physics::checkSphere({0.0f, 0.0f, 3.0f}, 0.6f));
+
+    // Bad arguments find nothing.
+    EXPECT_FALSE(Physics::raycast(vec3::zero, vec3::zero));
+    EXPECT_FALSE(Physics::raycast(vec3::zero, vec3::forward, -1.0f));
+    EXPECT_FALSE(Physics::raycast(vec3::zero, vec3::forward, std::nanf("")));
+    EXPECT_FALSE(Physics::sphereCast(vec3::zero, 0.0f, vec3::forward));
+}
+
+TEST_F(PhysicsTest, LayerNamesAndMasks) {
+    EXPECT_EQ(LayerMask::nameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::nameToLayer("Enemy"), 10);
+    EXPECT_EQ(LayerMask::nameToLayer("enemy"), -1);
+    EXPECT_EQ(LayerMask::nameToLayer(""), -1);
+    EXPECT_EQ(LayerMask::layerToName(11), "Environment");
+    EXPECT_EQ(LayerMask::layerToName(9), "");
+    EXPECT_EQ(LayerMask::layerToName(40), "");
+    EXPECT_EQ(LayerMask::getMask({"Player", "Enemy", "Nobody"}), (1 << 8) | (1 << 10));
+    EXPECT_EQ(LayerMask::maskOf(31), static_cast<int>(1u << 31));
+    EXPECT_EQ(LayerMask::maskOf(-1), 0);
+}
+
+enum class Ignore { Nothing, Layers, LayersReversed, OtherLayers, Pair, LayerChangedWhileResting };
+
+struct IgnoreCase {
+    const char* name;
+    Ignore how;
+    bool fallsThrough;
+};
+
+class IgnoredCollisions : public PhysicsTest, public ::testing::WithParamInterface<IgnoreCase> {};
+
+TEST_P(IgnoredCollisions, StopContactsButNotQueries) {
+    GameObject* f = floor(17);
+    auto* floorRec = f->addComponent<PhysicsRecorder>();
+    GameObject* b = box("Prop", {0.0f, 1.0f, 0.0f}, true, 9);
+    switch (GetParam().how) {
+    case Ignore::Nothing: break;
+    case Ignore::Layers: Physics::ignoreLayerCollision(9, 17); break;
+    case Ignore::LayersReversed: Physics::ignoreLayerCollision(17, 9); break;
+    case Ignore::OtherLayers: Physics::ignoreLayerCollision(16, 17); break;
+    case Ignore::Pair: Physics::ignoreCollision(*b->getComponent<Collider>(), *f->getComponent<Collider>()); break;
+    case Ignore::LayerChangedWhileResting:
+        Physics::ignoreLayerCollision(16, 17);
+        seconds(3.0f); // long enough for the resting box to fall asleep
+        EXPECT_TRUE(b->getComponent<Rigidbody>()->isSleeping());
+        b->setLayer(16);
+        break;
+    }
+    floorRec->clear();
+    seconds(1.5f);
+    const float y = b->transform()->position().y;
+    if (GetParam().fallsThrough) {
+        EXPECT_LT(y, -2.0f);
+        EXPECT_EQ(floorRec->count("Enter") + floorRec->count("Stay"), 0);
+    } else {
+        EXPECT_NEAR(y, 0.5f, 0.02f);
+        EXPECT_GT(floorRec->count("Stay"), 0);
+    }
+    // Queries still see the floor.
+    auto hit = Physics::raycast({5.0f, 5.0f, 5.0f}, vec3::down);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject(), f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, IgnoredCollisions,
+                         ::testing::Values(IgnoreCase{"Nothing", Ignore::Nothing, false},
+                                           IgnoreCase{"Layers", Ignore::Layers, true},
+                                           IgnoreCase{"LayersReversed", Ignore::LayersReversed, true},
+                                           IgnoreCase{"OtherLayers", Ignore::OtherLayers, false},
+                                           IgnoreCase{"Pair", Ignore::Pair, true},
+                                           IgnoreCase{"LayerChangedWhileResting", Ignore::LayerChangedWhileResting, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, IgnoreSettingsReadBackAndBadLayersAreRefused) {
+    LogCapture log;
+    GameObject* a = box("A", {0.0f, 0.0f, 0.0f}, false);
+    GameObject* b = box("B", {5.0f, 0.0f, 0.0f}, false);
+    Collider& ca = *a->getComponent<Collider>();
+    Collider& cb = *b->getComponent<Collider>();
+    EXPECT_FALSE(Physics::getIgnoreLayerCollision(9, 12));
+    Physics::ignoreLayerCollision(9, 12);
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(12, 9));
+    Physics::ignoreLayerCollision(12, 9, false);
+    EXPECT_FALSE(Physics::getIgnoreLayerCollision(9, 12));
+    Physics::ignoreLayerCollision(3, 32);
+    EXPECT_TRUE(log.containsPart("layer numbers must be between 0 and 31"));
+    EXPECT_FALSE(Physics::getIgnoreCollision(ca, cb));
+    Physics::ignoreCollision(ca, cb);
+    EXPECT_TRUE(Physics::getIgnoreCollision(cb, ca));
+    Physics::ignoreCollision(cb, ca, false);
+    EXPECT_FALSE(Physics::getIgnoreCollision(ca, cb));
+    EXPECT_FLOAT_EQ(Physics::gravity().y, -9.81f);
+}
+
+TEST_F(PhysicsTest, SettingsBelongToEachEngine) {
+    Physics::ignoreLayerCollision(9, 12);
+    Physics::setGravity({0.0f, -1.0f, 0.0f});
+    {
+        Engine other;
+        EXPECT_FALSE(Physics::getIgnoreLayerCollision(9, 12));
+        EXPECT_FLOAT_EQ(Physics::gravity().y, -9.81f);
+    }
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(9, 12));
+}
+
+} // namespace
