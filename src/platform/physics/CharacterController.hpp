@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/ControllerColliderHit.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/physics/Collision.hpp"
 
 class btCollisionShape;
 
