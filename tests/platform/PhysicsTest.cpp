@@ -416,6 +416,64 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerVolume,
                                            TriggerCase{"StaticTrigger", Mover::StaticTrigger, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+enum class BodyAt { Nowhere, Wrestler, ReachTrigger };
+
+struct ReachCase {
+    const char* name;
+    BodyAt body;
+    bool reports;
+};
+
+class ReachTrigger : public PhysicsTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(ReachTrigger, BelowAWrestlerMeetsStaticTriggersWhenABodyCarriesIt) {
+    // A static trigger on the floor, and a wrestler (controller) with a reach trigger
+    // in front of him on a child object, walking over it.
+    GameObject* stair = GameObject::create("StairStart");
+    stair->transform()->setPosition({3.0f, 0.5f, 0.0f});
+    stair->addComponent<BoxCollider>()->setTrigger(true);
+    GameObject* wrestler = GameObject::create("MyPlayer");
+    wrestler->transform()->setPosition({0.0f, 1.0f, 0.0f});
+    auto* cc = wrestler->addComponent<CharacterController>();
+    GameObject* reach = GameObject::create("PlayerCollider", wrestler->transform());
+    reach->transform()->setLocalPosition({0.0f, -0.5f, 0.0f});
+    auto* box = reach->addComponent<BoxCollider>();
+    box->setTrigger(true);
+    auto* reachRec = reach->addComponent<PhysicsRecorder>();
+    Rigidbody* rb = nullptr;
+    if (GetParam().body == BodyAt::Wrestler) rb = wrestler->addComponent<Rigidbody>();
+    if (GetParam().body == BodyAt::ReachTrigger) rb = reach->addComponent<Rigidbody>();
+    if (rb) rb->setKinematic(true);
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+
+    for (int frame = 0; frame < 120; ++frame) {
+        cc->move({3.0f / 60.0f, 0.0f, 0.0f});
+        engine.step();
+    }
+    if (GetParam().reports) {
+        EXPECT_EQ(reachRec->count("TriggerEnter StairStart"), 1);
+        EXPECT_EQ(reachRec->count("TriggerExit StairStart"), 1);
+    } else {
+        EXPECT_EQ(reachRec->count("TriggerEnter StairStart"), 0);
+    }
+    // Nor does it report its own wrestler.
+    EXPECT_EQ(reachRec->count("TriggerEnter MyPlayer"), 0);
+
+    // Without the body the reach trigger is static again.
+    if (rb) {
+        destroy(rb);
+        engine.step();
+        EXPECT_EQ(box->attachedRigidbody(), nullptr);
+        EXPECT_TRUE(box->inWorld());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, ReachTrigger,
+                         ::testing::Values(ReachCase{"NoBody", BodyAt::Nowhere, false},
+                                           ReachCase{"KinematicWrestler", BodyAt::Wrestler, true},
+                                           ReachCase{"KinematicReachTrigger", BodyAt::ReachTrigger, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, ColliderTurningIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
     GameObject* f = floor();
     auto* floorRec = f->addComponent<PhysicsRecorder>();

@@ -22,7 +22,8 @@ constexpr bool has(CollisionFlags set, CollisionFlags flag) {
 // into is reported to OnControllerColliderHit on its object, with the collider's body, so
 // the game can push that body; the controller itself never pushes.
 //
-// Dynamic bodies collide with the capsule; triggers report it in the fixed step.
+// Dynamic bodies collide with the capsule; triggers report it in the fixed step (except
+// those on its own object and below).
 // A disabled controller, or one on an inactive object, does not move.
 class CharacterController : public Collider {
 public:

@@ -22,9 +22,9 @@
 
 namespace platform {
 
-// What the world keeps for one collider in it. A solid collider of a body is a part of the
-// body's shape; every other collider (static, a trigger riding on a body, a character
-// controller) has a collision object of its own.
+// What the world keeps for one collider in it. A solid collider on a body's object is a part
+// of the body's shape; every other collider (static, riding on a body: a trigger on its
+// object or any collider below it, a character controller) has a collision object of its own.
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint32_t id = 0;
@@ -231,10 +231,19 @@ struct PhysicsWorld::Impl {
         return found;
     }
 
+    // A character controller and the colliders on its own object and below.
+    static bool controllerAndItsPart(const btCollisionObject* a, const btCollisionObject* b) {
+        auto* c = colliderRecord(a);
+        if (!c || !c->controller) return false;
+        GameObject* other = ownerOf(b);
+        return other && other->transform()->isChildOf(c->collider->transform());
+    }
+
     // The rules of who meets whom (see the class comment in the header).
     bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
         BodyRecord* ba = bodyOf(a);
         if (ba && ba == bodyOf(b)) return false;
+        if (controllerAndItsPart(a, b) || controllerAndItsPart(b, a)) return false;
         if (isHollowBody(a) || isHollowBody(b)) return false;
         if (!layersCollide(layerOf(a), layerOf(b))) return false;
         if (isTriggerObject(a) || isTriggerObject(b)) {
@@ -269,6 +278,13 @@ struct PhysicsWorld::Impl {
             if (found) return false;
         }
         return true;
+    }
+
+    BodyRecord* bodyOn(const GameObject* go) const {
+        for (const auto& b : bodies) {
+            if (b->rigidbody->gameObject() == go) return b.get();
+        }
+        return nullptr;
     }
 
     void wakeAllBodies() {
@@ -495,6 +511,24 @@ bool PhysicsWorld::collisionIgnored(const Collider& a, const Collider& b) const 
 // ---------------------------------------------------------------------- membership
 
 void PhysicsWorld::refresh(GameObject& go) {
+    const bool hadBody = impl_->bodyOn(&go) != nullptr;
+    rebuild(go);
+    if (!hadBody && !impl_->bodyOn(&go)) return;
+    // Colliders below take the new body (or the next one up, or none) to ride on.
+    std::vector<GameObject*> below;
+    go.collectHierarchy(below, true);
+    for (GameObject* d : below) {
+        if (d == &go) continue;
+        for (const auto& c : d->components()) {
+            if (dynamic_cast<Collider*>(c.get()) || dynamic_cast<Rigidbody*>(c.get())) {
+                rebuild(*d);
+                break;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::rebuild(GameObject& go) {
     Impl& m = *impl_;
     std::vector<std::uint32_t> before;
 
@@ -544,11 +578,15 @@ void PhysicsWorld::refresh(GameObject& go) {
     Transform* t = go.transform();
     const Vector3 scale = absScale(t->lossyScale());
     std::unique_ptr<BodyRecord> body;
+    BodyRecord* carrier = nullptr; // the body its colliders ride on: its own, else the nearest above
     if (rb) {
         body = std::make_unique<BodyRecord>();
         body->rigidbody = rb;
         body->scale = scale;
         body->layer = validLayer(go.layer());
+        carrier = body.get();
+    } else {
+        for (GameObject* p = go.parentObject(); p && !carrier; p = p->parentObject()) carrier = m.bodyOn(p);
     }
 
     std::vector<ColliderRecord*> ownObjects;
@@ -567,7 +605,7 @@ void PhysicsWorld::refresh(GameObject& go) {
             r->part = static_cast<int>(body->parts.size());
             body->parts.push_back(r.get());
         } else {
-            r->body = r->controller ? nullptr : body.get();
+            r->body = r->controller ? nullptr : carrier;
             ownObjects.push_back(r.get());
         }
         c->record_ = r.get();
