@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -82,7 +83,9 @@ TEST_F(PhysicsTest, ThrownBoxLandsOnTheFloorWithOneCollisionEnterAndLeavesWithOn
     EXPECT_EQ(seenByFloor.rigidbody, rb);
     ASSERT_FALSE(seenByFloor.contacts.empty());
     EXPECT_LT(seenByFloor.contacts[0].normal.y, -0.9f);
-    EXPECT_LT(seenByFloor.relativeVelocity.y, 0.0f); // the floor moves up relative to the falling box
+    // How fast they met: the box came down at a few units a second.
+    EXPECT_GT(seenByFloor.relativeVelocity.y, 2.0f);
+    EXPECT_LT(seenByBox.relativeVelocity.y, -2.0f);
 
     rb->setVelocity({0.0f, 6.0f, 0.0f});
     seconds(0.3f);
@@ -212,6 +215,83 @@ TEST_F(PhysicsTest, SolidCollidersOfOneBodyAreToldApart) {
     EXPECT_EQ(floorRec->count("TriggerEnter"), 0); // the small trigger stays clear of the floor
 }
 
+struct ShapeCase {
+    const char* name;
+    std::function<void(GameObject&)> build;
+    Vector3 extent; // where rays along -x, -y and -z through the origin meet the shape
+};
+
+class Shapes : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(Shapes, HaveTheSizeTheyAreGiven) {
+    GameObject* go = GameObject::create("Shape");
+    GetParam().build(*go);
+    const Vector3 e = GetParam().extent;
+    for (int axis = 0; axis < 3; ++axis) {
+        Vector3 from(0.0f);
+        from[axis] = 10.0f;
+        Vector3 dir(0.0f);
+        dir[axis] = -1.0f;
+        auto hit = Physics::raycast(from, dir);
+        ASSERT_TRUE(hit) << "axis " << axis;
+        EXPECT_NEAR(hit->point[axis], e[axis], 2e-3f) << "axis " << axis;
+        EXPECT_GT(hit->normal[axis], 0.7f) << "axis " << axis; // facing the ray
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colliders, Shapes,
+    ::testing::Values(
+        ShapeCase{"Box", [](GameObject& g) { g.addComponent<BoxCollider>()->setSize({2.0f, 1.0f, 4.0f}); }, {1.0f, 0.5f, 2.0f}},
+        ShapeCase{"BoxOffCentre",
+                  [](GameObject& g) {
+                      auto* b = g.addComponent<BoxCollider>();
+                      b->setSize({2.0f, 1.0f, 4.0f});
+                      b->setCenter({0.5f, 0.0f, 0.0f});
+                  },
+                  {1.5f, 0.5f, 2.0f}},
+        ShapeCase{"Sphere",
+                  [](GameObject& g) {
+                      auto* s = g.addComponent<SphereCollider>();
+                      s->setRadius(0.75f);
+                      s->setCenter({0.0f, 0.5f, 0.0f});
+                  },
+                  {0.5590f, 1.25f, 0.5590f}},
+        ShapeCase{"SphereScaled",
+                  [](GameObject& g) {
+                      g.transform()->setLocalScale({2.0f, 1.0f, 1.0f});
+                      g.addComponent<SphereCollider>()->setRadius(0.75f); // scales with the largest axis
+                  },
+                  {1.5f, 1.5f, 1.5f}},
+        ShapeCase{"CapsuleUpright",
+                  [](GameObject& g) {
+                      auto* c = g.addComponent<CapsuleCollider>();
+                      c->setRadius(0.5f);
+                      c->setHeight(3.0f);
+                  },
+                  {0.5f, 1.5f, 0.5f}},
+        ShapeCase{"CapsuleAlongX",
+                  [](GameObject& g) {
+                      auto* c = g.addComponent<CapsuleCollider>();
+                      c->setDirection(0);
+                      c->setHeight(3.0f);
+                  },
+                  {1.5f, 0.5f, 0.5f}},
+        ShapeCase{"CapsuleShorterThanWide",
+                  [](GameObject& g) {
+                      auto* c = g.addComponent<CapsuleCollider>();
+                      c->setRadius(0.5f);
+                      c->setHeight(0.4f); // a sphere
+                  },
+                  {0.5f, 0.5f, 0.5f}},
+        ShapeCase{"Controller",
+                  [](GameObject& g) {
+                      auto* c = g.addComponent<CharacterController>();
+                      c->setCenter({0.0f, 0.25f, 0.0f});
+                  },
+                  {0.5f, 1.25f, 0.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, ScaledObjectsScaleTheirColliders) {
     GameObject* b = box("Big", {0.0f, 0.0f, 0.0f}, false);
     b->transform()->setLocalScale({4.0f, 1.0f, 1.0f});
@@ -223,6 +303,36 @@ TEST_F(PhysicsTest, ScaledObjectsScaleTheirColliders) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.x, -0.5f, 1e-3f);
 }
+
+enum class Support { Disabled, MovedAway, MadeATrigger };
+
+struct SupportCase {
+    const char* name;
+    Support how;
+};
+
+class LosingSupport : public PhysicsTest, public ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(LosingSupport, WakesABodyAsleepOnIt) {
+    GameObject* f = floor();
+    GameObject* b = box("Box", {0.0f, 0.5f, 0.0f});
+    auto* rb = b->getComponent<Rigidbody>();
+    seconds(3.0f);
+    ASSERT_TRUE(rb->isSleeping());
+    switch (GetParam().how) {
+    case Support::Disabled: f->getComponent<Collider>()->setEnabled(false); break;
+    case Support::MovedAway: f->transform()->setPosition({0.0f, -0.5f, 30.0f}); break;
+    case Support::MadeATrigger: f->getComponent<Collider>()->setTrigger(true); break;
+    }
+    seconds(1.0f);
+    EXPECT_LT(b->transform()->position().y, -1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, LosingSupport,
+                         ::testing::Values(SupportCase{"Disabled", Support::Disabled},
+                                           SupportCase{"MovedAway", Support::MovedAway},
+                                           SupportCase{"MadeATrigger", Support::MadeATrigger}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------------------ triggers
 
@@ -304,6 +414,64 @@ INSTANTIATE_TEST_SUITE_P(Physics, TriggerVolume,
                                            // Without a body on either side nothing reports.
                                            TriggerCase{"StaticCollider", Mover::StaticCollider, false},
                                            TriggerCase{"StaticTrigger", Mover::StaticTrigger, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class BodyAt { Nowhere, Wrestler, ReachTrigger };
+
+struct ReachCase {
+    const char* name;
+    BodyAt body;
+    bool reports;
+};
+
+class ReachTrigger : public PhysicsTest, public ::testing::WithParamInterface<ReachCase> {};
+
+TEST_P(ReachTrigger, BelowAWrestlerMeetsStaticTriggersWhenABodyCarriesIt) {
+    // A static trigger on the floor, and a wrestler (controller) with a reach trigger
+    // in front of him on a child object, walking over it.
+    GameObject* stair = GameObject::create("StairStart");
+    stair->transform()->setPosition({3.0f, 0.5f, 0.0f});
+    stair->addComponent<BoxCollider>()->setTrigger(true);
+    GameObject* wrestler = GameObject::create("MyPlayer");
+    wrestler->transform()->setPosition({0.0f, 1.0f, 0.0f});
+    auto* cc = wrestler->addComponent<CharacterController>();
+    GameObject* reach = GameObject::create("PlayerCollider", wrestler->transform());
+    reach->transform()->setLocalPosition({0.0f, -0.5f, 0.0f});
+    auto* box = reach->addComponent<BoxCollider>();
+    box->setTrigger(true);
+    auto* reachRec = reach->addComponent<PhysicsRecorder>();
+    Rigidbody* rb = nullptr;
+    if (GetParam().body == BodyAt::Wrestler) rb = wrestler->addComponent<Rigidbody>();
+    if (GetParam().body == BodyAt::ReachTrigger) rb = reach->addComponent<Rigidbody>();
+    if (rb) rb->setKinematic(true);
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+
+    for (int frame = 0; frame < 120; ++frame) {
+        cc->move({3.0f / 60.0f, 0.0f, 0.0f});
+        engine.step();
+    }
+    if (GetParam().reports) {
+        EXPECT_EQ(reachRec->count("TriggerEnter StairStart"), 1);
+        EXPECT_EQ(reachRec->count("TriggerExit StairStart"), 1);
+    } else {
+        EXPECT_EQ(reachRec->count("TriggerEnter StairStart"), 0);
+    }
+    // Nor does it report its own wrestler.
+    EXPECT_EQ(reachRec->count("TriggerEnter MyPlayer"), 0);
+
+    // Without the body the reach trigger is static again.
+    if (rb) {
+        destroy(rb);
+        engine.step();
+        EXPECT_EQ(box->attachedRigidbody(), nullptr);
+        EXPECT_TRUE(box->inWorld());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, ReachTrigger,
+                         ::testing::Values(ReachCase{"NoBody", BodyAt::Nowhere, false},
+                                           ReachCase{"KinematicWrestler", BodyAt::Wrestler, true},
+                                           ReachCase{"KinematicReachTrigger", BodyAt::ReachTrigger, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ColliderTurningIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
@@ -539,6 +707,14 @@ TEST_F(PhysicsTest, RayCastAllSphereCastAndOverlapsUseMasksAndTriggers) {
     EXPECT_EQ(Physics::overlapSphere({0.0f, 0.0f, 3.0f}, 1.2f, Physics::AllLayers, QueryTriggerInteraction::Ignore).size(), 1u);
     EXPECT_FALSE(Physics::checkSphere({0.0f, 0.0f, 3.0f}, 0.4f));
     EXPECT_TRUE(Physics::checkSphere({0.0f, 0.0f, 3.0f}, 0.6f));
+
+    // Starting inside a collider does not report it.
+    auto fromInside = Physics::raycast({0.0f, 0.0f, 2.0f}, vec3::forward);
+    ASSERT_TRUE(fromInside);
+    EXPECT_EQ(fromInside->gameObject()->name(), "Mid");
+    auto sphereFromInside = Physics::sphereCast({0.0f, 0.0f, 2.2f}, 0.3f, vec3::forward);
+    ASSERT_TRUE(sphereFromInside);
+    EXPECT_EQ(sphereFromInside->gameObject()->name(), "Mid");
 
     // Bad arguments find nothing.
     EXPECT_FALSE(Physics::raycast(vec3::zero, vec3::zero));

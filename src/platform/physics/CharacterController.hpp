@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/ControllerColliderHit.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {
@@ -21,7 +22,8 @@ constexpr bool has(CollisionFlags set, CollisionFlags flag) {
 // into is reported to OnControllerColliderHit on its object, with the collider's body, so
 // the game can push that body; the controller itself never pushes.
 //
-// Dynamic bodies collide with the capsule; triggers report it in the fixed step.
+// Dynamic bodies collide with the capsule; triggers report it in the fixed step (except
+// those on its own object and below).
 // A disabled controller, or one on an inactive object, does not move.
 class CharacterController : public Collider {
 public:

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/physics/Collision.hpp"
 
 class btCollisionShape;
 
@@ -18,9 +19,10 @@ struct ColliderRecord; // the world's bookkeeping, private to it
 // bodies and character controllers (unless it is a trigger) and takes part in the trigger
 // and collision callbacks, which go to every enabled behaviour of its object.
 //
-// A collider on an object with a Rigidbody moves with that body; any other collider is
-// static and follows its object's transform. Sizes are in the object's local space and
-// scale with it.
+// A collider on an object with a Rigidbody, or on an object below one, moves with that body
+// (the nearest one up the hierarchy, as it stands when the collider joins the world); any
+// other collider is static and follows its object's transform. Sizes are in the object's
+// local space and scale with it.
 class Collider : public Behaviour {
 public:
     // A trigger blocks nothing and reports OnTriggerEnter/Stay/Exit instead of collisions.

@@ -22,9 +22,9 @@
 
 namespace platform {
 
-// What the world keeps for one collider in it. A solid collider of a body is a part of the
-// body's shape; every other collider (static, a trigger riding on a body, a character
-// controller) has a collision object of its own.
+// What the world keeps for one collider in it. A solid collider on a body's object is a part
+// of the body's shape; every other collider (static, riding on a body: a trigger on its
+// object or any collider below it, a character controller) has a collision object of its own.
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint32_t id = 0;
@@ -42,13 +42,15 @@ struct ColliderRecord {
 // What the world keeps for one rigid body in it.
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
-    std::unique_ptr<btCollisionShape> shape; // a compound of the parts, or an empty shape
+    std::unique_ptr<btCollisionShape> shape; // a compound of the parts, an empty shape, or none
+                                             // (the body then uses its one part's shape)
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> parts;
     int layer = 0;
     Vector3 scale{1.0f};
     Vector3 position{0.0f}; // the transform's pose as last given to or taken from the body
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 velocityBeforeStep{0.0f}; // what contacts of this step report
 };
 
 namespace {
@@ -143,9 +145,10 @@ std::pair<std::uint32_t, std::uint32_t> orderedPair(std::uint32_t a, std::uint32
     return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
 }
 
-Vector3 velocityOf(Collider& c) {
-    if (Rigidbody* rb = c.attachedRigidbody()) return rb->velocity();
-    if (auto* cc = dynamic_cast<CharacterController*>(&c)) return cc->velocity();
+// How fast a collider was going into this step.
+Vector3 velocityOf(const Collider& c, const ColliderRecord* r) {
+    if (r && r->body) return r->body->velocityBeforeStep;
+    if (auto* cc = dynamic_cast<const CharacterController*>(&c)) return cc->velocity();
     return Vector3(0.0f);
 }
 
@@ -210,6 +213,7 @@ struct PhysicsWorld::Impl {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(bt(gravity));
         world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = 6; // plenty for props lying about (Bullet has 10)
     }
 
     bool layersCollide(int a, int b) const {
@@ -227,10 +231,19 @@ struct PhysicsWorld::Impl {
         return found;
     }
 
+    // A character controller and the colliders on its own object and below.
+    static bool controllerAndItsPart(const btCollisionObject* a, const btCollisionObject* b) {
+        auto* c = colliderRecord(a);
+        if (!c || !c->controller) return false;
+        GameObject* other = ownerOf(b);
+        return other && other->transform()->isChildOf(c->collider->transform());
+    }
+
     // The rules of who meets whom (see the class comment in the header).
     bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
         BodyRecord* ba = bodyOf(a);
         if (ba && ba == bodyOf(b)) return false;
+        if (controllerAndItsPart(a, b) || controllerAndItsPart(b, a)) return false;
         if (isHollowBody(a) || isHollowBody(b)) return false;
         if (!layersCollide(layerOf(a), layerOf(b))) return false;
         if (isTriggerObject(a) || isTriggerObject(b)) {
@@ -260,13 +273,19 @@ struct PhysicsWorld::Impl {
         if (!ignored.empty()) {
             bool found = false;
             forEachColliderId(o, [&](std::uint32_t id) {
-                if (ignored.count(orderedPair(id, ccId(cc)))) found = true;
+                if (ignored.count(orderedPair(id, cc.physicsId_))) found = true;
             });
             if (found) return false;
         }
         return true;
     }
-    static std::uint32_t ccId(const CharacterController& cc);
+
+    BodyRecord* bodyOn(const GameObject* go) const {
+        for (const auto& b : bodies) {
+            if (b->rigidbody->gameObject() == go) return b.get();
+        }
+        return nullptr;
+    }
 
     void wakeAllBodies() {
         for (auto& b : bodies) {
@@ -391,8 +410,6 @@ struct PhysicsWorld::Impl {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 };
 
-std::uint32_t PhysicsWorld::Impl::ccId(const CharacterController& cc) { return cc.physicsId_; }
-
 namespace {
 
 // Sends one callback to every enabled behaviour of `self`'s object, as long as both
@@ -494,6 +511,24 @@ bool PhysicsWorld::collisionIgnored(const Collider& a, const Collider& b) const 
 // ---------------------------------------------------------------------- membership
 
 void PhysicsWorld::refresh(GameObject& go) {
+    const bool hadBody = impl_->bodyOn(&go) != nullptr;
+    rebuild(go);
+    if (!hadBody && !impl_->bodyOn(&go)) return;
+    // Colliders below take the new body (or the next one up, or none) to ride on.
+    std::vector<GameObject*> below;
+    go.collectHierarchy(below, true);
+    for (GameObject* d : below) {
+        if (d == &go) continue;
+        for (const auto& c : d->components()) {
+            if (dynamic_cast<Collider*>(c.get()) || dynamic_cast<Rigidbody*>(c.get())) {
+                rebuild(*d);
+                break;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::rebuild(GameObject& go) {
     Impl& m = *impl_;
     std::vector<std::uint32_t> before;
 
@@ -543,11 +578,15 @@ void PhysicsWorld::refresh(GameObject& go) {
     Transform* t = go.transform();
     const Vector3 scale = absScale(t->lossyScale());
     std::unique_ptr<BodyRecord> body;
+    BodyRecord* carrier = nullptr; // the body its colliders ride on: its own, else the nearest above
     if (rb) {
         body = std::make_unique<BodyRecord>();
         body->rigidbody = rb;
         body->scale = scale;
         body->layer = validLayer(go.layer());
+        carrier = body.get();
+    } else {
+        for (GameObject* p = go.parentObject(); p && !carrier; p = p->parentObject()) carrier = m.bodyOn(p);
     }
 
     std::vector<ColliderRecord*> ownObjects;
@@ -566,7 +605,7 @@ void PhysicsWorld::refresh(GameObject& go) {
             r->part = static_cast<int>(body->parts.size());
             body->parts.push_back(r.get());
         } else {
-            r->body = r->controller ? nullptr : body.get();
+            r->body = r->controller ? nullptr : carrier;
             ownObjects.push_back(r.get());
         }
         c->record_ = r.get();
@@ -597,7 +636,10 @@ void PhysicsWorld::refresh(GameObject& go) {
 
     if (body) {
         BodyRecord* b = body.get();
-        if (!b->parts.empty()) {
+        btCollisionShape* shape = nullptr;
+        if (b->parts.size() == 1 && b->parts[0]->collider->center() == Vector3(0.0f)) {
+            shape = b->parts[0]->shape.get(); // one collider on the origin needs no compound
+        } else if (!b->parts.empty()) {
             auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b->parts.size()));
             for (ColliderRecord* p : b->parts) {
                 btTransform local(btQuaternion::getIdentity(), bt(p->collider->center() * scale));
@@ -607,56 +649,60 @@ void PhysicsWorld::refresh(GameObject& go) {
         } else {
             b->shape = std::make_unique<btEmptyShape>();
         }
+        if (!shape) shape = b->shape.get();
         const bool kinematic = rb->isKinematic_;
         const float mass = kinematic ? 0.0f : std::max(rb->mass_, kMinMass);
         btVector3 inertia(0, 0, 0);
         if (!kinematic) {
             if (!b->parts.empty()) {
-                b->shape->calculateLocalInertia(mass, inertia);
+                shape->calculateLocalInertia(mass, inertia);
             } else {
                 inertia = btVector3(mass, mass, mass) * 0.1f;
             }
         }
         b->position = t->position();
         b->rotation = t->rotation();
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b->shape.get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
         info.m_startWorldTransform = pose(b->position, b->rotation);
         info.m_friction = kFriction;
         info.m_restitution = 0.0f;
         info.m_linearDamping = damping(rb->drag_);
         info.m_angularDamping = damping(rb->angularDrag_);
         b->body = std::make_unique<btRigidBody>(info);
-        btRigidBody* body0 = b->body.get();
-        int flags = body0->getCollisionFlags();
+        btRigidBody* rigid = b->body.get();
+        int flags = rigid->getCollisionFlags();
         if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         if (b->parts.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        body0->setCollisionFlags(flags);
-        if (kinematic) body0->setActivationState(DISABLE_DEACTIVATION);
-        if (!rb->useGravity_) body0->setFlags(body0->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        body0->setUserPointer(b);
-        body0->setUserIndex(kBodyObject);
-        m.world.addRigidBody(body0, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        rigid->setCollisionFlags(flags);
+        if (kinematic) rigid->setActivationState(DISABLE_DEACTIVATION);
+        if (!rb->useGravity_) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid->setUserPointer(b);
+        rigid->setUserIndex(kBodyObject);
+        m.world.addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         rb->record_ = b;
         rb->world_ = this;
         m.bodies.push_back(std::move(body));
         updateBodySettings(*rb);
         if (!kinematic) {
-            body0->setLinearVelocity(bt(rb->velocity_));
-            body0->setAngularVelocity(bt(rb->angularVelocity_));
+            rigid->setLinearVelocity(bt(rb->velocity_));
+            rigid->setAngularVelocity(bt(rb->angularVelocity_));
             if (keptFor == rb) {
-                body0->applyCentralForce(bt(keptForce));
-                body0->applyTorque(bt(keptTorque));
+                rigid->applyCentralForce(bt(keptForce));
+                rigid->applyTorque(bt(keptTorque));
             }
             // Continuous collision for fast bodies (a thrown prop), sized by the smallest extent.
             btVector3 lo;
             btVector3 hi;
-            b->shape->getAabb(btTransform::getIdentity(), lo, hi);
+            shape->getAabb(btTransform::getIdentity(), lo, hi);
             const btVector3 half = (hi - lo) * 0.5f;
             const float smallest = std::max(0.01f, std::min({half.x(), half.y(), half.z()}));
-            body0->setCcdMotionThreshold(smallest);
-            body0->setCcdSweptSphereRadius(smallest * 0.8f);
+            rigid->setCcdMotionThreshold(smallest);
+            rigid->setCcdSweptSphereRadius(smallest * 0.8f);
         }
     }
+
+    // Bodies resting on what changed must not stay asleep in the air.
+    if (!before.empty()) m.wakeAllBodies();
 
     // Colliders that left take their pairs with them, silently.
     std::vector<std::uint32_t> gone;
@@ -754,6 +800,7 @@ void PhysicsWorld::syncTransforms() {
     Impl& m = *impl_;
     std::vector<GameObject*> rebuild;
     bool layerChanged = false;
+    bool supportMoved = false; // a solid static collider moved
     for (auto& r : m.colliders) {
         if (!r->object) continue; // parts move with their body
         Collider* c = r->collider;
@@ -770,6 +817,7 @@ void PhysicsWorld::syncTransforms() {
         const Vector3 p = t->transformPoint(c->center());
         const Quaternion q = r->controller ? identityRotation : t->rotation();
         if (p == r->position && q == r->rotation) continue;
+        if (!r->body && !r->controller && !c->isTrigger()) supportMoved = true;
         r->position = p;
         r->rotation = q;
         r->object->setWorldTransform(pose(p, q));
@@ -800,7 +848,7 @@ void PhysicsWorld::syncTransforms() {
         if (!rb->isKinematic_) body->activate(true);
         m.world.updateSingleAabb(body);
     }
-    if (layerChanged) m.wakeAllBodies();
+    if (layerChanged || supportMoved) m.wakeAllBodies();
     std::sort(rebuild.begin(), rebuild.end());
     rebuild.erase(std::unique(rebuild.begin(), rebuild.end()), rebuild.end());
     for (GameObject* go : rebuild) refresh(*go);
@@ -810,6 +858,7 @@ void PhysicsWorld::fixedStep(float dt) {
     Impl& m = *impl_;
     if (m.colliders.empty() && m.bodies.empty() && m.touching.empty()) return;
     syncTransforms();
+    for (auto& b : m.bodies) b->velocityBeforeStep = toVec(b->body->getLinearVelocity());
     m.world.stepSimulation(dt, 0, dt);
 
     // Dynamic bodies that moved write their pose back.
@@ -850,7 +899,7 @@ void PhysicsWorld::fixedStep(float dt) {
             Collision c;
             c.collider = &other;
             c.rigidbody = other.attachedRigidbody();
-            c.relativeVelocity = velocityOf(self) - velocityOf(other);
+            c.relativeVelocity = velocityOf(self, self.record_) - velocityOf(other, other.record_);
             c.contacts.reserve(e.points.size());
             for (std::size_t k = 0; k < e.points.size(); ++k) {
                 ContactPoint p = e.points[k];

@@ -28,7 +28,8 @@ class Rigidbody;
 //
 // Which pairs report: a trigger pair (either collider a trigger) when at least one side
 // has a rigid body or is a character controller; a collision pair when at least one side
-// is a dynamic (non-kinematic) body. Two colliders of one body never touch. A collider that
+// is a dynamic (non-kinematic) body. Two colliders of one body never touch, nor does a
+// character controller touch the colliders on its own object and below. A collider that
 // leaves the world (disabled, its object deactivated or destroyed) leaves its pairs without
 // any further callback, to either side.
 class PhysicsWorld : public EngineSystem {
@@ -96,6 +97,7 @@ public:
     struct Impl;
 
 private:
+    void rebuild(GameObject& object); // one object's share, without the objects below it
     std::unique_ptr<Impl> impl_;
     bool queriesHitTriggers_ = true;
 };

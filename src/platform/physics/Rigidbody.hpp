@@ -32,10 +32,12 @@ constexpr bool has(RigidbodyConstraints set, RigidbodyConstraints flag) {
 }
 
 // Makes its object a body moved by the physics world. Its shape is every solid collider on
-// the same object (a body without one still falls); trigger colliders on the object ride
-// along with it. A dynamic body writes its pose to the transform after each fixed step; a
-// kinematic one is moved by its transform and pushes dynamic bodies out of its way. Setting
-// the transform of a dynamic body moves it there and keeps its velocity.
+// the same object (a body without one still falls). Trigger colliders on the object, and
+// every collider on the objects below it, ride along: they follow their own transforms,
+// report this body as theirs and may report triggers, but do not shape the body's motion.
+// A dynamic body writes its pose to the transform after each fixed step; a kinematic one
+// is moved by its transform and pushes dynamic bodies out of its way. Setting the transform
+// of a dynamic body moves it there and keeps its velocity.
 //
 // Like a collider it is a behaviour: disabled, or on an inactive object, it leaves the world.
 class Rigidbody : public Behaviour {
