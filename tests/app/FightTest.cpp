@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "Game.hpp"
@@ -33,7 +32,10 @@ protected:
         o.startScene = "Wrestling_Match";
         std::ostringstream out;
         EXPECT_EQ(runGame(o, out), 0);
-        return std::regex_replace(out.str(), std::regex(", real: .* s\n"), "\n");
+        std::string course = out.str();
+        const auto real = course.rfind(", real: ");
+        if (real != std::string::npos) course.erase(real);
+        return course;
     }
 
     std::filesystem::path dir_;
