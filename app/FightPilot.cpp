@@ -156,7 +156,7 @@ void FightPilot::beforeFrame() {
     }
     if (waitingForFree_) {
         waitingForFree_ = false;
-        nextTap_ = now + 0.3f + 0.9f * chance();
+        nextTap_ = now + 0.15f + 0.45f * chance();
     }
     if (now < nextTap_) return;
     if (tapButton(next.handler)) {

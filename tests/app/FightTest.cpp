@@ -55,10 +55,38 @@ TEST_F(FightRun, AWholeFightEndsByKnockOutWithItsResult) {
     EXPECT_TRUE(GameConstants::winner == GameConstants::Winner::PLAYER || GameConstants::winner == GameConstants::Winner::AI);
     EXPECT_EQ(GameConstants::isPlayerDead, GameConstants::winner == GameConstants::Winner::AI);
     EXPECT_EQ(GameConstants::isEnemyDead, GameConstants::winner == GameConstants::Winner::PLAYER);
-    // One knock-out gives one pin.
-    std::size_t pins = 0, at = 0;
-    while ((at = course.find("pin:", at)) != std::string::npos) ++pins, ++at;
-    EXPECT_EQ(pins, 1u);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(FightRun, OneKnockOutOnePinAndNoHitOnTheFallen) {
+    bool playerWon = false, opponentWon = false;
+    for (std::uint64_t seed : {1u, 3u, 4u, 5u}) {
+        const std::string course = fight(seed, "s" + std::to_string(seed));
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + course);
+        EXPECT_EQ(occurrences(course, "knock-out:"), 1u);
+        EXPECT_EQ(occurrences(course, "pin:"), 1u);
+        EXPECT_EQ(occurrences(course, "count: "), 1u);
+        EXPECT_EQ(occurrences(course, "result: "), 1u);
+        const std::string after = course.substr(course.find("knock-out:"));
+        EXPECT_EQ(after.find("lands a hit"), std::string::npos) << "nobody is hit once a wrestler is down";
+        EXPECT_EQ(after.find("attacks ("), std::string::npos);
+        ASSERT_EQ(GameConstants::winStatus, GameConstants::WinStatus::KO);
+        if (GameConstants::winner == GameConstants::Winner::PLAYER) {
+            playerWon = true;
+            EXPECT_NE(course.find("the opponent is down"), std::string::npos);
+            EXPECT_LE(GameConstants::enemyLife, 0.0f);
+        } else {
+            opponentWon = true;
+            EXPECT_NE(course.find("the player is down"), std::string::npos);
+            EXPECT_LE(GameConstants::playerLife, 0.0f);
+        }
+    }
+    EXPECT_TRUE(playerWon && opponentWon) << "each side wins some of these fights";
 }
 
 TEST_F(FightRun, TheSameSeedGivesTheSameFight) {
