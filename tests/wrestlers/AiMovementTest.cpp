@@ -22,14 +22,26 @@ TEST_F(AiMovementTest, CloseToTheHumanItNeverWalksIn) {
     EXPECT_GT(sideways, 0) << "it steps left and right";
 }
 
-TEST_F(AiMovementTest, FarFromTheHumanItWalksInAndStopsAtTwo) {
+TEST_F(AiMovementTest, FarFromTheHumanItWalksInToAttackAndAWalkInStopsAtTwo) {
     bell();
-    ai->timeForNextAttack = 1000.0f;
+    ai->timeForNextAttack = 0.0f;
     opponent->transform()->setPosition({0.0f, 0.0f, 6.0f});
     movement->currentTime = 0.0f;
-    ASSERT_TRUE(runUntil([&] { return ai->distOponente < 2.05f; }, 30.0f)) << "the walk animation carries it in";
-    run(1.0f);
-    EXPECT_GT(ai->distOponente, 1.85f) << "a walk in stops once the gap falls to 2";
+    engine.step(kFrame);
+    ASSERT_GT(ai->distOponente, 5.0f);
+    ASSERT_TRUE(runUntil([&] { return AiScript::currentState == AiScript::EnemyState::attack; }, 30.0f))
+        << "the walk animation carries it into reach";
+    EXPECT_LT(opponent->transform()->position().z, 2.2f);
+
+    struct Case {
+        float gap;
+        bool walks;
+    } cases[] = {{2.5f, true}, {2.01f, true}, {2.0f, false}, {1.5f, false}};
+    for (const Case& c : cases) {
+        opponent->transform()->setPosition({0.0f, 0.0f, c.gap});
+        movement->Forward();
+        EXPECT_EQ(animator->getBool("E_Walk"), c.walks) << c.gap;
+    }
 }
 
 TEST_F(AiMovementTest, ANonIdleWrestlerStopsTheRandomWalk) {
@@ -80,6 +92,27 @@ TEST_F(AiMovementTest, WeaponWalkSwitchesLayersAndPicksUpOnArrival) {
     EXPECT_TRUE(ai->canAutoRotate);
     EXPECT_TRUE(GameConstants::enemyWeaponEnabled);
     EXPECT_TRUE(ai->isInvoking("CallAttack"));
+}
+
+TEST_F(AiMovementTest, TheReturningPartnerHandsBackAtTwoPointTwoFromItsTarget) {
+    GameConstants::enemyInSubstitute = true;
+    AiScript::currentState = AiScript::EnemyState::substitute;
+    movement->canMove = false;
+    movement->shouldWait = true;
+    movement->target = {0.0f, 0.0f, 6.0f}; // where the human stood when the swap ended
+    opponent->transform()->setPosition({0.0f, 0.0f, 9.0f});
+    run(0.5f);
+    EXPECT_TRUE(GameConstants::enemyInSubstitute) << "it stands while told to wait";
+    EXPECT_FLOAT_EQ(animator->getFloat("Sprint"), 1.0f);
+    movement->shouldWait = false;
+    engine.step(kFrame);
+    EXPECT_FLOAT_EQ(animator->getFloat("Sprint"), 2.0f) << "then sprints back in";
+    ASSERT_TRUE(runUntil([&] { return !GameConstants::enemyInSubstitute; }, 10.0f));
+    EXPECT_LE(platform::distance(opponent->transform()->position(), movement->target), 2.25f);
+    EXPECT_GT(platform::distance(opponent->transform()->position(), human->transform()->position()), 6.0f)
+        << "the target, not the human's present position";
+    EXPECT_EQ(AiScript::currentState, AiScript::EnemyState::idle);
+    EXPECT_TRUE(ai->attackWhenSubstitute);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "wrestlers/opponent/AiMovement.hpp"
 
+#include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -14,6 +15,7 @@
 #include "wrestlers/opponent/AiScript.hpp"
 #include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/opponent/AiWeaponController.hpp"
+#include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 #include "wrestlers/player/playerMovement.hpp"
 
@@ -42,7 +44,9 @@ bool tutorial() { return GameConstants::mode == GameConstants::GameMode::TUTORIA
 
 GameObject* humanWrestler() {
     LevelManager* lm = LevelManager::lInstance.get();
-    return lm ? lm->player.get() : nullptr;
+    if (GameObject* human = lm ? lm->player.get() : nullptr) return human;
+    const AiScript* ai = AiScript::instance.get();
+    return ai ? ai->player.get() : nullptr;
 }
 } // namespace
 
@@ -295,7 +299,10 @@ void AiMovement::MoveForSubstitute() {
     if (distance <= 2.2f) {
         if (a) a->Sprint(false);
         platform::Log::info("Enemy is in attacking zone");
-        // Showing the human's joystick and action buttons again is the tag-out sequence's.
+        if (HUDMenu* hud = HUDMenu::Share.get()) hud->ShowJoystick();
+        if (ActionSwipeListener* panel = ActionSwipeListener::instance.get()) {
+            if (GameObject* buttons = panel->ActionButtons.get()) buttons->setActive(true);
+        }
         platform::Log::info("Turned enemy not in substitute");
         GameConstants::enemyInSubstitute = false;
         AiScript::currentState = AiScript::EnemyState::idle;
