@@ -43,9 +43,10 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : ptr_(target), life_(target ? target->life() : nullptr) {}
+    // Qualified, so that a game class with a field of its own named "life" still works.
+    Ref(T* target) : ptr_(target), life_(target ? target->Object::life() : nullptr) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : ptr_(other.get()), life_(other.get() ? other.get()->life() : nullptr) {}
+    Ref(const Ref<U>& other) : ptr_(other.get()), life_(other.get() ? other.get()->Object::life() : nullptr) {}
 
     bool valid() const { return ptr_ && life_ && life_->alive; }
     explicit operator bool() const { return valid(); }
