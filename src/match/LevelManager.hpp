@@ -97,7 +97,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Fight start, on "startGame" from the warm-up screen.
     void startGame();
@@ -143,4 +142,6 @@ private:
     bool duplicate_ = false;
     bool knockOutStarted_ = false;
     bool timeOutRunning_ = false;
+    bool pinned_ = false;
+    int roundTime() const;
 };

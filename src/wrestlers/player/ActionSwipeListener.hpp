@@ -20,6 +20,9 @@ class ActionSwipeListener : public platform::Behaviour {
 public:
     static platform::Ref<ActionSwipeListener> instance; // the first panel created
     static void resetStatics();
+    // The tutorial overlay's "tutorialEnded": its steps are over and the buttons draw their
+    // strikes at random again (the overlay sets it).
+    static bool tutorialOverlayEnded;
 
     // Scene values.
     platform::Ref<platform::GameObject> comboButton;
