@@ -5,6 +5,7 @@ namespace content {
 void registerAll() {
     // Templates first: the boot scene's registry points at whichever of them exist.
     registerLoadingMenu();
+    registerWrestlerTemplates();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -1,4 +1,9 @@
 #pragma once
+#include <functional>
+
+namespace platform {
+class GameObject;
+}
 
 namespace content {
 
@@ -26,5 +31,16 @@ void registerMainMenuScene();
 void registerMatchScene();
 void registerVictoryScene();
 void registerMapScene();
+// The wrestler models and the fighter container of the match.
+void registerWrestlerTemplates();
+
+// Wrestler models registered for the template registry (the player's wrestler n is entry
+// n - 1, an opponent stored as i is entry i).
+inline constexpr int kWrestlerTemplates = 24;
+
+// Adds the computer opponent's own components to the opponent fighter object when the
+// fighter container is built (the opponent's part of the game installs it; tests put a
+// stand-in there).
+std::function<void(platform::GameObject& fighter)>& opponentFighterParts();
 
 } // namespace content

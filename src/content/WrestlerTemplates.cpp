@@ -1,0 +1,133 @@
+// The wrestler models ("PrefabsContainer/Wrestlers/0" ...) and the fighter container
+// "PrefabsContainer/playerManager" that the match driver creates: the human fighter, the
+// opponent fighter and both benches, each a spawner that builds its models from the stored
+// keys when it wakes.
+#include <string>
+
+#include "content/Content.hpp"
+#include "match/EnemyInstantiationScript.hpp"
+#include "match/PlayerInstantiationScript.hpp"
+#include "platform/animation/Animation.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/animation/Avatar.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/services/AudioClip.hpp"
+#include "platform/services/AudioSource.hpp"
+#include "wrestlers/WrestlerBehaviours.hpp"
+#include "wrestlers/player/ChairController.hpp"
+#include "wrestlers/player/playerAnimation.hpp"
+#include "wrestlers/player/playerCombat.hpp"
+#include "wrestlers/player/playerMovement.hpp"
+#include "wrestlers/player/playerStatus.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+constexpr const char* kController = "Wrestler_AnimatorController";
+constexpr const char* kRootBone = "mixamorig:Hips";
+constexpr const char* kDodgeClip = "Sounds/AttackDodged";
+
+// One wrestler model: its own animator on the wrestler's skeleton, the rig points below the
+// hips (the camera's focus point and the weapon grip).
+void buildWrestlerModel(GameObject& root, int number) {
+    auto* animator = root.addComponent<platform::Animator>();
+    animator->loadController(kController);
+    animator->setAvatar(platform::Avatar::create("Wrestler_" + std::to_string(number), kRootBone));
+    GameObject* hips = GameObject::create(kRootBone, root.transform());
+    hips->transform()->setLocalPosition({0.0f, 1.0f, 0.0f});
+    GameObject* focus = GameObject::create("inFightCameraFocusPoint", hips->transform());
+    focus->transform()->setLocalPosition({0.0f, 0.6f, 0.0f});
+    GameObject* grip = GameObject::create("ChairGrip", hips->transform());
+    grip->transform()->setLocalPosition({0.3f, 0.2f, 0.3f});
+}
+
+// The wrestler object that moves in the ring: a character controller upright on the canvas
+// and the one animator that drives whichever model is in the ring.
+platform::Animator* fighterBody(GameObject& fighter) {
+    auto* capsule = fighter.addComponent<platform::CharacterController>();
+    capsule->setHeight(1.9f);
+    capsule->setRadius(0.35f);
+    capsule->setCenter({0.0f, 0.95f, 0.0f});
+    auto* animator = fighter.addComponent<platform::Animator>();
+    animator->loadController(kController);
+    fighter.addComponent<platform::AudioSource>();
+    return animator;
+}
+
+void buildPlayerManager(GameObject& root) {
+    // The human fighter: the spawner first, so that its models exist when the wrestler's own
+    // components wake and bind the one in the ring.
+    GameObject* human = GameObject::create("Player", root.transform());
+    human->setTag("MyPlayer");
+    human->transform()->setLocalPosition({0.0f, 0.08f, -1.5f});
+    auto* spawner = human->addComponent<PlayerInstantiationScript>();
+    spawner->myPlayers_Transfrom = {{}, {}};
+    fighterBody(*human);
+    auto* guard = human->addComponent<platform::Animation>();
+    guard->loadClips("Wrestler_Guard");
+    auto* status = human->addComponent<playerStatus>();
+    auto* animation = human->addComponent<playerAnimation>();
+    animation->attackDodged = platform::Resources::load<platform::AudioClip>(kDodgeClip);
+    human->addComponent<playerMovement>();
+    auto* combat = human->addComponent<playerCombat>();
+    combat->attackRatio = 0.3f;
+    human->addComponent<ChairController>();
+    GameObject* container = GameObject::create("PlayerContainer", root.transform());
+    container->transform()->setLocalPosition({0.0f, -20.0f, 0.0f});
+    animation->playerContainer = container;
+
+    // The opponent fighter: its own components come with the opponent.
+    GameObject* opponent = GameObject::create("PlayerEnemyIA", root.transform());
+    opponent->setTag("OponentTeam");
+    opponent->transform()->setLocalPosition({0.0f, 0.08f, 1.5f});
+    opponent->transform()->setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    auto* enemies = opponent->addComponent<EnemyInstantiationScript>();
+    enemies->enemiesTransforms = {{}, {}};
+    fighterBody(*opponent);
+    opponentFighterParts()(*opponent);
+    status->enemy = opponent;
+
+    // The benches on the apron: one model per team member, the one in the ring hidden.
+    GameObject* playerBench = GameObject::create("SubstitutePlayers", root.transform());
+    playerBench->setTag("SubstitutePlayer");
+    playerBench->transform()->setLocalPosition({-4.2f, 0.6f, -4.2f});
+    auto* benchSpawner = playerBench->addComponent<PlayerInstantiationScript>();
+    benchSpawner->myPlayers_Transfrom = {{{0.0f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+                                         {{0.0f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
+
+    GameObject* enemyBench = GameObject::create("SecondaryEnemy", root.transform());
+    enemyBench->setTag("SubstituteEnemy");
+    enemyBench->transform()->setLocalPosition({4.2f, 0.6f, 4.2f});
+    auto* enemyBenchSpawner = enemyBench->addComponent<EnemyInstantiationScript>();
+    enemyBenchSpawner->enemiesTransforms = {{{0.0f, 0.0f, 0.0f}, {0.0f, 225.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+                                            {{0.0f, 0.0f, 0.0f}, {0.0f, 225.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
+}
+
+} // namespace
+
+std::function<void(platform::GameObject&)>& opponentFighterParts() {
+    static std::function<void(platform::GameObject&)> parts = [](platform::GameObject&) {};
+    return parts;
+}
+
+void registerWrestlerTemplates() {
+    registerWrestlerBehaviours();
+    platform::Resources::add<platform::AudioClip>(kDodgeClip, platform::makeAudioClip("AttackDodged", 0.4f));
+    for (int i = 0; i < kWrestlerTemplates; ++i) {
+        const std::string name = "Wrestler_" + std::to_string(i + 1);
+        platform::Resources::add<platform::Template>(
+            "PrefabsContainer/Wrestlers/" + std::to_string(i),
+            platform::makeTemplate(name, [i](GameObject& root) { buildWrestlerModel(root, i + 1); }));
+    }
+    platform::Resources::add<platform::Template>("PrefabsContainer/playerManager",
+                                                 platform::makeTemplate("playerManager", buildPlayerManager));
+}
+
+} // namespace content
