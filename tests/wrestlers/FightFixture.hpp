@@ -44,6 +44,8 @@ public:
     platform::Animator* animator() const { return getComponent<platform::Animator>(); }
 
     void Start() override {
+        GameConstants::enemyLife = 100.0f;
+        GameConstants::enemyStamina = 100.0f;
         // One animator drives the model in the ring, as the opponent's animation binds it.
         for (auto* a : getComponentsInChildren<platform::Animator>()) {
             if (a != animator()) a->setEnabled(false);
@@ -197,6 +199,7 @@ public:
     // The fight as the warm-up screen hands it over: the human idle, the bell, both may act.
     void startFight() {
         playerCombat::playerCurrentState = playerCombat::playerState::idle;
+        playerAnimation::Share->stopAnimation("entry");
         platform::GameObject::findWithTag("LevelManager")->sendMessage("startGame");
         runFor(0.7f);
     }
