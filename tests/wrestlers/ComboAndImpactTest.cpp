@@ -111,8 +111,12 @@ TEST_F(HumanImpact, ImpactStartsAfterTheDelayOfItsType) {
         }
         EXPECT_NEAR(waited, c.delay, 2.5f * kFrame);
         EXPECT_FLOAT_EQ(animator()->getFloat("ImpactBlend"), static_cast<float>(c.type));
-        if (c.type == 35) EXPECT_FLOAT_EQ(animator()->getFloat("GetUpValue"), 0.0f);
-        if (c.type == 59) EXPECT_FLOAT_EQ(animator()->getFloat("GetUp_Initial"), 0.0f);
+        if (c.type == 35) {
+            EXPECT_FLOAT_EQ(animator()->getFloat("GetUpValue"), 0.0f);
+        }
+        if (c.type == 59) {
+            EXPECT_FLOAT_EQ(animator()->getFloat("GetUp_Initial"), 0.0f);
+        }
         ASSERT_TRUE(runUntil([&] { return !animator()->getBool("impact") && !animator()->getBool("GetUp"); }, 5.0f));
         runFor(0.6f);
     }
