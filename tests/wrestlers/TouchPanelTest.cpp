@@ -98,3 +98,42 @@ TEST_F(PanelCombos, SavingListsThatWereNeverReadLeavesTheSlotsAlone) {
 
 } // namespace
 } // namespace fight_testing
+
+#include "platform/animation/Animation.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "wrestlers/player/RaycasterScript.hpp"
+
+namespace fight_testing {
+namespace {
+
+TEST(RaycasterScriptTest, ProbesOnlyWhileAMatchRuns) {
+    platform::Log::setEcho(false);
+    platform::Engine engine;
+    GameConstants::winStatus = GameConstants::WinStatus::KO;
+    platform::GameObject* wrestler = platform::GameObject::create("Wrestler");
+    auto* legacy = wrestler->addComponent<platform::Animation>();
+    legacy->addClip("idle_1", 1.0f, platform::WrapMode::Loop);
+    platform::GameObject* rig = platform::GameObject::create("Rig", wrestler->transform());
+    rig->addComponent<RaycasterScript>();
+    platform::GameObject* rope = platform::GameObject::create("Rope");
+    rope->setLayer(12);
+    rope->transform()->setPosition({0.0f, 0.0f, 0.6f});
+    rope->addComponent<platform::BoxCollider>()->setSize({2.0f, 2.0f, 0.2f});
+
+    platform::LogCapture log;
+    engine.step();
+    EXPECT_TRUE(log.contains("Condition false for raycasting "));
+    EXPECT_FALSE(legacy->isPlaying("idle_1"));
+
+    GameConstants::winStatus = GameConstants::WinStatus::NONE;
+    platform::GameObject::create("HUD")->setTag("HUD");
+    log.clear();
+    engine.step();
+    EXPECT_TRUE(log.contains("Did Hit: 0.5"));
+    EXPECT_TRUE(log.contains("-----------------------Animation is idle_1"));
+    EXPECT_TRUE(legacy->isPlaying("idle_1"));
+    platform::Log::setEcho(true);
+}
+
+} // namespace
+} // namespace fight_testing
