@@ -7,6 +7,8 @@
 #include "content/Content.hpp"
 #include "match/EnemyInstantiationScript.hpp"
 #include "match/PlayerInstantiationScript.hpp"
+#include "match/SecondaryEnemyInstantiationScript.hpp"
+#include "match/SecondaryPlayerInstantiationScript.hpp"
 #include "platform/animation/Animation.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/Avatar.hpp"
@@ -69,6 +71,7 @@ void buildPlayerManager(GameObject& root) {
     human->transform()->setLocalPosition({0.0f, 0.08f, -1.5f});
     auto* spawner = human->addComponent<PlayerInstantiationScript>();
     spawner->myPlayers_Transfrom = {{}, {}};
+    human->addComponent<SecondaryPlayerInstantiationScript>(); // the older partner field
     fighterBody(*human);
     auto* guard = human->addComponent<platform::Animation>();
     guard->loadClips("Wrestler_Guard");
@@ -90,6 +93,7 @@ void buildPlayerManager(GameObject& root) {
     opponent->transform()->setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     auto* enemies = opponent->addComponent<EnemyInstantiationScript>();
     enemies->enemiesTransforms = {{}, {}};
+    opponent->addComponent<SecondaryEnemyInstantiationScript>(); // the older partner field
     fighterBody(*opponent);
     opponentFighterParts()(*opponent);
     status->enemy = opponent;

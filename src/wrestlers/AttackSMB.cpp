@@ -26,7 +26,6 @@ void AttackSMB::arm(platform::Animator& /*animator*/, float length) const {
 
 void AttackSMB::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& stateInfo, int) {
     isPlayer = animator.gameObject()->compareTag("MyPlayer");
-    deathPlayed_ = false;
     arm(animator, stateInfo.length);
 }
 
@@ -44,10 +43,7 @@ void AttackSMB::OnStateUpdate(platform::Animator& animator, const platform::Anim
     if (animator.getFloat("BlendValue") < 7.0f && !isDamageDone && t > 0.1f) {
         if (human) human->DamageDoneBy(isPlayer, false);
         isDamageDone = true;
-        if (GameConstants::enemyLife <= 0.0f && !deathPlayed_) {
-            OpponentHooks::playDeathAnimation();
-            deathPlayed_ = true;
-        }
+        if (GameConstants::enemyLife <= 0.0f) OpponentHooks::playDeathAnimation();
     }
     const float blend = animator.getFloat("AttackBlend");
     if (t > 0.1f && (blend == static_cast<float>(tableAttack) || blend == static_cast<float>(chairAttack)) && !isChairThrown) {
@@ -62,11 +58,8 @@ void AttackSMB::OnStateUpdate(platform::Animator& animator, const platform::Anim
         if (human) human->DamageDoneBy(isPlayer, true);
         isDamageDone = true;
     }
-    // The death pose is asked for once per pass rather than every frame past the middle.
-    if (t > 0.5f && GameConstants::enemyLife <= 0.0f && !deathPlayed_) {
-        OpponentHooks::playDeathAnimation();
-        deathPlayed_ = true;
-    }
+    // Asked for on every such frame; the opponent's death pose starts once.
+    if (t > 0.5f && GameConstants::enemyLife <= 0.0f) OpponentHooks::playDeathAnimation();
 }
 
 void AttackSMB::OnStateExit(platform::Animator& /*animator*/, const platform::AnimatorStateInfo& /*stateInfo*/, int) {

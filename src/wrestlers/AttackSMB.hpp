@@ -18,5 +18,4 @@ public:
 
 private:
     void arm(platform::Animator& animator, float length) const;
-    bool deathPlayed_ = false;
 };

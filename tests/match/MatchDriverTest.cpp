@@ -6,6 +6,7 @@
 
 #include "match/EnemyInstantiationScript.hpp"
 #include "match/PlayerInstantiationScript.hpp"
+#include "state/ControllerScript.hpp"
 
 namespace fight_testing {
 namespace {
@@ -273,6 +274,33 @@ TEST_F(Spawning, InTheTutorialOnlyTheFightersSpawnerPublishesTheOpponents) {
     // No fight start in the tutorial: the clock never ticks.
     runFor(2.0f);
     EXPECT_NE(GameConstants::winStatus, GameConstants::WinStatus::NONE);
+}
+
+TEST_F(Spawning, OlderPartnerSpawnersFillThePartnerFieldsAndSkipAPartnerNotChosen) {
+    struct Case {
+        int secTeam2;
+        bool built;
+    };
+    for (const Case c : {Case{0, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.secTeam2);
+        TearDown();
+        SetUp();
+        ControllerScript::secTeam2 = c.secTeam2;
+        platform::LogCapture log;
+        loadMatch();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(lm->subEnemy.valid(), c.built);
+        EXPECT_EQ(log.containsPart("no partner wrestler -1"), !c.built);
+        if (c.built) {
+            EXPECT_EQ(lm->subEnemy->name(), "mixamorig:Hips");
+            EXPECT_FALSE(lm->subEnemy->activeSelf());
+            EXPECT_TRUE(lm->subEnemy->transform()->isChildOf(opponentObject->transform()));
+        }
+        // The player's partner is the stored "SecondaryPlayer" (11 on a fresh store).
+        ASSERT_TRUE(lm->subPlayer.valid());
+        EXPECT_EQ(lm->subPlayer->name(), "Wrestler_11");
+        EXPECT_FALSE(lm->subPlayer->activeSelf());
+    }
 }
 
 TEST_F(Spawning, SecondDriverRemovesItselfAndBuildsNothing) {
