@@ -109,6 +109,7 @@ TEST(ScriptFile, TapTakesAPathOrAPoint) {
 }
 
 TEST(ScriptFile, AFaultyScriptStopsTheGameWithAReason) {
+    platform::Log::setEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("wrestling-script-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
@@ -129,21 +130,24 @@ TEST(ScriptFile, AFaultyScriptStopsTheGameWithAReason) {
 }
 
 TEST(ScriptFile, AScriptDrivesTheMatchInsteadOfThePilot) {
+    platform::Log::setEcho(false);
     auto dir = std::filesystem::temp_directory_path() / ("wrestling-script-run-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         std::ofstream s(dir / "walk.txt");
-        s << "# stand still for the whole run\nwait 100\n";
+        s << "# one punch after the bell, then hands off\nwait 20\ntap UI Root/ActionSwipeListener/ActionButtons/PunchesButton\n"
+             "wait 100\n";
     }
     Options o;
     o.dataDir = dir / "data";
     o.script = dir / "walk.txt";
     o.startScene = "Wrestling_Match";
-    o.frames = 60 * 20;
+    o.frames = 60 * 25;
     std::ostringstream out;
     EXPECT_EQ(runGame(o, out), 0);
-    EXPECT_EQ(out.str().find("player attacks"), std::string::npos) << "nobody taps for the human";
-    EXPECT_NE(out.str().find("frames: 1200"), std::string::npos);
+    EXPECT_NE(out.str().find("player attacks (1)"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("player attacks (2)"), std::string::npos) << "no pilot taps for the human";
+    EXPECT_NE(out.str().find("frames: 1500"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
