@@ -61,6 +61,7 @@ int runGame(const Options& options, std::ostream& out) {
     std::unique_ptr<FightReport> report;
     std::unique_ptr<FightPilot> pilot;
     bool startRequested = options.startScene.empty();
+    const bool fightRun = options.startScene == kMatchScene;
     bool scriptStarted = false;
 
     constexpr float kFrame = 1.0f / 60.0f;
@@ -69,6 +70,10 @@ int runGame(const Options& options, std::ostream& out) {
     long frame = 0;
     while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
         const bool inMatch = platform::SceneManager::activeSceneName() == kMatchScene;
+        if (!inMatch && report) {
+            report.reset();
+            pilot.reset();
+        }
         if (inMatch && !report) {
             report = std::make_unique<FightReport>(out);
             if (!script) pilot = std::make_unique<FightPilot>(options.seed);
@@ -92,8 +97,9 @@ int runGame(const Options& options, std::ostream& out) {
         }
         if (report) {
             report->afterFrame();
-            if (report->finished()) break;
-            if (frame * static_cast<double>(kFrame) > kLongestFight) {
+            // A run started at the match is that one fight.
+            if (fightRun && report->finished()) break;
+            if (fightRun && frame * static_cast<double>(kFrame) > kLongestFight) {
                 out << "the fight did not end in " << kLongestFight / 60.0 << " simulated minutes\n";
                 break;
             }
