@@ -128,4 +128,34 @@ TEST_F(AiAnimationTest, DodgeSetsItsKindAndStaysUntilTheNextAttack) {
     EXPECT_TRUE(animator->getBool("attack"));
 }
 
+TEST_F(AiAnimationTest, TheControllerHasEveryParameterTheOpponentIsDrivenBy) {
+    const char* bools[] = {"attack", "impact", "GetUp", "dodge", "entry", "death", "postMatch", "idle", "walking",
+                           "taunt", "E_Walk", "Climb", "PickUp", "Weapon", "ringEntry", "Pin"};
+    const char* floats[] = {"AttackBlend", "ImpactBlend", "GetUpValue", "GetUp_Initial", "DeathValue", "PostMatch",
+                            "BlendValue", "Sprint", "Walk", "EnemyWalk", "PinBlend"};
+    platform::LogCapture log;
+    for (const char* name : bools) {
+        animator->setBool(name, true);
+        animator->setBool(name, false);
+    }
+    for (const char* name : floats) animator->setFloat(name, 1.0f);
+    animator->setTrigger("JumpBack");
+    EXPECT_EQ(log.countLevel(platform::LogLevel::Warning), 0);
+    EXPECT_FLOAT_EQ(animator->getFloat("Sprint"), 1.0f);
+}
+
+TEST_F(AiAnimationTest, ADodgeRaisesTheGuardForItsClip) {
+    auto* humanAnimator = human->addComponent<platform::Animator>();
+    ASSERT_TRUE(humanAnimator->loadController("Opponent_AnimatorController"));
+    humanAnimation->animator = humanAnimator;
+    humanAnimator->setBool("attack", true); // the human's punch is under way
+    animation->playerAnimationScript = humanAnimation;
+    ai->timeForNextAttack = 1000.0f;
+    animation->Block("cross");
+    run(0.2f);
+    EXPECT_TRUE(ai->isCovered) << "the dodge clip raises the guard";
+    ASSERT_TRUE(runUntil([&] { return !ai->isCovered; }, 2.0f)) << "and lowers it before its end";
+    EXPECT_TRUE(animator->getBool("dodge")) << "the dodge pose holds until the next attack";
+}
+
 } // namespace
