@@ -11,15 +11,7 @@ using testing_support::Recorder;
 
 namespace {
 
-class CallsByName : public ::testing::Test {
-protected:
-    void SetUp() override {
-        journal().clear();
-        Log::setEcho(false);
-    }
-    void TearDown() override { Log::setEcho(true); }
-    Engine engine;
-};
+using CallsByName = testing_support::JournalTest;
 
 TEST_F(CallsByName, MessageReachesEveryComponentWithTheMethodDisabledOnesIncluded) {
     GameObject* go = GameObject::create("Wrestler");

@@ -12,15 +12,7 @@ using testing_support::Recorder;
 
 namespace {
 
-class Lifecycle : public ::testing::Test {
-protected:
-    void SetUp() override {
-        journal().clear();
-        Log::setEcho(false);
-    }
-    void TearDown() override { Log::setEcho(true); }
-    Engine engine;
-};
+using Lifecycle = testing_support::JournalTest;
 
 TEST_F(Lifecycle, TemplateInstanceWakesInHierarchyOrderBeforeInstantiateReturns) {
     auto tmpl = makeTemplate("Screen", [](GameObject& root) {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace testing_support {
 
@@ -39,6 +42,17 @@ public:
     }
 
     void note(const std::string& what) { journal().push_back(label + ":" + what); }
+};
+
+// A fresh engine per test, an empty journal and a quiet log.
+class JournalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal().clear();
+        platform::Log::setEcho(false);
+    }
+    void TearDown() override { platform::Log::setEcho(true); }
+    platform::Engine engine;
 };
 
 } // namespace testing_support

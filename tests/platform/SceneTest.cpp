@@ -26,15 +26,12 @@ void registerTestScenes() {
     });
 }
 
-class Scenes : public ::testing::Test {
+class Scenes : public testing_support::JournalTest {
 protected:
     void SetUp() override {
-        journal().clear();
-        Log::setEcho(false);
+        JournalTest::SetUp();
         registerTestScenes();
     }
-    void TearDown() override { Log::setEcho(true); }
-    Engine engine;
 };
 
 TEST_F(Scenes, SwitchAtEndOfFrameKeepsKeptRoots) {
