@@ -1,12 +1,13 @@
-// "Wrestling_Match": the ring (canvas, ropes, apron, centre), the match driver on the object
-// tagged "LevelManager" with the HUD root it shows and hides, the camera frame of the joystick,
-// the ladder and the ring props, and the touch panel with its buttons and zones. The driver
+// "Wrestling_Match": the ring (canvas, ropes, apron, centre), the sound-effect manager with its
+// crowd loop, the match driver on the object tagged "LevelManager" with the HUD root it shows
+// and hides, the camera frame of the joystick, the ladder and the ring props, and the touch panel with its buttons and zones. The driver
 // creates the fighters and benches (the "playerManager" template) when it wakes.
 #include <string>
 
 #include "content/Content.hpp"
 #include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
+#include "match/SoundEffectManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -145,14 +146,39 @@ void touchPanel() {
     panel->pauseButton = pause;
 }
 
+// An audio source of its own under the sound-effect manager, playing one clip.
+platform::Ref<platform::AudioSource> ownSource(const std::string& name, platform::Transform* parent, const char* clip, bool loop) {
+    auto* source = GameObject::create(name, parent)->addComponent<platform::AudioSource>();
+    source->clip = platform::Resources::load<platform::AudioClip>(clip);
+    source->loop = loop;
+    return source;
+}
+
+// The sound-effect manager: the one-shots on its own source, the crowd loop, the cheering and
+// the heartbeat on sources of their own.
+void soundEffects() {
+    GameObject* sound = GameObject::create("SoundEffectManager");
+    sound->setTag("SoundEffectManager");
+    sound->addComponent<platform::AudioSource>();
+    auto* effects = sound->addComponent<SoundEffectManager>();
+    effects->crowdSoundBG = ownSource("CrowdSoundBG", sound->transform(), "Sounds/CrowdLoop", true);
+    effects->crowdCheeringVictory = ownSource("CrowdCheeringVictory", sound->transform(), "Sounds/CrowdCheering", false);
+    effects->heartBeatSound = ownSource("HeartBeatSound", sound->transform(), "Sounds/HeartBeat", true);
+    effects->bellSoundClip = platform::Resources::load<platform::AudioClip>("Sounds/Bell");
+    effects->attackSound = platform::Resources::load<platform::AudioClip>("Sounds/Punch");
+    effects->weaponAttackSound = platform::Resources::load<platform::AudioClip>("Sounds/WeaponHit");
+    effects->pinSound = platform::Resources::load<platform::AudioClip>("Sounds/Pin");
+    for (const char* cry : {"Sounds/DeathCry1", "Sounds/DeathCry2", "Sounds/DeathCry3"}) {
+        effects->deathSoundClip.push_back(platform::Resources::load<platform::AudioClip>(cry));
+    }
+}
+
 void buildMatchScene() {
     buildRing();
     GameObject* camera = GameObject::create("CameraObject");
     camera->setTag("CameraObject");
     GameObject::create("ClickManager")->addComponent<ClickManager>();
-    GameObject* sound = GameObject::create("SoundEffectManager");
-    sound->setTag("SoundEffectManager");
-    sound->addComponent<platform::AudioSource>();
+    soundEffects();
 
     GameObject* hud = hudRoot();
     GameObject* driverObject = GameObject::create("LevelManager");
@@ -175,6 +201,15 @@ void registerMatchScene() {
     platform::Resources::add<platform::AudioClip>("Sounds/Bell", platform::makeAudioClip("Bell", 2.0f));
     platform::Resources::add<platform::AudioClip>("Sounds/Crowd", platform::makeAudioClip("Crowd", 30.0f));
     platform::Resources::add<platform::AudioClip>("Sounds/Applause", platform::makeAudioClip("Applause", 6.0f));
+    platform::Resources::add<platform::AudioClip>("Sounds/CrowdLoop", platform::makeAudioClip("CrowdLoop", 45.0f));
+    platform::Resources::add<platform::AudioClip>("Sounds/CrowdCheering", platform::makeAudioClip("CrowdCheering", 8.0f));
+    platform::Resources::add<platform::AudioClip>("Sounds/HeartBeat", platform::makeAudioClip("HeartBeat", 1.2f));
+    platform::Resources::add<platform::AudioClip>("Sounds/Punch", platform::makeAudioClip("Punch", 0.4f));
+    platform::Resources::add<platform::AudioClip>("Sounds/WeaponHit", platform::makeAudioClip("WeaponHit", 0.7f));
+    platform::Resources::add<platform::AudioClip>("Sounds/Pin", platform::makeAudioClip("Pin", 0.9f));
+    platform::Resources::add<platform::AudioClip>("Sounds/DeathCry1", platform::makeAudioClip("DeathCry1", 1.6f));
+    platform::Resources::add<platform::AudioClip>("Sounds/DeathCry2", platform::makeAudioClip("DeathCry2", 1.4f));
+    platform::Resources::add<platform::AudioClip>("Sounds/DeathCry3", platform::makeAudioClip("DeathCry3", 1.8f));
     platform::SceneManager::registerScene(kMatchScene, kMatchSceneIndex, buildMatchScene);
 }
 
