@@ -8,6 +8,8 @@ void registerAll() {
     registerWrestlerTemplates();
     registerOpponentFighter();
     registerWarmUpMenu();
+    registerMenuDialogs();
+    registerHeaderBar();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

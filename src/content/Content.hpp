@@ -47,5 +47,8 @@ std::function<void(platform::GameObject& fighter)>& opponentFighterParts();
 void registerOpponentFighter();
 // The warm-up screen that starts the fight.
 void registerWarmUpMenu();
+// The menus' dialogs (confirm, not enough coins, entry fee, no video) and the header bar.
+void registerMenuDialogs();
+void registerHeaderBar();
 
 } // namespace content

@@ -1,9 +1,44 @@
-// "MainMenuScene": every menu of the game. Empty until the front end's screens exist.
+// "MainMenuScene": the menus. The router MenuManager (a root of its own) opens the screen
+// named by MenuManager.state; the scene's UI root (tag "UI") carries the background, and the
+// header bar stands above every screen. Screens of the menus that are not built yet are
+// stand-ins under their resource paths that log when they are opened.
+#include <string>
+
 #include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "frontend/MenuManager.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/core/Template.hpp"
+#include "state/PrefabsContainer.hpp"
 
 namespace content {
+namespace {
 
-void registerMainMenuScene() { platform::SceneManager::registerScene(kMainMenuScene, kMainMenuSceneIndex, [] {}); }
+using platform::GameObject;
+
+// Full screens opened by resource path whose own screens come later.
+constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu",
+                                          "Menus/PlayerProfileMenu"};
+
+void buildMainMenuScene() {
+    GameObject* ui = GameObject::create("UI Root");
+    ui->setTag("UI");
+    menu::rootPanel(*ui, 0);
+    menu::picture("Background", ui->transform(), {}, {1920.0f, 1080.0f}, "MenuBackground");
+    platform::instantiate(platform::Resources::loadTemplate("SubMenus/HeaderNew"));
+    GameObject::create("MenuManager")->addComponent<MenuManager>();
+}
+
+} // namespace
+
+void registerMainMenuScene() {
+    for (const char* path : kScreensToCome) {
+        if (!platform::Resources::has<platform::Template>(path)) {
+            platform::Resources::add<platform::Template>(path, PrefabsContainer::unassigned(path));
+        }
+    }
+    platform::SceneManager::registerScene(kMainMenuScene, kMainMenuSceneIndex, buildMainMenuScene);
+}
 
 } // namespace content

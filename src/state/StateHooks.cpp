@@ -3,9 +3,14 @@
 #include "platform/core/Statics.hpp"
 
 std::function<int()> StateHooks::menuState;
+int (*StateHooks::menuStateSource)() = nullptr;
 
 void StateHooks::resetStatics() {
-    menuState = [] { return 0; };
+    if (menuStateSource) {
+        menuState = menuStateSource;
+    } else {
+        menuState = [] { return 0; };
+    }
 }
 
 namespace {

@@ -1,17 +1,20 @@
 #pragma once
 #include <functional>
 
-// The calls that the game state makes into parts of the game that do not exist yet: the
-// menu router. Each is one replaceable function, so the state's own logic runs and is
-// tested now (tests install small fakes); each call is made direct once its target exists.
+// The calls that the game state makes into the front end, which sits above it: the menu
+// router's state. Each is one replaceable function (tests install small fakes); the front
+// end installs the real answer when it is linked in.
 class StateHooks {
 public:
     StateHooks() = delete;
 
     // The screen the menu router is on or opens next (MenuManager.state: MAIN_MENU 0,
-    // VERSUS_MENU 5, MANAGER 9, ...); MAIN_MENU until the router exists.
+    // VERSUS_MENU 5, MANAGER 9, ...): MenuManager::state once the router is linked in,
+    // MAIN_MENU without it.
     static std::function<int()> menuState;
+    // What menuState answers after a reset: set once by the router's own file.
+    static int (*menuStateSource)();
 
-    // Back to the versions that reach nothing: the router's start state.
+    // Back to the real answers (a test's fake is gone).
     static void resetStatics();
 };

@@ -1,0 +1,56 @@
+// The header bar "SubMenus/HeaderNew" (tag "Header"): coins, the player's name, the two
+// wrestler faces and the home, settings, profile, more-games and video buttons. The menu
+// scene puts one up; screens outside it load the resource when they need one.
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "frontend/HeaderMenuListener.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/ui/TweenRotation.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using namespace menu;
+
+constexpr int kHeaderDepth = 5;
+constexpr float kTop = 480.0f; // the bar's height above the screen centre
+const platform::Vector2 kIconSize{100.0f, 100.0f};
+
+void buildHeader(GameObject& root) {
+    root.setTag("Header");
+    rootPanel(root, kHeaderDepth);
+    root.transform()->setPosition({kScreenCentreX, kScreenCentreY + kTop, 0.0f});
+    auto* header = root.addComponent<HeaderMenuListener>();
+
+    GameObject* coins = node("Coins", root.transform(), {560.0f, 0.0f});
+    picture("CoinIcon", coins->transform(), {-90.0f, 0.0f}, {64.0f, 64.0f}, "coin");
+    header->coinsLabel = label("CoinsLabel", coins->transform(), {40.0f, 0.0f}, {180.0f, 60.0f});
+
+    GameObject* namePanel = node("NamePanel", root.transform(), {-420.0f, 0.0f});
+    header->playerName = label("PlayerName", namePanel->transform(), {}, {300.0f, 60.0f});
+    header->flag = picture("Flag", root.transform(), {-620.0f, 0.0f}, {90.0f, 60.0f}, "USA");
+    header->ownFace1 = picture("Face1", root.transform(), {-160.0f, 0.0f}, kIconSize, "w_1");
+    header->ownFace2 = picture("Face2", root.transform(), {-40.0f, 0.0f}, kIconSize, "w_11");
+
+    header->homeButton = button("HomeButton", root.transform(), {-860.0f, 0.0f}, kIconSize, header, "homeButtonClicked");
+    GameObject* settings =
+        button("SettingsButton", root.transform(), {860.0f, 0.0f}, kIconSize, header, "settingsButtonClicked");
+    auto* spin = settings->addComponent<platform::TweenRotation>();
+    spin->to = {0.0f, 0.0f, -360.0f};
+    spin->duration = 4.0f;
+    spin->style = platform::TweenStyle::Loop;
+    header->settingButon = settings;
+    button("ProfileButton", root.transform(), {-740.0f, 0.0f}, kIconSize, header, "updateProfileButtonClicked");
+    button("MoreGamesButton", root.transform(), {740.0f, 0.0f}, kIconSize, header, "moreGamesButtonClicked");
+    button("VideoButton", root.transform(), {300.0f, 0.0f}, kIconSize, header, "showRewardedVideo");
+}
+
+} // namespace
+
+void registerHeaderBar() {
+    platform::Resources::add<platform::Template>("SubMenus/HeaderNew", platform::makeTemplate("Header", buildHeader));
+}
+
+} // namespace content

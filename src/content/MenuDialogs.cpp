@@ -1,0 +1,96 @@
+// The confirm, not-enough-coins, entry-fee and no-video dialogs. Each is a root of its own
+// above the current screen: a body that pops in, its texts, OK and close. The confirm and
+// not-enough-coins dialogs are registered for the template registry and by resource path
+// (one template under both).
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "frontend/AlertDialogManager.hpp"
+#include "frontend/InsufficientAmountDialogListener.hpp"
+#include "frontend/MatchFeeDialogListener.hpp"
+#include "frontend/NoAdsAvailableManager.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using namespace menu;
+
+constexpr int kDialogDepth = 20;
+const platform::Vector2 kBodySize{900.0f, 560.0f};
+const platform::Vector2 kButtonSize{240.0f, 90.0f};
+const platform::Vector2 kCloseSize{80.0f, 80.0f};
+const platform::Vector2 kOkAt{0.0f, -190.0f};
+const platform::Vector2 kCloseAt{420.0f, 250.0f};
+
+GameObject* body(GameObject& root) {
+    rootPanel(root, kDialogDepth);
+    GameObject* b = node("Body", root.transform());
+    b->addComponent<platform::Sprite>()->setSize(kBodySize);
+    return b;
+}
+
+void buildAlertDialog(GameObject& root) {
+    auto* dialog = root.addComponent<AlertDialogManager>();
+    GameObject* b = body(root);
+    dialog->alertBoxBody = b;
+    dialog->descriptionLabel = label("Message", b->transform(), {0.0f, 80.0f}, {780.0f, 200.0f});
+    GameObject* coins = node("CoinWidget", b->transform(), {0.0f, -60.0f});
+    picture("CoinIcon", coins->transform(), {-80.0f, 0.0f}, {64.0f, 64.0f}, "coin");
+    dialog->coinLabel = label("Coins", coins->transform(), {40.0f, 0.0f}, {160.0f, 60.0f});
+    dialog->coinWidget = coins;
+    GameObject* ok = button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
+    label("Label", ok->transform(), {}, kButtonSize, "OK");
+    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+}
+
+void buildInsufficientAmountDialog(GameObject& root) {
+    auto* dialog = root.addComponent<InsufficientAmountDialogListener>();
+    GameObject* b = body(root);
+    dialog->alertBoxBody = b;
+    label("Title", b->transform(), {0.0f, 210.0f}, {780.0f, 60.0f}, "InSufficient Coins");
+    dialog->descriptionLabel = text("Message", b->transform(), {0.0f, 90.0f}, {780.0f, 140.0f});
+    dialog->neededCoinsLabel = text("NeededCoins", b->transform(), {0.0f, -30.0f}, {240.0f, 60.0f});
+    button("OkButton", b->transform(), {-150.0f, -190.0f}, kButtonSize, dialog, "okButtonClicked");
+    button("WatchVideoButton", b->transform(), {150.0f, -190.0f}, kButtonSize, dialog, "Watch_Video");
+    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+}
+
+void buildEntryFeeDialog(GameObject& root) {
+    auto* dialog = root.addComponent<MatchFeeDialogListener>();
+    GameObject* b = body(root);
+    dialog->alertBoxBody = b;
+    dialog->descriptionLabel = label("Fee", b->transform(), {0.0f, 130.0f}, {600.0f, 60.0f});
+    dialog->winningPrize = label("Prize", b->transform(), {0.0f, 40.0f}, {600.0f, 60.0f});
+    dialog->rewardLabel = label("Reward", b->transform(), {0.0f, -50.0f}, {600.0f, 60.0f});
+    button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
+    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+}
+
+void buildNoAdsAvailable(GameObject& root) {
+    auto* notice = root.addComponent<NoAdsAvailableManager>();
+    GameObject* b = body(root);
+    notice->descriptionLabel = label("Message", b->transform(), {0.0f, 60.0f}, {780.0f, 200.0f});
+    button("OkButton", b->transform(), kOkAt, kButtonSize, notice, "okButtonClicked");
+    button("CloseButton", b->transform(), kCloseAt, kCloseSize, notice, "closeButtonClicked");
+}
+
+void add(const std::string& path, const platform::TemplateRef& tmpl) {
+    platform::Resources::add<platform::Template>(path, tmpl);
+}
+
+} // namespace
+
+void registerMenuDialogs() {
+    const platform::TemplateRef alert = platform::makeTemplate("AlertDialog", buildAlertDialog);
+    add("PrefabsContainer/AlertDialogue", alert);
+    add("SubMenus/AlertDialog", alert);
+    const platform::TemplateRef coins = platform::makeTemplate("InsufficientAmoutDialog", buildInsufficientAmountDialog);
+    add("PrefabsContainer/InsufficientAmountDialogue", coins);
+    add("SubMenus/InsufficientAmoutDialog", coins);
+    add("SubMenus/EntryFeeDialog", platform::makeTemplate("EntryFeeDialog", buildEntryFeeDialog));
+    add("SubMenus/NoAdsAvailable", platform::makeTemplate("NoAdsAvailable", buildNoAdsAvailable));
+}
+
+} // namespace content

@@ -1,0 +1,73 @@
+#pragma once
+// The widgets the menu screens and dialogs are built of (screen pixels, 1920 x 1080, origin
+// at the bottom-left; a child stands at its parent's position plus its local offset).
+#include <string>
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Panel.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/TapCollider.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace content::menu {
+
+inline constexpr float kScreenCentreX = 960.0f;
+inline constexpr float kScreenCentreY = 540.0f;
+
+// An empty object at a local offset from its parent (at the screen centre for a root).
+inline platform::GameObject* node(const std::string& name, platform::Transform* parent, platform::Vector2 at = {}) {
+    platform::GameObject* g = platform::GameObject::create(name, parent);
+    if (parent) {
+        g->transform()->setLocalPosition({at.x, at.y, 0.0f});
+    } else {
+        g->transform()->setPosition({kScreenCentreX + at.x, kScreenCentreY + at.y, 0.0f});
+    }
+    return g;
+}
+
+// A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20).
+inline platform::GameObject* rootPanel(platform::GameObject& root, int depth) {
+    root.transform()->setPosition({kScreenCentreX, kScreenCentreY, 0.0f});
+    root.addComponent<platform::Panel>()->setDepth(depth);
+    return &root;
+}
+
+inline platform::Sprite* picture(const std::string& name, platform::Transform* parent, platform::Vector2 at,
+                                 platform::Vector2 size, const std::string& sprite) {
+    auto* s = node(name, parent, at)->addComponent<platform::Sprite>();
+    s->setSize(size);
+    s->setSpriteName(sprite);
+    return s;
+}
+
+// A sprite button whose clicks call method on target.
+inline platform::GameObject* button(const std::string& name, platform::Transform* parent, platform::Vector2 at,
+                                    platform::Vector2 size, platform::Behaviour* target, const std::string& method) {
+    platform::GameObject* g = picture(name, parent, at, size, "btn_" + name)->gameObject();
+    g->addComponent<platform::TapCollider>();
+    g->addComponent<platform::Button>()->onClick.add(target, method);
+    return g;
+}
+
+// A label; a key makes it a localized label (its text follows the language).
+inline platform::Label* label(const std::string& name, platform::Transform* parent, platform::Vector2 at,
+                              platform::Vector2 size, const std::string& key = {}) {
+    auto* l = node(name, parent, at)->addComponent<platform::Label>();
+    l->setSize(size);
+    if (!key.empty()) l->setKey(key);
+    return l;
+}
+
+// A canvas text.
+inline platform::Text* text(const std::string& name, platform::Transform* parent, platform::Vector2 at,
+                            platform::Vector2 size) {
+    auto* t = node(name, parent, at)->addComponent<platform::Text>();
+    t->setSize(size);
+    return t;
+}
+
+} // namespace content::menu

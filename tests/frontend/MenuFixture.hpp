@@ -1,0 +1,56 @@
+#pragma once
+// The game booted into the menu scene, with a record of every screen and dialog the game
+// creates (by template name) and a few helpers to work the screens as a player would.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/MenuManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/core/Time.hpp"
+#include "platform/ui/UIInput.hpp"
+#include "state/BootFixture.hpp"
+
+namespace frontend_testing {
+
+class MenuFixture : public state_testing::BootFixture {
+protected:
+    void SetUp() override {
+        BootFixture::SetUp();
+        listen();
+    }
+    void listen() {
+        engine->addInstantiatedListener(
+            [this](const platform::Template& t, platform::GameObject&) { opened.push_back(t.name); });
+    }
+    // Starts the game with the router's state set, and steps until the menu scene's screen
+    // stands (the router runs before its first frame).
+    void openMenuScene(MenuManager::MenuState state) {
+        MenuManager::state = state;
+        boot();
+        finishLoad();
+        engine->step();
+    }
+    // Steps whole seconds of frames at 1/60 s.
+    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // Taps the object at the path and lets the frame (and its destroys) go by.
+    platform::GameObject* tap(const std::string& path) {
+        platform::GameObject* hit = platform::UIInput::tapPath(path);
+        engine->step();
+        return hit;
+    }
+    bool wasOpened(const std::string& name) const {
+        for (const std::string& n : opened) {
+            if (n == name) return true;
+        }
+        return false;
+    }
+    static bool exists(const std::string& path) { return platform::GameObject::find(path) != nullptr; }
+
+    std::vector<std::string> opened; // template names, in creation order
+};
+
+} // namespace frontend_testing
