@@ -39,8 +39,6 @@ void AlertDialogManager::Awake() {
 }
 
 void AlertDialogManager::okButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
     ScreenHandover::playClick();
     if (AlertDialogConfirmButtonClicked.hasSubscribers()) {
         AlertDialogConfirmButtonClicked.raise();
@@ -49,8 +47,6 @@ void AlertDialogManager::okButtonClicked() {
 }
 
 void AlertDialogManager::closeButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
     ScreenHandover::playClick();
     AlertDialogConfirmButtonClicked.clear();
     ScreenHandover::closeRoot(*this);

@@ -37,7 +37,4 @@ public:
     const platform::MethodTable& methods() const override;
     static void resetStatics();
 
-private:
-    // One answer per dialog: a second tap before the dialog is gone does nothing.
-    bool answered_ = false;
 };

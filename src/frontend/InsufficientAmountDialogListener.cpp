@@ -36,8 +36,6 @@ void InsufficientAmountDialogListener::Awake() {
 }
 
 void InsufficientAmountDialogListener::okButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
     ScreenHandover::playClick();
     platform::Log::info("ok button taped on alertbox");
     if (AlertDialogConfirmButtonClicked.hasSubscribers()) {
@@ -47,8 +45,6 @@ void InsufficientAmountDialogListener::okButtonClicked() {
 }
 
 void InsufficientAmountDialogListener::closeButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
     AlertDialogConfirmButtonClicked.clear();
     ScreenHandover::closeRoot(*this);
 }

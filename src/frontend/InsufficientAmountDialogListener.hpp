@@ -38,5 +38,4 @@ public:
 
 private:
     void askForVideo();
-    bool answered_ = false;
 };

@@ -44,8 +44,6 @@ void MatchFeeDialogListener::Awake() {
 }
 
 void MatchFeeDialogListener::okButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
     if (AlertDialogConfirmButtonClicked.hasSubscribers()) {
         AlertDialogConfirmButtonClicked.raise();
     }
@@ -53,8 +51,6 @@ void MatchFeeDialogListener::okButtonClicked() {
 }
 
 void MatchFeeDialogListener::closeButtonClicked() {
-    if (answered_) return;
-    answered_ = true;
     AlertDialogConfirmButtonClicked.clear();
     ScreenHandover::closeRoot(*this);
 }

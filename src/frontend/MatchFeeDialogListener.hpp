@@ -35,6 +35,4 @@ public:
     const platform::MethodTable& methods() const override;
     static void resetStatics();
 
-private:
-    bool answered_ = false;
 };

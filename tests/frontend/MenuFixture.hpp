@@ -10,6 +10,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Template.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/UIInput.hpp"
 #include "state/BootFixture.hpp"
