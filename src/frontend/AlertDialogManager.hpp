@@ -36,5 +36,4 @@ public:
 
     const platform::MethodTable& methods() const override;
     static void resetStatics();
-
 };

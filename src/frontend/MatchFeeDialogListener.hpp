@@ -34,5 +34,4 @@ public:
 
     const platform::MethodTable& methods() const override;
     static void resetStatics();
-
 };
