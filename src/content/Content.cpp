@@ -10,6 +10,7 @@ void registerAll() {
     registerWarmUpMenu();
     registerMenuDialogs();
     registerHeaderBar();
+    registerMainMenu();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -50,5 +50,7 @@ void registerWarmUpMenu();
 // The menus' dialogs (confirm, not enough coins, entry fee, no video) and the header bar.
 void registerMenuDialogs();
 void registerHeaderBar();
+// The main menu.
+void registerMainMenu();
 
 } // namespace content

@@ -93,7 +93,7 @@ TEST_F(HeaderBar, HomeReloadsTheMenuSceneOnlyAwayFromTheMainMenu) {
     EXPECT_TRUE(wasOpened("LoadingMenu"));
     finishLoad();
     engine->step();
-    EXPECT_TRUE(wasOpened("MainMenuPrefab")) << "the reloaded scene opens the main menu";
+    EXPECT_TRUE(wasOpened("MainMenu")) << "the reloaded scene opens the main menu";
 }
 
 TEST_F(HeaderBar, GreyedButtonsTakeNoTapsUntilEnabled) {

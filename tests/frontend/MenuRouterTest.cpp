@@ -12,7 +12,7 @@ namespace {
 using State = MenuManager::MenuState;
 using platform::PlayerPrefs;
 
-constexpr const char* kMainMenu = "MainMenuPrefab";
+constexpr const char* kMainMenu = "MainMenu";
 
 class MenuRouter : public MenuFixture {};
 
@@ -59,7 +59,9 @@ TEST_F(MenuRouter, EachStateOpensItsScreen) {
                        name.rfind("Menus/", 0) == 0;
         }
         EXPECT_EQ(screens, 1) << "state " << c.state << ": one screen, the router's";
-        EXPECT_EQ(MenuManager::state, static_cast<State>(c.state)) << "the router leaves the state as it is";
+        // The router leaves the state as it is; the main menu puts it back on MAIN_MENU.
+        const State after = std::string(c.screen) == kMainMenu ? State::MAIN_MENU : static_cast<State>(c.state);
+        EXPECT_EQ(MenuManager::state, after) << "state " << c.state;
         EXPECT_TRUE(exists("MenuManager")) << "state " << c.state;
     }
 }

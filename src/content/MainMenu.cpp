@@ -1,0 +1,61 @@
+// The main menu (PrefabsContainer.MainMenuPrefab, also "Menus/MainMenu"): the hub screen of
+// the menu scene, below the header bar. Its main panel holds the hand-over buttons, the sound
+// toggle with its two faces and the store and video buttons; the level-selection panel starts
+// hidden.
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "frontend/MainMenuListener.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using namespace menu;
+
+constexpr int kScreenDepth = 1;
+const platform::Vector2 kWide{420.0f, 110.0f};
+const platform::Vector2 kIcon{110.0f, 110.0f};
+
+void buildMainMenu(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* menu = root.addComponent<MainMenuListener>();
+    menu->soundOn = "btn_sound_on";
+    menu->soundOff = "btn_sound_off";
+
+    GameObject* panel = node("MainPanel", root.transform());
+    menu->mainMenu = panel;
+    platform::Transform* p = panel->transform();
+    menu->careerButton = button("CareerButton", p, {0.0f, 250.0f}, kWide, menu, "LevelsButtonClicked");
+    menu->playButton = button("ClashButton", p, {0.0f, 120.0f}, kWide, menu, "clashModeButtonClicked");
+    menu->playerButtons = button("LineUpButton", p, {0.0f, -10.0f}, kWide, menu, "EditPlayerButtonClicked");
+    button("EntranceButton", p, {-480.0f, -140.0f}, kWide, menu, "EntranceSelection");
+    button("ComboButton", p, {480.0f, -140.0f}, kWide, menu, "ComboSelection");
+    button("SettingsButton", p, {-840.0f, -420.0f}, kIcon, menu, "settingsButtonClicked");
+    GameObject* sound = button("SoundButton", p, {-700.0f, -420.0f}, kIcon, menu, "gameSoundOnOff");
+    menu->soundButton = sound->getComponent<platform::Sprite>();
+    menu->_soundOn = picture("SoundOn", sound->transform(), {}, kIcon, "icon_sound_on")->gameObject();
+    menu->_soundOff = picture("SoundOff", sound->transform(), {}, kIcon, "icon_sound_off")->gameObject();
+    menu->moreButton = button("MoreGamesButton", p, {560.0f, -420.0f}, kIcon, menu, "moreGamesButtonClicked");
+    menu->rateUsButton = button("RateUsButton", p, {700.0f, -420.0f}, kIcon, menu, "RateUsButtonClicked");
+    button("VideoChannelButton", p, {840.0f, -420.0f}, kIcon, menu, "videoChannelButtonClicked");
+    button("FreeCoinsButton", p, {480.0f, 250.0f}, kIcon, menu, "showRewardedVideo");
+    button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
+    menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
+
+    GameObject* levels = node("LevelSelection", root.transform());
+    label("Title", levels->transform(), {0.0f, 300.0f}, {600.0f, 80.0f}, "Level");
+    levels->setActive(false);
+    menu->levelSelection = levels;
+}
+
+} // namespace
+
+void registerMainMenu() {
+    const platform::TemplateRef mainMenu = platform::makeTemplate("MainMenu", buildMainMenu);
+    platform::Resources::add<platform::Template>("PrefabsContainer/MainMenuPrefab", mainMenu);
+    platform::Resources::add<platform::Template>("Menus/MainMenu", mainMenu);
+}
+
+} // namespace content
