@@ -1,0 +1,185 @@
+// The main menu as the player works it.
+#include <string>
+
+#include "MenuFixture.hpp"
+#include "frontend/AdConstants.hpp"
+#include "frontend/MainMenuListener.hpp"
+#include "frontend/MenuHooks.hpp"
+#include "frontend/PlayerLineUpManager.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/services/Config.hpp"
+#include "platform/services/Host.hpp"
+#include "platform/services/PlayerPrefs.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Text.hpp"
+#include "state/ControllerScript.hpp"
+#include "state/GameConstants.hpp"
+#include "state/ManagerConstants.hpp"
+
+namespace frontend_testing {
+namespace {
+
+using platform::GameObject;
+using platform::PlayerPrefs;
+using State = MenuManager::MenuState;
+using Sub = MenuManager::SubMenuState;
+
+class MainMenu : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        MenuHooks::interstitialAd = [this] { ++interstitials; };
+        openMenuScene(State::MAIN_MENU);
+    }
+    // The menu scene starts again (the header's home button, a match's end).
+    void reopen(State state) {
+        MenuManager::state = state;
+        platform::SceneManager::loadScene("MainMenuScene");
+        finishLoad();
+        engine->step();
+    }
+    static MainMenuListener* menu() { return GameObject::find("MainMenu")->getComponent<MainMenuListener>(); }
+
+    int interstitials = 0;
+};
+
+TEST_F(MainMenu, EachButtonHandsOverToItsScreen) {
+    struct Case {
+        const char* button;
+        const char* screen;
+        State state;
+        bool interstitial;
+    } cases[] = {
+        {"CareerButton", "EpisodeMenu", State::MAIN_MENU, true},
+        {"ClashButton", "clashModeMenu", State::CLASH_MENU, true},
+        {"LineUpButton", "PlayerLineUpMenu", State::MAIN_MENU, false},
+        {"EntranceButton", "EntranceSelectionMenu", State::ENTRANCE_SELECTION, true},
+        {"ComboButton", "ComboSelectionMenu", State::COMBO_SELECTION, true},
+    };
+    for (const Case& c : cases) {
+        reopen(State::MAIN_MENU);
+        ASSERT_TRUE(exists("MainMenu")) << c.button;
+        MenuManager::subState = Sub::VERSUS;
+        GameConstants::TotalPlayers = 1;
+        opened.clear();
+        interstitials = 0;
+        tap(std::string("MainMenu/MainPanel/") + c.button);
+        EXPECT_TRUE(wasOpened(c.screen)) << c.button;
+        EXPECT_FALSE(exists("MainMenu")) << c.button << ": the main menu hands over";
+        EXPECT_EQ(MenuManager::state, c.state) << c.button;
+        EXPECT_EQ(interstitials, c.interstitial ? 1 : 0) << c.button;
+        if (std::string(c.button) == "ComboButton") {
+            EXPECT_EQ(MenuManager::subState, Sub::MAIN_MENU);
+        }
+        if (std::string(c.button) == "ClashButton") {
+            EXPECT_EQ(GameConstants::TotalPlayers, 2) << "the briefcase bracket is always two a side";
+            EXPECT_EQ(GameConstants::mode, GameConstants::GameMode::CLASHMODE);
+        }
+    }
+}
+
+TEST_F(MainMenu, TheSquadManagerIntroducesTheLineUpOncePerRun) {
+    tap("MainMenu/MainPanel/LineUpButton");
+    EXPECT_TRUE(PlayerLineUpManager::showTeamManager);
+    EXPECT_EQ(ManagerConstants::managerAdvice, "You can change players to increase your strength");
+    reopen(State::MAIN_MENU);
+    tap("MainMenu/MainPanel/LineUpButton");
+    EXPECT_FALSE(PlayerLineUpManager::showTeamManager);
+    killAndRelaunch();
+    listen();
+    openMenuScene(State::MAIN_MENU);
+    tap("MainMenu/MainPanel/LineUpButton");
+    EXPECT_TRUE(PlayerLineUpManager::showTeamManager) << "a new run introduces it again";
+}
+
+TEST_F(MainMenu, SettingsOpenOnTopAndTheMenuStays) {
+    tap("MainMenu/MainPanel/SettingsButton");
+    EXPECT_TRUE(wasOpened("SettingsMenu"));
+    EXPECT_TRUE(exists("MainMenu"));
+}
+
+TEST_F(MainMenu, TheSoundToggleSwitchesTheStoredSoundAndItsFace) {
+    EXPECT_TRUE(exists("MainMenu/MainPanel/SoundButton/SoundOn"));
+    EXPECT_FALSE(exists("MainMenu/MainPanel/SoundButton/SoundOff"));
+    tap("MainMenu/MainPanel/SoundButton");
+    EXPECT_EQ(PlayerPrefs::getInt("soundEnabled", -1), 0);
+    EXPECT_TRUE(exists("MainMenu/MainPanel/SoundButton/SoundOff"));
+    EXPECT_FALSE(exists("MainMenu/MainPanel/SoundButton/SoundOn"));
+    // The next main menu shows the stored choice.
+    reopen(State::MAIN_MENU);
+    EXPECT_TRUE(exists("MainMenu/MainPanel/SoundButton/SoundOff"));
+    tap("MainMenu/MainPanel/SoundButton");
+    EXPECT_EQ(PlayerPrefs::getInt("soundEnabled", -1), 1);
+    EXPECT_TRUE(exists("MainMenu/MainPanel/SoundButton/SoundOn"));
+}
+
+TEST_F(MainMenu, TheBackKeyQuits) {
+    EXPECT_FALSE(platform::Host::quitRequested());
+    platform::ScriptedInput::tapKey(platform::KeyCode::Escape);
+    engine->step();
+    engine->step();
+    EXPECT_TRUE(platform::Host::quitRequested());
+}
+
+TEST_F(MainMenu, TheExitButtonQuits) {
+    tap("MainMenu/MainPanel/ExitButton");
+    EXPECT_TRUE(platform::Host::quitRequested());
+}
+
+TEST_F(MainMenu, TheFirstMainMenuOfARunRecordsBecomingActiveThenTheMainMenu) {
+    EXPECT_EQ(AdConstants::currentState, AdConstants::States::OnBecomeActive);
+    EXPECT_FALSE(AdConstants::isfirstTime);
+    reopen(State::VERSUS_MENU);
+    AdConstants::currentState = AdConstants::States::OnPlaying;
+    reopen(State::MAIN_MENU);
+    EXPECT_EQ(AdConstants::currentState, AdConstants::States::OnMainMenu);
+    tap("MainMenu/MainPanel/FreeCoinsButton");
+    EXPECT_EQ(AdConstants::currentState, AdConstants::States::OnRewarded);
+}
+
+TEST_F(MainMenu, ALockedSelectedWrestlerFallsBackToWrestlerOne) {
+    GameConstants::SetSelectedPlayer(5);
+    reopen(State::MAIN_MENU);
+    EXPECT_EQ(GameConstants::GetSelectedPlayer(), 1);
+    GameConstants::UnlockPlayer(5);
+    GameConstants::SetSelectedPlayer(5);
+    reopen(State::MAIN_MENU);
+    EXPECT_EQ(GameConstants::GetSelectedPlayer(), 5);
+}
+
+TEST_F(MainMenu, StartsTheMenuAtFullSpeedOnTheMainMenuState) {
+    platform::Time::setTimeScale(0.0f);
+    MenuManager::subState = Sub::GAME;
+    PlayerPrefs::setInt("mySelectedTeam", 12);
+    reopen(State::LINEUP_MENU);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(MenuManager::state, State::MAIN_MENU);
+    EXPECT_EQ(MenuManager::subState, Sub::MAIN_MENU);
+    EXPECT_EQ(ControllerScript::team1, 12);
+}
+
+TEST_F(MainMenu, StoreButtonsOpenTheConfiguredPages) {
+    platform::Host::clearOpenedLinks();
+    tap("MainMenu/MainPanel/MoreGamesButton");
+    tap("MainMenu/MainPanel/RateUsButton");
+    ASSERT_EQ(platform::Host::openedLinks().size(), 2u);
+    EXPECT_EQ(platform::Host::openedLinks()[0], platform::Config::getString("developerPage"));
+    EXPECT_EQ(platform::Host::openedLinks()[1], platform::Config::getString("storePage"));
+}
+
+TEST_F(MainMenu, ItsOwnCoinLabelReadsNoStoredCoinsAsZeroAndTheCoinHandlersPay) {
+    PlayerPrefs::deleteKey("COINS_KEY");
+    menu()->updateCoins();
+    EXPECT_EQ(GameObject::find("MainMenu/MainPanel/Coins")->getComponent<platform::Text>()->text(), "0");
+    menu()->AdsCoins();
+    EXPECT_EQ(GameConstants::getCoins(), 200) << "100 by default, plus 100";
+    EXPECT_EQ(GameObject::find("Header/Coins/CoinsLabel")->getComponent<platform::Label>()->text(), "200");
+    PlayerPrefs::setString("playerName", "Rey");
+    menu()->ClearAllPlayerPreference();
+    EXPECT_EQ(GameConstants::getPlayerName(), "You");
+    EXPECT_EQ(GameConstants::getCoins(), 500);
+}
+
+} // namespace
+} // namespace frontend_testing
