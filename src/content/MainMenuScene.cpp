@@ -7,10 +7,10 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/MenuManager.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Template.hpp"
-#include "state/PrefabsContainer.hpp"
 
 namespace content {
 namespace {
@@ -35,7 +35,11 @@ void buildMainMenuScene() {
 void registerMainMenuScene() {
     for (const char* path : kScreensToCome) {
         if (!platform::Resources::has<platform::Template>(path)) {
-            platform::Resources::add<platform::Template>(path, PrefabsContainer::unassigned(path));
+            const std::string screen = path;
+            platform::Resources::add<platform::Template>(
+                screen, platform::makeTemplate(screen, [screen](GameObject&) {
+                    platform::Log::warning("The screen \"" + screen + "\" is not built yet: an empty object stands in");
+                }));
         }
     }
     platform::SceneManager::registerScene(kMainMenuScene, kMainMenuSceneIndex, buildMainMenuScene);
