@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "DevtoolsFixture.hpp"
+#include "devtools/AnimationMixer.hpp"
 #include "devtools/CustomCharacter.hpp"
 #include "devtools/CustomCharacter1.hpp"
 #include "devtools/ScrollViewButtons.hpp"
 #include "platform/animation/Animation.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/gui/GUI.hpp"
 #include "platform/gui/GuiSystem.hpp"
 
@@ -253,6 +255,84 @@ TEST_F(BodyParts, TheThreeModelPanelFlipsModelsThenParts) {
     press(9);
     EXPECT_TRUE(log.contains("select 1"));
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+class Mixer : public DevtoolsFixture {
+protected:
+    void SetUp() override {
+        DevtoolsFixture::SetUp();
+        model = GameObject::create("Boxer");
+        Transform* hips = GameObject::create("Hips")->transform();
+        hips->setParent(model->transform());
+        Transform* spine = GameObject::create("Spine")->transform();
+        spine->setParent(hips);
+        shoulder = GameObject::create("Shoulder")->transform();
+        shoulder->setParent(spine);
+        arm = GameObject::create("Arm")->transform();
+        arm->setParent(shoulder);
+        leg = GameObject::create("Leg")->transform();
+        leg->setParent(hips);
+        clips = model->addComponent<Animation>();
+        for (const char* clip : {"standard_walk_inPlace", "cross", "running_inPlace", "box_walk"}) clips->addClip(clip, 1.0f);
+        clips->play("box_walk");
+        mixer = model->addComponent<AnimationMixer>();
+        mixer->shoulder = shoulder;
+    }
+    GameObject* model = nullptr;
+    Transform* shoulder = nullptr;
+    Transform* arm = nullptr;
+    Transform* leg = nullptr;
+    Animation* clips = nullptr;
+    AnimationMixer* mixer = nullptr;
+};
+
+TEST_F(Mixer, SetsUpLoopingLayersWithCrossLimitedToTheShoulderDown) {
+    LogCapture log;
+    engine.step();
+    EXPECT_TRUE(log.contains("hello world"));
+    EXPECT_EQ(clips->clip("standard_walk_inPlace")->layer(), 0);
+    EXPECT_EQ(clips->clip("cross")->layer(), 1);
+    EXPECT_EQ(clips->clip("running_inPlace")->layer(), 2);
+    for (const char* clip : {"standard_walk_inPlace", "cross", "running_inPlace", "box_walk"}) {
+        EXPECT_EQ(clips->clip(clip)->wrapMode(), WrapMode::Loop) << clip;
+    }
+    EXPECT_FALSE(clips->isPlaying());
+    AnimationState* cross = clips->clip("cross");
+    EXPECT_TRUE(cross->affects(*shoulder));
+    EXPECT_TRUE(cross->affects(*arm));
+    EXPECT_FALSE(cross->affects(*leg));
+    EXPECT_FALSE(cross->affects(*model->transform()));
+    EXPECT_TRUE(clips->clip("box_walk")->affects(*leg));
+    EXPECT_TRUE(clips->clip("standard_walk_inPlace")->affects(*arm));
+}
+
+TEST_F(Mixer, MergingPlaysCrossOverTheWalk) {
+    engine.step();
+    clips->play("standard_walk_inPlace");
+    mixer->MergeTwoAnimations("cross", "standard_walk_inPlace");
+    EXPECT_EQ(clips->clip("standard_walk_inPlace")->layer(), 0);
+    EXPECT_EQ(clips->clip("cross")->layer(), 2);
+    engine.run(30);
+    EXPECT_TRUE(clips->isPlaying("cross"));
+    EXPECT_FLOAT_EQ(clips->clip("cross")->weight(), 1.0f);
+    // Another layer: the walk keeps playing under it, on the bones cross leaves alone.
+    EXPECT_TRUE(clips->isPlaying("standard_walk_inPlace"));
+    EXPECT_FLOAT_EQ(clips->clip("standard_walk_inPlace")->weight(), 1.0f);
+}
+
+TEST_F(Mixer, MissingClipsAndBonesAreLogged) {
+    clips->removeClip("running_inPlace");
+    mixer->shoulder = nullptr;
+    LogCapture log;
+    engine.step();
+    EXPECT_TRUE(log.containsPart("no clip \"running_inPlace\""));
+    EXPECT_TRUE(log.containsPart("no shoulder bone"));
+    EXPECT_TRUE(clips->clip("cross")->affects(*leg));
+    EXPECT_EQ(log.countLevel(LogLevel::Error), 0);
 }
 
 } // namespace
