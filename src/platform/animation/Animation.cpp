@@ -7,6 +7,7 @@
 #include "platform/animation/AnimationSystem.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace platform {
 
@@ -22,6 +23,24 @@ void AnimationState::setEnabled(bool on) {
         fading_ = false;
         stopWhenFaded_ = false;
     }
+}
+
+void AnimationState::addMixingTransform(Transform& mix, bool recursive) {
+    mixingTransforms_.push_back({Ref<Transform>(&mix), recursive});
+}
+
+bool AnimationState::affects(const Transform& bone) const {
+    if (mixingTransforms_.empty()) return true;
+    for (const Mix& m : mixingTransforms_) {
+        const Transform* root = m.bone.get();
+        if (!root) continue;
+        if (root == &bone || (m.recursive && bone.isChildOf(root))) return true;
+    }
+    return false;
+}
+
+void Animation::setWrapMode(WrapMode mode) {
+    for (auto& s : states_) s->wrapMode_ = mode;
 }
 
 Animation::Animation() = default;

@@ -29,6 +29,8 @@ public:
     // "wrapMode": "once" | "loop"}]}); false, with a log line, when it cannot be loaded.
     bool loadClips(const std::string& name);
     void removeClip(std::string_view name);
+    // Sets the wrap mode of every clip it holds.
+    void setWrapMode(WrapMode mode);
     int clipCount() const { return static_cast<int>(states_.size()); }
     float clipLength(std::string_view name) const; // 0, with a warning, for an unknown clip
     // The playback state of a clip; nullptr for an unknown clip.

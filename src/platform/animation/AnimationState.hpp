@@ -1,7 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "platform/core/Object.hpp"
 
 namespace platform {
+
+class Transform;
 
 // Once: stops at the end of the clip and rewinds. Loop: plays on; time keeps growing.
 enum class WrapMode { Once, Loop };
@@ -28,6 +33,12 @@ public:
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 
+    // Limits the clip to part of the skeleton: the bone given (and, when recursive, every
+    // bone below it). A clip without mixing transforms acts on the whole model.
+    void addMixingTransform(Transform& mix, bool recursive = true);
+    // Whether the clip moves this bone.
+    bool affects(const Transform& bone) const;
+
 private:
     friend class Animation;
     AnimationState(std::string name, float length, WrapMode wrapMode)
@@ -41,6 +52,11 @@ private:
     bool enabled_ = false;
     WrapMode wrapMode_;
     int layer_ = 0;
+    struct Mix {
+        Ref<Transform> bone;
+        bool recursive;
+    };
+    std::vector<Mix> mixingTransforms_;
     // A fade towards targetWeight_ at fadeRate_ weight per second.
     bool fading_ = false;
     float targetWeight_ = 0.0f;
