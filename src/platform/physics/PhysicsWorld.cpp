@@ -419,7 +419,7 @@ void deliver(const Ref<Collider>& self, const Ref<Collider>& other, std::string_
     if (!self || !other) return;
     std::vector<Ref<Behaviour>> targets;
     for (const auto& c : self->gameObject()->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+        if (Behaviour* b = c->asBehaviour()) targets.emplace_back(b);
     }
     for (const Ref<Behaviour>& t : targets) {
         if (!self || !other || !self->inWorld() || !other->inWorld()) return;
