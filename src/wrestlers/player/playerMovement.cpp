@@ -72,7 +72,7 @@ void playerMovement::Update() {
     canMove = playerCombat::currentState == playerCombat::myPlayerState::idle && AiScript::currentState != AiScript::EnemyState::attack;
     if (isDead) return;
 
-    controller = getComponent<platform::CharacterController>();
+    if (!controller) controller = getComponent<platform::CharacterController>();
     if (moveUp) {
         climb();
     } else if (!moveDown) {
@@ -167,7 +167,9 @@ void playerMovement::walkStep() {
     const Vector3 flat{d.x, 0.0f, d.z};
     if (nonZero(flat)) current->transform()->setRotation(platform::lookRotation(flat));
     if (gravity) {
-        if (auto* cc = current->getComponent<platform::CharacterController>()) fall(*cc);
+        platform::CharacterController* cc = current == gameObject() ? controller.get() : nullptr;
+        if (!cc) cc = current->getComponent<platform::CharacterController>();
+        if (cc) fall(*cc);
     }
     if (nonZero(input)) {
         if (anim) {
