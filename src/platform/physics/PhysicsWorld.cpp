@@ -207,7 +207,8 @@ struct PhysicsWorld::Impl {
     };
 
     Impl()
-        : dispatcher(&config, *this),
+        : config(poolSizes()),
+          dispatcher(&config, *this),
           world(&dispatcher, &broadphase, &solver, &config) {
         matrix.fill(~0u);
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -392,6 +393,15 @@ struct PhysicsWorld::Impl {
             t.pointsOnFirst.clear();
         }
         return events;
+    }
+
+    // A scene has a few dozen colliders: small pools are quick to set up with every scene,
+    // and Bullet takes from the heap should one run out.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
     }
 
     btDefaultCollisionConfiguration config;
