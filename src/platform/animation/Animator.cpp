@@ -610,16 +610,15 @@ bool Animator::call(int layer, const Playing& p, Callback which) {
 }
 
 void Animator::moveRoot(const Vector3& localMotion) {
-    deltaPosition_ = transform()->rotation() * localMotion;
+    // Most clips have no root motion: a still root needs no turning into the world.
+    deltaPosition_ = localMotion == vec3::zero ? vec3::zero : transform()->rotation() * localMotion;
     bool handled = false;
     const auto& components = gameObject()->components();
     const std::size_t count = components.size(); // handlers may add components
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i].get();
-        auto* handler = dynamic_cast<RootMotionHandler*>(c);
-        if (!handler) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
-        if (!b || !b->enabled() || b->isMarkedForDestroy()) continue;
+        Behaviour* b = components[i]->asBehaviour();
+        RootMotionHandler* handler = b ? b->rootMotionHandler() : nullptr;
+        if (!handler || !b->enabled() || b->isMarkedForDestroy()) continue;
         handled = true;
         guarded(b, "OnAnimatorMove", [&] { handler->OnAnimatorMove(*this); });
     }

@@ -12,7 +12,9 @@ namespace platform {
 
 class GameObject;
 class Transform;
+class Behaviour;
 class Collider;
+class RootMotionHandler;
 struct Collision;
 struct ControllerColliderHit;
 struct Invocation;
@@ -38,6 +40,10 @@ public:
     // The class name, for log lines.
     std::string typeName() const;
 
+    // This component as a behaviour, or null: the loops that run every frame test with this
+    // rather than a dynamic_cast.
+    virtual Behaviour* asBehaviour() { return nullptr; }
+
 protected:
     // Called by the platform when the component becomes part of the world (after its
     // template values are set, just before Awake) and when it is removed; platform
@@ -58,6 +64,11 @@ private:
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
+
+    Behaviour* asBehaviour() override { return this; }
+    // This behaviour as the taker of its animator's root motion, or null (found once, when
+    // the behaviour is added to its object).
+    RootMotionHandler* rootMotionHandler() const { return rootMotionHandler_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -107,6 +118,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableDelivered_ = false; // OnEnable delivered and OnDisable not yet
+    RootMotionHandler* rootMotionHandler_ = nullptr;
     std::vector<std::shared_ptr<Invocation>> invocations_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };

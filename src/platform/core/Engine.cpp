@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/animation/RootMotionHandler.hpp"
 #include "platform/core/Guard.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -84,7 +85,10 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = &go;
     go.components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->rootMotionHandler_ = dynamic_cast<RootMotionHandler*>(b);
+        behaviours_.push_back(b);
+    }
     if (go.inBuild_) return; // wakes when the build ends
     wakeComponent(*raw);
 }

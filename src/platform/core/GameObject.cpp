@@ -34,7 +34,7 @@ void GameObject::sendMessage(std::string_view method, const Value& arg, MessageO
     const std::size_t hash = MethodTable::hashOf(method);
     std::vector<Behaviour*> targets;
     for (auto& c : components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.push_back(b);
+        if (Behaviour* b = c->asBehaviour()) targets.push_back(b);
     }
     bool received = false;
     for (Behaviour* b : targets) {

@@ -115,7 +115,7 @@ CollisionFlags CharacterController::move(const Vector3& motion) {
     // Each collider run into once per move, in the order it was met.
     std::vector<Ref<Behaviour>> targets;
     for (const auto& c : gameObject()->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+        if (Behaviour* b = c->asBehaviour()) targets.emplace_back(b);
     }
     std::vector<Collider*> reported;
     for (ControllerColliderHit& hit : pass.hits) {

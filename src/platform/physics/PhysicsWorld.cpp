@@ -207,7 +207,8 @@ struct PhysicsWorld::Impl {
     };
 
     Impl()
-        : dispatcher(&config, *this),
+        : config(poolSizes()),
+          dispatcher(&config, *this),
           world(&dispatcher, &broadphase, &solver, &config) {
         matrix.fill(~0u);
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -394,6 +395,15 @@ struct PhysicsWorld::Impl {
         return events;
     }
 
+    // A scene has a few dozen colliders: small pools are quick to set up with every scene,
+    // and Bullet takes from the heap should one run out.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
@@ -419,7 +429,7 @@ void deliver(const Ref<Collider>& self, const Ref<Collider>& other, std::string_
     if (!self || !other) return;
     std::vector<Ref<Behaviour>> targets;
     for (const auto& c : self->gameObject()->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+        if (Behaviour* b = c->asBehaviour()) targets.emplace_back(b);
     }
     for (const Ref<Behaviour>& t : targets) {
         if (!self || !other || !self->inWorld() || !other->inWorld()) return;

@@ -72,7 +72,7 @@ void playerMovement::Update() {
     canMove = playerCombat::currentState == playerCombat::myPlayerState::idle && AiScript::currentState != AiScript::EnemyState::attack;
     if (isDead) return;
 
-    controller = getComponent<platform::CharacterController>();
+    if (!controller) controller = getComponent<platform::CharacterController>();
     if (moveUp) {
         climb();
     } else if (!moveDown) {
@@ -167,9 +167,9 @@ void playerMovement::walkStep() {
     const Vector3 flat{d.x, 0.0f, d.z};
     if (nonZero(flat)) current->transform()->setRotation(platform::lookRotation(flat));
     if (gravity) {
-        if (auto* cc = current->getComponent<platform::CharacterController>()) {
-            cc->move(Vector3(0.0f, -gravitySpeed, 0.0f) * platform::Time::deltaTime());
-        }
+        platform::CharacterController* cc = current == gameObject() ? controller.get() : nullptr;
+        if (!cc) cc = current->getComponent<platform::CharacterController>();
+        if (cc) fall(*cc);
     }
     if (nonZero(input)) {
         if (anim) {
@@ -189,6 +189,16 @@ void playerMovement::walkStep() {
         shouldRotate = true;
         if (anim) anim->Sprint(false);
     }
+}
+
+void playerMovement::fall(platform::CharacterController& cc) {
+    // A wrestler standing on the ground where its last fall left it would not move: the
+    // fall is not swept again until something else has moved or turned the capsule.
+    const Vector3 centre = cc.transform()->transformPoint(cc.center());
+    if (&cc == restingController_.get() && cc.isGrounded() && centre == restingAt_) return;
+    cc.move(Vector3(0.0f, -gravitySpeed, 0.0f) * platform::Time::deltaTime());
+    restingController_ = &cc;
+    restingAt_ = cc.transform()->transformPoint(cc.center());
 }
 
 void playerMovement::FixedUpdate() {

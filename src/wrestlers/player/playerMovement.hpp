@@ -74,4 +74,9 @@ private:
     void comeDown();
     void lookFlatAt(platform::Transform& who, const platform::Vector3& target) const;
     playerAnimation* animation() const;
+    void fall(platform::CharacterController& cc);
+
+    // Where the last fall left the capsule's centre, and whose capsule it was.
+    platform::Ref<platform::CharacterController> restingController_;
+    platform::Vector3 restingAt_{platform::Mathf::Infinity};
 };
