@@ -1,7 +1,8 @@
-// The boot scene (build index 0): the template registry PrefabsContainer, the music player and
-// the first-launch defaults. The registry keeps itself and hands over to the menu scene in its
-// first frame; the music player keeps itself too, so the loading overlay it puts up goes with
-// the boot scene instead of covering the first screen.
+// The boot scene (build index 0): the template registry PrefabsContainer, the music player,
+// the first-launch defaults, the ad wrapper and the ad plug-in's receiver. The registry keeps
+// itself and hands over to the menu scene in its first frame; the music player keeps itself
+// too, so the loading overlay it puts up goes with the boot scene instead of covering the
+// first screen.
 //
 // The registry's fields point at the templates registered under the paths below; a field
 // whose template is not registered keeps its stand-in, which logs when used. A later screen
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "content/Content.hpp"
+#include "frontend/GoogleAllAds.hpp"
+#include "frontend/PluginCallBacksManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -116,6 +119,10 @@ void buildBootScene() {
     player->buttonClickSound = platform::Resources::load<platform::AudioClip>(kClickClip);
 
     GameObject::create("InitialiseValues")->addComponent<InitialiseValues>();
+
+    // The ad wrapper and the receiver of the ad plug-in's messages keep themselves.
+    GameObject::create("GoogleAllAds")->addComponent<GoogleAllAds>();
+    GameObject::create(GoogleAllAds::kPluginObject)->addComponent<PluginCallBacksManager>();
 }
 
 } // namespace

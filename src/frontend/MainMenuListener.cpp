@@ -1,7 +1,7 @@
 #include "frontend/MainMenuListener.hpp"
 
 #include "frontend/AdConstants.hpp"
-#include "frontend/MenuHooks.hpp"
+#include "frontend/GoogleAllAds.hpp"
 #include "frontend/MenuManager.hpp"
 #include "frontend/PlayerLineUpManager.hpp"
 #include "frontend/ScreenHandover.hpp"
@@ -93,7 +93,7 @@ void MainMenuListener::handOver(platform::TemplateRef PrefabsContainer::*screen,
 }
 
 void MainMenuListener::LevelsButtonClicked() {
-    MenuHooks::interstitialAd();
+    GoogleAllAds::interstitialAd("The main menu");
     ScreenHandover::playClick();
     playNowClicked();
 }
@@ -101,7 +101,7 @@ void MainMenuListener::LevelsButtonClicked() {
 void MainMenuListener::playNowClicked() { handOver(&PrefabsContainer::EpisodeMenu, "career"); }
 
 void MainMenuListener::clashModeButtonClicked() {
-    MenuHooks::interstitialAd();
+    GoogleAllAds::interstitialAd("The main menu");
     GameConstants::TotalPlayers = 2;
     ScreenHandover::playClick();
     GameConstants::mode = GameConstants::GameMode::CLASHMODE;
@@ -121,13 +121,13 @@ void MainMenuListener::EditPlayerButtonClicked() {
 }
 
 void MainMenuListener::EntranceSelection() {
-    MenuHooks::interstitialAd();
+    GoogleAllAds::interstitialAd("The main menu");
     MenuManager::state = MenuManager::MenuState::ENTRANCE_SELECTION;
     handOver(&PrefabsContainer::EntranceSelectionMenu, "entrance choice");
 }
 
 void MainMenuListener::ComboSelection() {
-    MenuHooks::interstitialAd();
+    GoogleAllAds::interstitialAd("The main menu");
     MenuManager::state = MenuManager::MenuState::COMBO_SELECTION;
     MenuManager::subState = MenuManager::SubMenuState::MAIN_MENU;
     handOver(&PrefabsContainer::ComboSelectionMenu, "combo shop");

@@ -4,10 +4,11 @@
 #include "MenuFixture.hpp"
 #include "frontend/AdConstants.hpp"
 #include "frontend/MainMenuListener.hpp"
-#include "frontend/MenuHooks.hpp"
+#include "frontend/GoogleAllAds.hpp"
 #include "frontend/PlayerLineUpManager.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/services/Ads.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
@@ -29,8 +30,18 @@ class MainMenu : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        MenuHooks::interstitialAd = [this] { ++interstitials; };
         openMenuScene(State::MAIN_MENU);
+    }
+    // Interstitials shown since the last readyInterstitial().
+    int interstitials() const { return platform::Ads::shownCount(platform::AdKind::Interstitial) - shownBefore; }
+    // The boot scene's ad wrapper has an interstitial loaded.
+    void readyInterstitial() {
+        ASSERT_NE(GoogleAllAds::Instance.get(), nullptr);
+        GoogleAllAds::Instance->RequestInterstitial();
+        engine->step();
+        engine->step();
+        ASSERT_TRUE(GoogleAllAds::Instance->interstitial->isLoaded());
+        shownBefore = platform::Ads::shownCount(platform::AdKind::Interstitial);
     }
     // The menu scene starts again (the header's home button, a match's end).
     void reopen(State state) {
@@ -41,7 +52,7 @@ protected:
     }
     static MainMenuListener* menu() { return GameObject::find("MainMenu")->getComponent<MainMenuListener>(); }
 
-    int interstitials = 0;
+    int shownBefore = 0;
 };
 
 TEST_F(MainMenu, EachButtonHandsOverToItsScreen) {
@@ -63,12 +74,12 @@ TEST_F(MainMenu, EachButtonHandsOverToItsScreen) {
         MenuManager::subState = Sub::VERSUS;
         GameConstants::TotalPlayers = 1;
         opened.clear();
-        interstitials = 0;
+        readyInterstitial();
         tap(std::string("MainMenu/MainPanel/") + c.button);
         EXPECT_TRUE(wasOpened(c.screen)) << c.button;
         EXPECT_FALSE(exists("MainMenu")) << c.button << ": the main menu hands over";
         EXPECT_EQ(MenuManager::state, c.state) << c.button;
-        EXPECT_EQ(interstitials, c.interstitial ? 1 : 0) << c.button;
+        EXPECT_EQ(interstitials(), c.interstitial ? 1 : 0) << c.button;
         if (std::string(c.button) == "ComboButton") {
             EXPECT_EQ(MenuManager::subState, Sub::MAIN_MENU);
         }

@@ -1,0 +1,121 @@
+#include "frontend/GoogleAllAds.hpp"
+
+#include "frontend/AdConstants.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Statics.hpp"
+#include "platform/services/Ads.hpp"
+#include "platform/services/Config.hpp"
+
+using platform::AdKind;
+using platform::Ads;
+using platform::Log;
+
+platform::Ref<GoogleAllAds> GoogleAllAds::Instance;
+
+void GoogleAllAds::resetStatics() { Instance = platform::Ref<GoogleAllAds>(); }
+
+namespace {
+const bool registered = platform::Statics::add(&GoogleAllAds::resetStatics);
+} // namespace
+
+void GoogleAllAds::Awake() {
+    platform::dontDestroyOnLoad(gameObject());
+    if (gameObject()->activeInHierarchy()) {
+        Instance = platform::Ref<GoogleAllAds>(this);
+    }
+}
+
+void GoogleAllAds::Start() {
+    // The simulated provider needs no start-up step; its answers come in later frames.
+    RequestRewardedVideo();
+    RequestInterstitial();
+}
+
+void GoogleAllAds::OnDestroy() {
+    for (platform::AdRef* ad : {&interstitial, &rewardedAd, &bannerView}) {
+        if (*ad) (*ad)->destroy();
+    }
+}
+
+void GoogleAllAds::RequestRewardedVideo() {
+    if (rewardedAd) rewardedAd->destroy();
+    rewardedAd = Ads::create(AdKind::Rewarded, platform::Config::getString("rewardedAdUnit"));
+    rewardedAd->loaded.add(this, &GoogleAllAds::HandleRewardedAdLoaded);
+    rewardedAd->failedToLoad.add(this, &GoogleAllAds::HandleRewardedAdFailedToLoad);
+    rewardedAd->opened.add(this, &GoogleAllAds::HandleRewardedAdOpening);
+    rewardedAd->failedToShow.add(this, &GoogleAllAds::HandleRewardedAdFailedToShow);
+    rewardedAd->earnedReward.add(this, &GoogleAllAds::HandleUserEarnedReward);
+    rewardedAd->closed.add(this, &GoogleAllAds::HandleRewardedAdClosed);
+    rewardedAd->load();
+}
+
+void GoogleAllAds::RequestInterstitial() {
+    if (interstitial) interstitial->destroy();
+    interstitial = Ads::create(AdKind::Interstitial, platform::Config::getString("interstitialAdUnit"));
+    interstitial->load();
+}
+
+void GoogleAllAds::RequestBanner() {
+    if (bannerView) bannerView->destroy();
+    bannerView = Ads::create(AdKind::Banner, platform::Config::getString("bannerAdUnit"));
+    bannerView->load();
+}
+
+void GoogleAllAds::HideBanner() {
+    if (bannerView) {
+        bannerView->destroy();
+        bannerView.reset();
+    }
+}
+
+void GoogleAllAds::ShowBannerAdPlz() {}
+
+void GoogleAllAds::InterstitialAdPlz() {
+    if (interstitial && interstitial->isLoaded()) {
+        interstitial->show();
+    } else {
+        RequestInterstitial();
+    }
+}
+
+void GoogleAllAds::ShowRewardedAdPlz() {
+    if (rewardedAd && rewardedAd->isLoaded()) {
+        rewardedAd->show();
+    } else {
+        RequestRewardedVideo();
+    }
+}
+
+void GoogleAllAds::interstitialAd(const std::string& caller) {
+    if (GoogleAllAds* ads = Instance.get()) {
+        ads->InterstitialAdPlz();
+    } else {
+        Log::warning(caller + ": no ad wrapper, no interstitial");
+    }
+}
+
+void GoogleAllAds::HandleRewardedAdLoaded() { Log::info("HandleRewardedAdLoaded event received"); }
+
+void GoogleAllAds::HandleRewardedAdFailedToLoad(std::string /*message*/) {}
+
+void GoogleAllAds::HandleRewardedAdOpening() { Log::info("HandleRewardedAdOpening event received"); }
+
+void GoogleAllAds::HandleRewardedAdFailedToShow(std::string message) {
+    Log::info("HandleRewardedAdFailedToShow event received with message: " + message);
+    // The player asked for a video that cannot be shown: tell them so.
+    Ads::sendPluginMessage(kPluginObject, "NoRewardedVideo");
+}
+
+void GoogleAllAds::HandleUserEarnedReward(std::string /*type*/, int /*amount*/) {
+    Log::info("Ad Completed Successfully");
+    // The reward is paid by the plug-in's "GaveReward" once per flag.
+    AdConstants::sawRewardedAd = true;
+    Ads::sendPluginMessage(kPluginObject, "GaveReward");
+}
+
+void GoogleAllAds::HandleRewardedAdClosed() {
+    Log::info("HandleRewardedAdClosed event received");
+    // A shown video is used up: have the next one ready.
+    RequestRewardedVideo();
+}
