@@ -1,8 +1,8 @@
 // The boot scene (build index 0): the template registry PrefabsContainer, the music player,
-// the first-launch defaults, the ad wrapper and the ad plug-in's receiver. The registry keeps
-// itself and hands over to the menu scene in its first frame; the music player keeps itself
-// too, so the loading overlay it puts up goes with the boot scene instead of covering the
-// first screen.
+// the first-launch defaults, the ad wrapper, the ad plug-in's receiver and the device
+// bookkeeping. The registry keeps itself and hands over to the menu scene in its first frame;
+// the music player keeps itself too, so the loading overlay it puts up goes with the boot
+// scene instead of covering the first screen.
 //
 // The registry's fields point at the templates registered under the paths below; a field
 // whose template is not registered keeps its stand-in, which logs when used. A later screen
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/Content.hpp"
+#include "frontend/GameAnalyticsManager.hpp"
 #include "frontend/GoogleAllAds.hpp"
 #include "frontend/PluginCallBacksManager.hpp"
 #include "platform/core/GameObject.hpp"
@@ -123,6 +124,7 @@ void buildBootScene() {
     // The ad wrapper and the receiver of the ad plug-in's messages keep themselves.
     GameObject::create("GoogleAllAds")->addComponent<GoogleAllAds>();
     GameObject::create(GoogleAllAds::kPluginObject)->addComponent<PluginCallBacksManager>();
+    GameObject::create("GameAnalyticsManager")->addComponent<GameAnalyticsManager>();
 }
 
 } // namespace
