@@ -1,6 +1,7 @@
 #include "devtools/TESTING.hpp"
 
 #include "frontend/AdConstants.hpp"
+#include "frontend/AnalyticsManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
 
@@ -40,6 +41,15 @@ void TESTING::AdmobRewarded() { request(AdConstants::States::OnRewarded); }
 void TESTING::OnMainMenuState() { requestWithUi(AdConstants::States::OnMainMenu); }
 void TESTING::HalfSummaryState() { requestWithUi(AdConstants::States::OnHalfSummaryMenu); }
 
+void TESTING::sendLevelAnalyticsOnStart() {
+    AnalyticsManager::Instance()->LevelStatus(AnalyticsManager::levelState::LEVEL_STARTED, anal);
+}
+
+void TESTING::sendLevelAnalyticsOnEnd() {
+    AnalyticsManager::Instance()->LevelStatus(AnalyticsManager::levelState::LEVEL_ENDED, anal);
+    anal += 1;
+}
+
 const MethodTable& TESTING::methods() const {
     static const auto table = MethodTable::of<TESTING>({
         {"nextScene", &TESTING::nextScene},
@@ -62,6 +72,8 @@ const MethodTable& TESTING::methods() const {
         {"AdmobRewarded", &TESTING::AdmobRewarded},
         {"OnMainMenuState", &TESTING::OnMainMenuState},
         {"HalfSummaryState", &TESTING::HalfSummaryState},
+        {"sendLevelAnalyticsOnStart", &TESTING::sendLevelAnalyticsOnStart},
+        {"sendLevelAnalyticsOnEnd", &TESTING::sendLevelAnalyticsOnEnd},
         {"FacebookVideo", &TESTING::FacebookVideo},
         {"OtherBannerShow", &TESTING::OtherBannerShow},
         {"OtherBannerHide", &TESTING::OtherBannerHide},

@@ -6,7 +6,7 @@
 
 // Handlers for the buttons of a test menu: the next and previous scene by build index, and
 // one handler per ad moment or ad format that writes its request code into
-// AdConstants::currentState.
+// AdConstants::currentState, and the start and end of level `anal` sent as level events.
 class TESTING : public platform::Behaviour {
 public:
     platform::Ref<platform::Text> logs; // set in the scene; nothing writes to it
@@ -33,6 +33,9 @@ public:
     void AdmobRewarded();
     void OnMainMenuState();
     void HalfSummaryState();
+    void sendLevelAnalyticsOnStart();
+    // Also moves on to the next level number.
+    void sendLevelAnalyticsOnEnd();
 
     // Formats the advertising layer has no request code for.
     void FacebookVideo() {}
@@ -43,4 +46,7 @@ public:
     void ChartboostVideoAd() {}
 
     const platform::MethodTable& methods() const override;
+
+private:
+    void addLevel() { anal += 1; }
 };

@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/gui/GUI.hpp"
+#include "platform/services/Analytics.hpp"
 #include "state/GameConstants.hpp"
 
 using namespace platform;
@@ -70,6 +71,29 @@ TEST_F(DebugButtons, ScreenMomentsAreWrittenOnlyWithTheUiObject) {
     EXPECT_EQ(AdConstants::currentState, States::OnHalfSummaryMenu);
     testing->OnMainMenuState();
     EXPECT_EQ(AdConstants::currentState, States::OnMainMenu);
+}
+
+TEST_F(DebugButtons, LevelButtonsReportEachLevelOnceAndMoveOn) {
+    auto names = [] {
+        std::string seen;
+        for (const Analytics::Event& e : Analytics::events()) seen += Json::dump(e.data) + " ";
+        return seen;
+    };
+    Analytics::clearEvents();
+    for (const char* button : {"sendLevelAnalyticsOnStart", "sendLevelAnalyticsOnStart", "sendLevelAnalyticsOnEnd",
+                               "sendLevelAnalyticsOnStart"}) {
+        testing->gameObject()->sendMessage(button);
+    }
+    EXPECT_EQ(names(), "{\"LEVEL_STARTED\":1} {\"LEVEL_ENDED\":1} {\"LEVEL_STARTED\":2} ");
+    EXPECT_EQ(testing->anal, 2);
+    for (const Analytics::Event& e : Analytics::events()) EXPECT_EQ(e.name, "Levels");
+
+    Analytics::clearEvents();
+    auto* again = GameObject::create("TestMenu2")->addComponent<TESTING>();
+    for (const char* button : {"sendLevelAnalyticsOnStart", "sendLevelAnalyticsOnEnd", "sendLevelAnalyticsOnStart"}) {
+        again->gameObject()->sendMessage(button);
+    }
+    EXPECT_TRUE(Analytics::events().empty()) << "levels 1 and 2 were reported before";
 }
 
 TEST_F(DebugButtons, SceneButtonsStepByBuildIndexAndStopAtTheEnds) {
