@@ -40,6 +40,8 @@ void GoogleAllAds::OnDestroy() {
 
 void GoogleAllAds::RequestRewardedVideo() {
     if (rewardedAd) rewardedAd->destroy();
+    // Kept until the next request: this may run inside one of the old ad's own events.
+    retiredRewardedAd = rewardedAd;
     rewardedAd = Ads::create(AdKind::Rewarded, platform::Config::getString("rewardedAdUnit"));
     rewardedAd->loaded.add(this, &GoogleAllAds::HandleRewardedAdLoaded);
     rewardedAd->failedToLoad.add(this, &GoogleAllAds::HandleRewardedAdFailedToLoad);

@@ -45,4 +45,7 @@ public:
     void HandleRewardedAdClosed();
 
     static void resetStatics();
+
+private:
+    platform::AdRef retiredRewardedAd;
 };
