@@ -360,6 +360,17 @@ void Engine::runStarts() {
     pendingStarts_.clear();
 }
 
+// Calls one per-frame callback on every started, enabled behaviour of an active object, in
+// creation order. Behaviours created during the loop wait for the next frame.
+void Engine::forEachRunning(const char* what, void (Behaviour::*callback)()) {
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_)
+            guarded(b, what, [&] { (b->*callback)(); });
+    }
+}
+
 void Engine::step(float unscaledDt) {
     Engine* saved = g_current;
     g_current = this;
@@ -379,12 +390,7 @@ void Engine::step(float unscaledDt) {
         while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && guard++ < 16) {
             fixedAccumulator_ -= fixedDeltaTime_;
             inFixed_ = true;
-            std::size_t n = behaviours_.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                Behaviour* b = behaviours_[i];
-                if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_)
-                    guarded(b, "FixedUpdate", [&] { b->FixedUpdate(); });
-            }
+            forEachRunning("FixedUpdate", &Behaviour::FixedUpdate);
             for (auto& s : systems_) guarded(nullptr, "fixed step", [&] { s->fixedStep(fixedDeltaTime_); });
             scheduler_.runFixedStepRoutines();
             inFixed_ = false;
@@ -395,14 +401,7 @@ void Engine::step(float unscaledDt) {
     runStarts();
 
     // 4. Update
-    {
-        std::size_t n = behaviours_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_)
-                guarded(b, "Update", [&] { b->Update(); });
-        }
-    }
+    forEachRunning("Update", &Behaviour::Update);
 
     // 5. delayed calls, then routines
     scheduler_.runDueInvocations();
@@ -413,14 +412,7 @@ void Engine::step(float unscaledDt) {
     for (auto& s : systems_) guarded(nullptr, "animate", [&] { s->animate(deltaTime_, unscaledDeltaTime_); });
 
     // 7. LateUpdate
-    {
-        std::size_t n = behaviours_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_)
-                guarded(b, "LateUpdate", [&] { b->LateUpdate(); });
-        }
-    }
+    forEachRunning("LateUpdate", &Behaviour::LateUpdate);
 
     // 8. end of frame
     scheduler_.runEndOfFrameRoutines();

@@ -116,6 +116,7 @@ private:
     void destroyTree(GameObject& go, std::vector<GameObject*>& freed);
     void destroyComponentNow(Component& c);
     void runStarts();
+    void forEachRunning(const char* what, void (Behaviour::*callback)());
     void finishBuild(std::size_t firstBuilt);
 
     EngineConfig config_;
