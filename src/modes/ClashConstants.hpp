@@ -1,0 +1,30 @@
+#pragma once
+#include "state/tournamentTeam.hpp"
+
+// The briefcase bracket's state: the stage, the last result, their load, save and reset
+// through the preference store, and the two result operations the match's end screen calls.
+// Static members only.
+class ClashConstants {
+public:
+    ClashConstants() = delete;
+
+    static int matchNumber;       // bracket matches finished: 0, 1 or 2 while matches remain, 3 when over
+    static bool lastMatchWinbyMe; // whether the player won the last bracket match (true before the first)
+    static int clashTournamentSave;
+    static tournamentTeamList clashPlayingTeams;
+    static tournamentTeamList clashQuarterFinalTeams;
+    static tournamentTeamList clashKOTeams;
+    static tournamentTeamList clashSFTeams;
+    static tournamentTeamList clashFinalTeams;
+
+    static void clashLoadtournamentStaticVariablesValue();
+    static bool IsClashLoadWinningMyTeam();
+    static void clashSaveWinningTeam();
+    static void clashSavetournamentStaticVariablesValue();
+    static void clashResetTournament();
+    static void winClashMatch();
+    static void looseClashMatch();
+    static int totalMatchesPlayed();
+
+    static void resetStatics();
+};
