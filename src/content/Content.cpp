@@ -11,6 +11,9 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerSquadScreens();
+    registerWrestlerScreens();
+    registerGymScreens();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();
