@@ -28,9 +28,13 @@ const char* keyOf(GymTraining::Skill skill) {
     return "Strength_";
 }
 
-// A raise stored for the wrestler counts where it is above the squad's average.
+// The mark that the gym has stored a raise under the key (the first launch stores the same
+// keys with the wrestlers' starting values, which are not raises).
+std::string trainedMark(const std::string& key) { return key + "_trained"; }
+
+// A raise the gym stored for the wrestler holds where it is above the squad's average.
 void openFromStoredRaise(float& value, const std::string& key) {
-    if (PlayerPrefs::hasKey(key)) value = std::max(value, PlayerPrefs::getFloat(key, value));
+    if (PlayerPrefs::getInt(trainedMark(key), 0) == 1) value = std::max(value, PlayerPrefs::getFloat(key, value));
 }
 
 void sendToHeader(const char* method) {
@@ -61,7 +65,9 @@ void PlayerGymMenuScript::Start() {
 void PlayerGymMenuScript::updateCoins() { ScreenHandover::refreshHeader(); }
 
 void PlayerGymMenuScript::storeRaise(Skill skill, float value) {
-    PlayerPrefs::setFloat(keyOf(skill) + std::to_string(GameConstants::GetSelectedPlayer()), value);
+    const std::string key = keyOf(skill) + std::to_string(GameConstants::GetSelectedPlayer());
+    PlayerPrefs::setFloat(key, value);
+    PlayerPrefs::setInt(trainedMark(key), 1);
 }
 
 void PlayerGymMenuScript::BackButtonClicked() {

@@ -7,8 +7,10 @@ class Sprite;
 
 // The gym screen (PrefabsContainer.PlayerGymMenu): the player's wrestler (the stored
 // "SelectedPlayer") trains stamina, defence and strength for coins shown in the header.
-// Raises are kept per wrestler under "Stamina_", "Defence_", "Strength_" + his number, and
-// the screen opens from them, so a paid raise is never trained over from a lower value.
+// Raises are kept per wrestler under "Stamina_", "Defence_", "Strength_" + his number (each
+// marked by the same key + "_trained"), and the screen opens from them where they are above
+// the squad's average, so a paid raise is never trained over from a lower value. (The match
+// start sets strength and stamina from the wrestler tables: raises do not reach the fight.)
 class PlayerGymMenuScript : public GymTraining {
 public:
     platform::Ref<platform::Label> playerName;
