@@ -95,6 +95,7 @@ void buildLineUp(GameObject& root) {
     button("NextPage", subs->transform(), {860.0f, 40.0f}, kIcon, list, "stepUp");
     button("PreviousPage", subs->transform(), {-860.0f, 40.0f}, kIcon, list, "stepDown");
     GameObject* question = node("BuyDialogue", subs->transform(), {0.0f, -300.0f});
+    list->BuyDialogue = question;
     label("Question", question->transform(), {0.0f, 60.0f}, {800.0f, 60.0f})->setText("Unlock this wrestler for 200 coins?");
     button("Yes", question->transform(), {-160.0f, -40.0f}, kButtonSize, list, "BuyButtonClicked")
         ->getComponent<platform::Sprite>()
