@@ -220,6 +220,30 @@ TEST_F(LineUp, TheManagerPanelOpensOnTheFirstVisitAndTheButtonClosesIt) {
     EXPECT_FALSE(shown(std::string(kLineUp) + "/TeamManager"));
 }
 
+TEST_F(LineUp, TheManagersCallAfterAResultOpensTheLineUpWithItsAdviceAndATiredSquad) {
+    struct Case {
+        ManagerConstants::Winner winner;
+        const char* advice;
+    } cases[] = {
+        {ManagerConstants::Winner::PLAYER, "Your wrestlers look tired, lets substitute them"},
+        {ManagerConstants::Winner::AI, "Its a first defeat, lets check out the line up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.advice);
+        writeSquad(squadWithStarters(member(0, 60, 60, 60, 60), member(1, 60, 60, 60, 60)));
+        ManagerConstants::winner = c.winner;
+        ManagerConstants::lineUpMenuCalled();
+        run(0.1f);
+        ASSERT_TRUE(exists(kLineUp));
+        GameObject* advice = anyObject(std::string(kLineUp) + "/TeamManager/Advice");
+        ASSERT_NE(advice, nullptr);
+        EXPECT_EQ(advice->getComponent<platform::Label>()->text(), c.advice);
+        EXPECT_EQ(savedSquad()[0], member(0, 55, 55, 55, 55));
+        platform::destroy(object(kLineUp));
+        engine->step();
+    }
+}
+
 class TeamIntro : public SquadFixture {
 protected:
     void SetUp() override {
