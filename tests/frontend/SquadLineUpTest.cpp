@@ -143,6 +143,31 @@ TEST_F(LineUp, ARowAtHalfSkillIsFreshAndJustBelowIsTired) {
     }
 }
 
+TEST_F(LineUp, AMarkersBlinkIsSwitchedOnOnlyForTheFirstLowRowsOfTheScreensLife) {
+    const auto blinks = [](int row) {
+        return object(std::string(kLineUp) + "/LineUp/" + std::to_string(row) + "/Marker")
+            ->getComponent<platform::TweenColor>()
+            ->enabled();
+    };
+    // A refresh of the same screen: into the substitutes list and back.
+    const auto refresh = [this](const TeamManagement& first) {
+        tap(std::string(kLineUp) + "/LineUp/0");
+        writeSquad(squadWithStarters(first, member(1, 40, 40, 40, 40)));
+        tap(std::string(kLineUp) + "/BackButton");
+    };
+    writeSquad(squadWithStarters(member(0, 40, 40, 40, 40), member(1, 40, 40, 40, 40)));
+    openLineUp();
+    tap(std::string(kLineUp) + "/TeamManager");
+    EXPECT_TRUE(blinks(0));
+    EXPECT_TRUE(blinks(1));
+    refresh(member(0, 60, 60, 60, 60));
+    EXPECT_FALSE(blinks(0)) << "a fresh starter stops blinking";
+    EXPECT_TRUE(blinks(1)) << "still on from the first refresh";
+    refresh(member(0, 40, 40, 40, 40));
+    EXPECT_EQ(spriteOf(std::string(kLineUp) + "/LineUp/0/Status"), "alert");
+    EXPECT_FALSE(blinks(0)) << "the screen has met more low rows than it has starters";
+}
+
 TEST_F(LineUp, TheAverageIsTheMeanOfBothStartersAlsoWithOneWrestlerASide) {
     for (int totalPlayers : {2, 1}) {
         SCOPED_TRACE(totalPlayers);
