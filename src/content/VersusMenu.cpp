@@ -62,7 +62,7 @@ void buildVersusMenu(GameObject& root) {
     screen->PlayerChangeButtons = change;
     button("BuyButton", t, {200.0f, -420.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked");
     button("StartButton", t, {760.0f, -460.0f}, kWide, screen, "startMatchButtonClicked");
-    button("BackButton", t, {-800.0f, 440.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    button("BackButton", t, {-800.0f, 320.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
 }
 
 // The holder of a 3D wrestler model: its own animator (the model's controller comes from it)

@@ -17,7 +17,7 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 8;
+constexpr int kScreenDepth = 15; // over the touch panel
 constexpr const char* kTunes[] = {"Sounds/Entrance1", "Sounds/Entrance2", "Sounds/Entrance3"};
 const platform::Vector2 kPortrait{180.0f, 180.0f};
 
