@@ -16,7 +16,7 @@
 #include "platform/core/Statics.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/physics/LayerMask.hpp"
+#include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/TweenRotation.hpp"
@@ -282,9 +282,11 @@ void SelectEnemyPlayerScript::buyButtonClicked() {
         }
         return;
     }
-    // The balance change refreshes the header bar itself, when there is one.
+    // The unlock and the charge are saved in one step (the balance change saves the store),
+    // so a killed app never charges without unlocking or unlocks without charging. The
+    // balance change also refreshes the header bar, when there is one.
+    platform::PlayerPrefs::setInt(key, 1);
     GameConstants::updateCoins(coins - playerPrice);
-    GameConstants::unlockItem(key);
 }
 
 void SelectEnemyPlayerScript::AlertDialogConfirmButtonClicked() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Avatar.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/ui/Image.hpp"
@@ -34,6 +35,7 @@ public:
     platform::Ref<platform::Text> _team1Name;
     platform::Ref<platform::Label> team2Name;
     platform::Ref<platform::Text> _team2Name;
+    platform::AvatarRef oldAvatar; // not used
     platform::Ref<platform::Sprite> team1Flag;
     platform::Ref<platform::Sprite> team2Flag;
     platform::Ref<platform::Label> RankLabel;

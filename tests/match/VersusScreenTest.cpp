@@ -5,6 +5,7 @@
 #include "frontend/GoogleAllAds.hpp"
 #include "frontend/InsufficientAmountDialogListener.hpp"
 #include "match/DualClashMenuListener.hpp"
+#include "match/LevelManager.hpp"
 #include "match/SelectEnemyPlayerScript.hpp"
 #include "modes/ClashConstants.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -119,6 +120,16 @@ TEST_F(VersusScreen, StartHandsTheNumbersOverAndLoadsTheMatch) {
         EXPECT_FALSE(exists("VersusMenuPrefab"));
         finishLoad();
         EXPECT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
+        engine->step();
+        if (mode == Mode::MAP_MATCH) {
+            // The match fights the pair the screen stored: level 5's wrestlers 8 and 1, with
+            // the level's attributes.
+            // (The fighters are hidden behind the entrances while the warm-up runs.)
+            LevelManager* driver = LevelManager::lInstance.get();
+            ASSERT_NE(driver, nullptr);
+            EXPECT_NE(driver->playerManager->transform()->find("PlayerEnemyIA/Wrestler_8"), nullptr);
+            EXPECT_FLOAT_EQ(GameConstants::ENEMY_STRENGTH_VALUE, 40.0f);
+        }
         MenuManager::state = MenuManager::MenuState::MAIN_MENU;
         platform::SceneManager::loadScene("MainMenuScene");
         finishLoad();
