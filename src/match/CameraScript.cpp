@@ -68,13 +68,9 @@ void CameraScript::followStep(Transform& camera, const Transform& focus, float& 
 
 void CameraScript::Start() {
     if (!instance) instance = this;
-    // The weapon controllers point the weapon view at the weapon they pick up; before that
-    // it is the first ring prop's grip point.
-    if (!chairFocus) {
-        if (GameObject* prop = GameObject::findWithTag("PickUp")) {
-            if (Transform* grip = prop->transform()->child(0)) chairFocus = grip;
-        }
-    }
+    // The weapon view: the weapon controllers point chairFocus at the weapon they pick up.
+    // (A level that allows the chair also starts it on the first ring prop's grip point;
+    // the ring props' container, which knows that, is not in the match yet.)
     if (isGameStarted) {
         target = tagged(kPlayerFocus);
         ownPlayer = target;
