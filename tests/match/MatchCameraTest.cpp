@@ -4,6 +4,8 @@
 #include "wrestlers/FightFixture.hpp"
 
 #include "match/CameraScript.hpp"
+#include "match/ChaseCamera.hpp"
+#include "match/MovementCameraFocus.hpp"
 #include "platform/ui/TweenRotation.hpp"
 #include "wrestlers/player/ChairController.hpp"
 
@@ -207,6 +209,52 @@ TEST_F(MatchCamera, TagOutsWidenTheViewAUnitAFrameAndNarrowItBack) {
     engine->run(10, kFrame);
     EXPECT_FLOAT_EQ(camera->distance, camera->defaultDistance);
     EXPECT_FLOAT_EQ(camera->height, camera->defaultHeight);
+}
+
+} // namespace
+} // namespace fight_testing
+
+namespace fight_testing {
+namespace {
+
+TEST_F(MatchCamera, WalkingFocusFollowsThePlayerAndTakesItsYawOnlyStandingStill) {
+    ASSERT_FALSE(HasFatalFailure());
+    platform::GameObject* focusObject = platform::GameObject::findWithTag("MovementFocus");
+    ASSERT_NE(focusObject, nullptr);
+    playerMovement* movement = playerMovement::_instance.get();
+    ASSERT_NE(movement, nullptr);
+    struct Case {
+        bool walking;
+        float yaw;
+        float expectYaw;
+    } cases[] = {{false, 30.0f, 30.0f}, {true, 80.0f, 30.0f}, {false, 120.0f, 120.0f}};
+    for (const Case& c : cases) {
+        human->transform()->setEulerAngles({0.0f, c.yaw, 0.0f});
+        human->transform()->setPosition({0.5f, 0.08f, -1.0f});
+        movement->moving = c.walking;
+        platform::GameObject::findObjectOfType<MovementCameraFocus>()->Update();
+        EXPECT_NEAR(platform::distance(focusObject->transform()->position(), ownFocus->transform()->position()), 0.0f, 1e-4f);
+        EXPECT_NEAR(platform::Mathf::deltaAngle(focusObject->transform()->eulerAngles().y, c.expectYaw), 0.0f, 0.01f)
+            << (c.walking ? "walking" : "standing");
+    }
+    movement->moving = false;
+}
+
+using Camera = LevelManager::GameCameraState;
+
+TEST_F(MatchCamera, ChaseCameraCopiesTheMainCamerasYawAndPlace) {
+    ASSERT_FALSE(HasFatalFailure());
+    platform::GameObject* chase = platform::GameObject::findObjectOfType<ChaseCamera>()->gameObject();
+    platform::Transform* main = camera->transform();
+    // The main camera holds still (it moves after all other per-frame work, so the copy
+    // follows it a frame late).
+    LevelManager::cameraState = Camera::OPPONENT_RECIEVING_UPPER_CUT_RIGHT;
+    engine->step(kFrame);
+    engine->step(kFrame);
+    EXPECT_NEAR(platform::distance(chase->transform()->localPosition(), main->localPosition()), 0.0f, 1e-4f);
+    const platform::Vector3 angles = chase->transform()->localEulerAngles();
+    EXPECT_NEAR(platform::Mathf::deltaAngle(angles.y, main->localEulerAngles().y), 0.0f, 0.5f);
+    EXPECT_NEAR(platform::Mathf::deltaAngle(angles.x, 0.0f), 0.0f, 0.01f) << "no pitch";
 }
 
 } // namespace

@@ -176,3 +176,38 @@ TEST_F(RingEntrances, NoEntryForTheModeStagesNothingAndTheWarmUpRunsOn) {
 
 } // namespace
 } // namespace fight_testing
+
+namespace fight_testing {
+namespace {
+
+// The state behaviours of the entrance and menu animators draw their blends on each entry.
+TEST(EntranceStateBehaviours, EachEntryDrawsItsBlend) {
+    platform::Log::setEcho(false);
+    content::registerAll();
+    platform::Engine engine(platform::EngineConfig{3, {}});
+    struct Case {
+        const char* controller;
+        const char* state;
+        std::set<int> draws;
+    } cases[] = {{"EntranceController", "dance", {0, 1, 2, 3, 4, 5, 6}}, {"MenuEntrance", "idle", {0, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controller);
+        auto* animator = platform::GameObject::create("Model")->addComponent<platform::Animator>();
+        ASSERT_TRUE(animator->loadController(c.controller));
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            animator->setBool("check", true);
+            animator->play(c.state, 0, 0.0f);
+            animator->update(0.01f);
+            seen.insert(static_cast<int>(animator->getFloat("BlendValue")));
+            if (std::string(c.controller) == "MenuEntrance") {
+                EXPECT_FALSE(animator->getBool("check"));
+            }
+        }
+        EXPECT_EQ(seen, c.draws);
+    }
+    platform::Log::setEcho(true);
+}
+
+} // namespace
+} // namespace fight_testing

@@ -263,3 +263,42 @@ TEST_F(VersusOverlay, BracketShowsTheBriefcaseAndAnEarlyRemovalGivesTheScaleBack
 
 } // namespace
 } // namespace frontend_testing
+
+namespace frontend_testing {
+namespace {
+
+// The opponent-change draws never give one of the player's own wrestlers.
+TEST_F(VersusScreen, RedrawnOpponentsAreNeverThePlayersOwn) {
+    PlayerPrefs::setInt("SelectedPlayer", 4);
+    PlayerPrefs::setInt("SecondaryPlayer", 5);
+    SelectEnemyPlayerScript* screen = open(Mode::QUICK_MATCH, 3, 2);
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        int level;
+        int expect; // 0: a draw
+    } cases[] = {{3, 3}, {23, 3}, {4, 0}, {5, 0}, {20, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameConstants::MapLevelNo = c.level;
+        for (int i = 0; i < 50; ++i) {
+            screen->randomPrimaryEnemy();
+            if (c.expect) {
+                EXPECT_EQ(screen->playerNum, c.expect);
+            } else {
+                EXPECT_GE(screen->playerNum, 1);
+                EXPECT_LE(screen->playerNum, 20);
+                EXPECT_NE(screen->playerNum, 4);
+                EXPECT_NE(screen->playerNum, 5);
+            }
+            screen->randomSecondaryEnemy();
+            EXPECT_GE(screen->subPlayerNum, 1);
+            EXPECT_LE(screen->subPlayerNum, 20);
+            EXPECT_NE(screen->subPlayerNum, 4);
+            EXPECT_NE(screen->subPlayerNum, 5);
+            EXPECT_NE(screen->subPlayerNum, screen->playerNum);
+        }
+    }
+}
+
+} // namespace
+} // namespace frontend_testing
