@@ -1,20 +1,23 @@
 // The squad road as a player walks it, from a fresh data folder through the real menu
 // scene: the line-up, a substitute bought, trained and swapped in, a wrestler bought and
-// picked for slot 0 on the carousel, then the match, whose fighter is that wrestler. After a
+// picked for slot 0 on the carousel, then the match from the versus screen, whose fighter is
+// that wrestler. After a
 // restart the store and the squad file hold every change.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "match/LevelManager.hpp"
 #include "match/PlayerInstantiationScript.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/core/Transform.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/UIInput.hpp"
 #include "state/BootFixture.hpp"
-#include "state/ControllerScript.hpp"
 #include "state/RecordLists.hpp"
 #include "state/TeamManagement.hpp"
 
@@ -95,13 +98,25 @@ TEST_F(SquadRoad, ABoughtTrainedSubstituteAndABoughtWrestlerReachTheMatchAndSurv
     EXPECT_EQ(pref("SelectedPlayer_0"), 6);
     EXPECT_EQ(pref("SelectedPlayer_1"), 1);
 
-    // The match is loaded as the game does once a match is set up.
-    ControllerScript::LoadGamePlayScene();
+    // The quick match's versus screen, opened by its resource path as the wrestler choice's
+    // done opens it on the versus route (the main menu has no quick-match button), starts it.
+    GameObject* menu = GameObject::find("MainMenu");
+    platform::instantiate(platform::Resources::loadTemplate("SubMenus/VersusMenu3d"));
+    platform::destroy(menu);
+    engine->step();
+    run(1.0f);
+    tap("VersusMenuPrefab/StartButton");
     finishLoad();
     engine->step();
     ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
-    GameObject* fighter = GameObject::findWithTag("MyPlayer");
-    ASSERT_NE(fighter, nullptr);
+    // The fighters stand hidden behind the ring entrances while the warm-up runs.
+    LevelManager* driver = LevelManager::lInstance.get();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(driver->playerManager);
+    platform::Transform* human = driver->playerManager->transform()->find("Player");
+    ASSERT_NE(human, nullptr);
+    GameObject* fighter = human->gameObject();
+    EXPECT_EQ(fighter->tag(), "MyPlayer");
     auto* spawner = fighter->getComponent<PlayerInstantiationScript>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_EQ(spawner->Players.size(), 2u);

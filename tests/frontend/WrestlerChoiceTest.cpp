@@ -4,7 +4,6 @@
 
 #include "SquadFixture.hpp"
 #include "frontend/playerCustomizationSelectionmenu.hpp"
-#include "platform/core/Template.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/TapCollider.hpp"
 #include "state/GameConstants.hpp"
@@ -23,11 +22,6 @@ protected:
     void SetUp() override {
         SquadFixture::SetUp();
         openMenuScene(State::MAIN_MENU);
-        if (!platform::Resources::has<platform::Template>("SubMenus/VersusMenu3d")) {
-            // The versus screen of another part of the game, by its resource path.
-            platform::Resources::add<platform::Template>("SubMenus/VersusMenu3d",
-                                                         platform::makeTemplate("VersusMenu3d", [](platform::GameObject&) {}));
-        }
     }
     // The choice as the profile screen opens it: the main menu has long gone.
     void openChoice() {
@@ -111,7 +105,7 @@ TEST_F(WrestlerChoice, DoneLeadsOnBySubStateAndEndsAsAQuickMatch) {
     struct Case {
         Sub from;
         const char* next;
-    } cases[] = {{Sub::VERSUS, "VersusMenu3d"}, {Sub::MAIN_MENU, "MainMenu"}, {Sub::CUSTOM_PLAYER, "MainMenu"}};
+    } cases[] = {{Sub::VERSUS, "VersusMenuPrefab"}, {Sub::MAIN_MENU, "MainMenu"}, {Sub::CUSTOM_PLAYER, "MainMenu"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.next);
         openChoice();
@@ -126,7 +120,8 @@ TEST_F(WrestlerChoice, DoneLeadsOnBySubStateAndEndsAsAQuickMatch) {
         EXPECT_TRUE(wasOpened(c.next));
         EXPECT_TRUE(wasOpened("Player_Menu"));
         EXPECT_FALSE(exists(kRoot));
-        EXPECT_EQ(MenuManager::state, State::MAIN_MENU);
+        // The versus screen puts the router on itself when it opens.
+        EXPECT_EQ(MenuManager::state, c.from == Sub::VERSUS ? State::VERSUS_MENU : State::MAIN_MENU);
         EXPECT_EQ(GameConstants::mode, GameConstants::GameMode::QUICK_MATCH);
         EXPECT_TRUE(headerButtonUsable("HomeButton"));
         EXPECT_TRUE(headerButtonUsable("SettingsButton"));
