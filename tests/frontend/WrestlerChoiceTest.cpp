@@ -4,6 +4,7 @@
 
 #include "SquadFixture.hpp"
 #include "frontend/playerCustomizationSelectionmenu.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/TapCollider.hpp"
 #include "state/GameConstants.hpp"
@@ -155,6 +156,16 @@ TEST_F(WrestlerChoice, EveryOpeningFreesWrestlersOneTwoAndElevenAndEachBrowseRef
     EXPECT_EQ(labelText(kRoot + "/StatsPanel/StaminaValue"), "49");
     tap(kRoot + "/NextPlayerButton");
     EXPECT_EQ(labelText(kRoot + "/StatsPanel/StaminaValue"), "48.75");
+}
+
+TEST_F(WrestlerChoice, WithoutAStatsPanelTheBrowsingGoesOnAndSaysSo) {
+    openChoice();
+    platform::destroy(object(kRoot + "/StatsPanel"));
+    engine->step();
+    platform::LogCapture log;
+    tap(kRoot + "/NextPlayerButton");
+    EXPECT_EQ(primary(), 2);
+    EXPECT_TRUE(log.contains("There is no wrestler stats panel to refresh: the wrestler choice skips it"));
 }
 
 TEST_F(WrestlerChoice, TheSliderStaysInThePrimaryList) {
