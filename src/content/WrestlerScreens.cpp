@@ -15,6 +15,7 @@
 #include "frontend/SetupMyPlayerValues.hpp"
 #include "frontend/playerCustomizationSelectionmenu.hpp"
 #include "match/PlayerInstantiationScript.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Carousel.hpp"
@@ -32,6 +33,7 @@ constexpr int kScreenDepth = 1;
 constexpr int kCarouselWrestlers = 20; // wrestlers 1 to 20: the primaries and the secondaries
 constexpr int kModelWrestlers = 20;
 constexpr int kAvatars = kWrestlerTemplates;
+constexpr const char* kMenuController = "MenuAnimationController";
 const platform::Vector2 kButtonSize{260.0f, 90.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 
@@ -102,7 +104,8 @@ void buildChoice(GameObject& root) {
     statsPanelParts(*stats);
 }
 
-// A menu model with one child model per wrestler; the script shows the chosen one.
+// A menu model with one child model per wrestler; the script shows the chosen one. The
+// children stand in the menu's own pose ("MenuAnimationController"), not the ring's.
 void buildChoiceModel(GameObject& root, const std::string& key, int fallback) {
     auto* model = root.addComponent<SetupMyPlayerScript>();
     model->choiceKey = key;
@@ -111,6 +114,7 @@ void buildChoiceModel(GameObject& root, const std::string& key, int fallback) {
         GameObject* child = platform::instantiate(
             platform::Resources::loadTemplate("PrefabsContainer/Wrestlers/" + std::to_string(i)), root.transform());
         child->setActive(false);
+        if (auto* animator = child->getComponent<platform::Animator>()) animator->loadController(kMenuController);
         model->Players.emplace_back(child);
     }
 }
