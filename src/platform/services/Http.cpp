@@ -1,10 +1,12 @@
 #include "platform/services/Http.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,12 +27,17 @@ struct Http::Control {
     std::string stopped;               // empty while the request may go on
     std::atomic<bool> stopping{false};
 
-    void stop(const std::string& why) {
+    // Marks the request stopped (the worker's checks see it); the watcher then breaks off its
+    // connection, so whoever marks it never waits for the network.
+    void mark(const std::string& why) {
         std::lock_guard lock(mutex);
         if (stopped.empty()) stopped = why;
         stopping = true;
-        // Breaks off a read or connection in progress; a request whose socket is not open
-        // yet is stopped again by the watcher's next round (and by the checks of the worker).
+    }
+    // Breaks off a read or connection in progress. A request whose socket is not open yet is
+    // broken off again by the watcher's next round (and stopped by the worker's checks).
+    void breakOff() {
+        std::lock_guard lock(mutex);
         if (client) client->stop();
     }
     std::string reason() {
@@ -82,7 +89,7 @@ public:
                 if (!r.download->done()) controls.push_back(r.control);
             }
         }
-        for (const auto& c : controls) c->stop(why);
+        for (const auto& c : controls) c->mark(why);
         wake_.notify_all();
     }
 
@@ -131,15 +138,18 @@ private:
             }
             if (!due.empty()) {
                 lock.unlock();
-                for (const auto& c : due) c->stop("no answer in time (the request took longer than its time-out)");
+                for (const auto& c : due) {
+                    c->mark("no answer in time (the request took longer than its time-out)");
+                    c->breakOff();
+                }
                 lock.lock();
-                continue_after(lock, now + kAgain);
+                sleepUntil(lock, now + kAgain);
                 continue;
             }
-            continue_after(lock, next);
+            sleepUntil(lock, next);
         }
     }
-    void continue_after(std::unique_lock<std::mutex>& lock, Clock::time_point when) {
+    void sleepUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when) {
         if (ending_) return;
         if (when == Clock::time_point::max()) {
             wake_.wait(lock);
