@@ -77,12 +77,7 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
         k.number = PlayerPrefs::getInt(k.key, 0);
         k.text = PlayerPrefs::getString(k.key, "");
     }
-    PlayerPrefs::setInt("wcSave", 1);
-    PlayerPrefs::setInt("wcMatchNumber", wcMatchNumber);
-    PlayerPrefs::setInt("wcKOMatchNumber", wcknockoutMatch);
-    wcSaveWinningTeam();
-    PlayerPrefs::setInt(GameStorage::pendingKey, 1);
-    if (!PlayerPrefs::save()) {
+    auto putBack = [&kept] {
         for (const Kept& k : kept) {
             if (!k.had) {
                 PlayerPrefs::deleteKey(k.key);
@@ -92,14 +87,25 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
                 PlayerPrefs::setInt(k.key, k.number);
             }
         }
+    };
+    PlayerPrefs::setInt("wcSave", 1);
+    PlayerPrefs::setInt("wcMatchNumber", wcMatchNumber);
+    PlayerPrefs::setInt("wcKOMatchNumber", wcknockoutMatch);
+    wcSaveWinningTeam();
+    PlayerPrefs::setInt(GameStorage::pendingKey, 1);
+    if (!PlayerPrefs::save()) {
+        putBack();
         GameStorage::wcSettleCupFiles(); // drops the staged files
         platform::Log::error("The world cup could not be saved");
         return;
     }
     if (!GameStorage::wcSettleCupFiles()) {
-        // A file cannot be replaced: the files are no one cup, so the cup counts as not saved.
+        // A file cannot be replaced: the files are no one cup, so the cup counts as not saved
+        // (and the new save's numbers are not kept).
+        putBack();
         PlayerPrefs::setInt("wcSave", 0);
         PlayerPrefs::save();
+        GameStorage::wcSettleCupFiles(); // drops the staged files left
         platform::Log::error("The world cup could not be saved");
     }
 }
