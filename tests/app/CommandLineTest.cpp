@@ -145,4 +145,22 @@ TEST(CommandLine, OneGamePerDataFolderAndAStopBySignal) {
     EXPECT_EQ(err.find("template created"), std::string::npos) << "debug lines are not shown by default";
 }
 
+// The report reaches a file line by line while the game runs: a kill loses no line written
+// before it (with the usual block buffering of a file the lines would still wait in memory;
+// the log is kept quiet, since a line on standard error flushes standard output too).
+TEST(CommandLine, ReportLinesReachAFileBeforeAKill) {
+    TempFolder folder;
+    Process game({"--data-dir", (folder / "data").string(), "--log", "error"}, folder.path(), "game");
+    ASSERT_TRUE(game.started());
+    bool seen = false;
+    for (int i = 0; i < 1000 && !seen; ++i) {
+        seen = game.out().find("scene loaded: MainMenuScene (2)\n") != std::string::npos;
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    game.signal(SIGKILL);
+    EXPECT_EQ(game.wait(), -1);
+    EXPECT_TRUE(seen) << "the game's lines are not in the file while it runs";
+    EXPECT_EQ(game.out().rfind("scene loaded: Boot (0)\nscene loaded: MainMenuScene (2)\n", 0), 0u) << game.out();
+}
+
 } // namespace
