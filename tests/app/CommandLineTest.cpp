@@ -163,4 +163,44 @@ TEST(CommandLine, ReportLinesReachAFileBeforeAKill) {
     EXPECT_EQ(game.out().rfind("scene loaded: Boot (0)\nscene loaded: MainMenuScene (2)\n", 0), 0u) << game.out();
 }
 
+// A fight run as a player reads it: standard output is the report alone (the scenes, the
+// stamped course, the frame count), standard error the log's warnings and errors only; with
+// --log info the game's own texts join standard error, never standard output.
+TEST(CommandLine, AFightPrintsItsReportOnOutputAndTheLogOnError) {
+    TempFolder folder;
+    auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    };
+    auto isReport = [](const std::string& l) {
+        return l.rfind("scene loaded: ", 0) == 0 || l.rfind("[", 0) == 0 || l.rfind("frames: ", 0) == 0;
+    };
+    auto isWarningOrError = [](const std::string& l) { return l.rfind("warning: ", 0) == 0 || l.rfind("error: ", 0) == 0; };
+
+    Process fight({"--data-dir", (folder / "a").string(), "--start-scene", "Wrestling_Match", "--seed", "3"},
+                  folder.path(), "fight");
+    ASSERT_TRUE(fight.started());
+    ASSERT_EQ(fight.wait(), 0);
+    const auto report = linesOf(fight.out());
+    ASSERT_GT(report.size(), 10u);
+    for (const std::string& l : report) EXPECT_TRUE(isReport(l)) << "not a report line: " << l;
+    EXPECT_NE(fight.out().find("] result: "), std::string::npos);
+    for (const std::string& l : linesOf(fight.err())) EXPECT_TRUE(isWarningOrError(l)) << "shown by default: " << l;
+
+    Process chatty({"--data-dir", (folder / "b").string(), "--start-scene", "Wrestling_Match", "--seed", "3", "--log",
+                    "info"},
+                   folder.path(), "chatty");
+    ASSERT_TRUE(chatty.started());
+    ASSERT_EQ(chatty.wait(), 0);
+    auto withoutRealTime = [](const std::string& out) { return out.substr(0, out.rfind(", real: ")); };
+    EXPECT_EQ(withoutRealTime(chatty.out()), withoutRealTime(fight.out())) << "the same report, whatever the log shows";
+    const auto log = linesOf(chatty.err());
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) { return !isWarningOrError(l); }))
+        << "info shows the game's own texts";
+    EXPECT_EQ(chatty.err().find("template created"), std::string::npos) << "that is the debug level's";
+}
+
 } // namespace
