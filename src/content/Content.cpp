@@ -11,6 +11,7 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerMatchScreens();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

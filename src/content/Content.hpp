@@ -52,5 +52,12 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The match's dialogs and end screens (pause, round break, summaries, reward dialog).
+void registerMatchScreens();
+// Parts of the match scene: the HUD root, the overlays root, the briefcase set and the crowd.
+platform::GameObject* buildMatchHud();
+platform::GameObject* buildMatchOverlays();
+platform::GameObject* buildBriefcaseGroup();
+platform::GameObject* buildCrowd();
 
 } // namespace content
