@@ -104,6 +104,19 @@ void FightPilot::letGo() {
     steering_ = false;
 }
 
+bool FightPilot::leaveTheMatch() {
+    // The round break's resume, the summary's continue and the reward dialog's way back to
+    // the menus, once each shows.
+    for (const char* handler : {"resumeButtonClicked", "QuitMatchButtonClicked", "ResumeButtonClicked"}) {
+        GameObject* button = buttonFor(handler);
+        if (button && button->activeInHierarchy()) {
+            tapButton(handler);
+            return true;
+        }
+    }
+    return false;
+}
+
 void FightPilot::beforeFrame() {
     const float now = platform::Time::time();
     if (!fighting()) {
@@ -112,6 +125,7 @@ void FightPilot::beforeFrame() {
             pressButton(kUnblock, false);
             guarding_ = false;
         }
+        leaveTheMatch();
         return;
     }
     GameObject* human = GameObject::findWithTag("MyPlayer");

@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "match/LevelManager.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/core/Time.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
@@ -42,17 +44,48 @@ const char* statusName(GameConstants::WinStatus s) {
 
 void FightReport::line(const std::string& text) {
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", static_cast<double>(platform::Time::timeSinceLevelLoad()));
+    std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", static_cast<double>(matchTime_));
     out_ << stamp << text << "\n";
 }
 
+void FightReport::followTheWayOut() {
+    using platform::GameObject;
+    if (!summarySeen_) {
+        for (const char* summary : {"KoMatchSummary", "MatchSummary"}) {
+            if (GameObject::find(summary)) {
+                summarySeen_ = true;
+                line(std::string("summary: ") + (summary[0] == 'K' ? "the knock-out summary" : "the points summary"));
+            }
+        }
+    }
+    if (!paid_ && GameObject::find("QuickMatchEndMenuManager/Body/Coins")) {
+        paid_ = true;
+        line("reward dialog: " + std::to_string(GameConstants::getCoins() - coinsAtStart_) + " coins paid (balance " +
+             std::to_string(GameConstants::getCoins()) + "), matches played " +
+             std::to_string(GameConstants::totalNumberOfMatchesPlayed()) + ", won " +
+             std::to_string(GameConstants::totalNumberOfMatchesWon()));
+    }
+    if (platform::SceneManager::activeSceneName() == "MainMenuScene") {
+        finished_ = true;
+        line("menu scene: the fight is over");
+    }
+}
+
 void FightReport::afterFrame() {
+    if (finished_) return;
+    // Stamps count the match's time, also for the way out once the menus are loading.
+    if (platform::SceneManager::activeSceneName() == "Wrestling_Match") matchTime_ = platform::Time::timeSinceLevelLoad();
+    if (decided_) {
+        followTheWayOut();
+        return;
+    }
     LevelManager* lm = LevelManager::lInstance.get();
-    if (!lm || finished_) return;
+    if (!lm) return;
     if (!started_) {
         if (AiScript::enemyCurrentState == AiScript::enemyState::WARM_UP) return;
         if (playerCombat::playerCurrentState == playerCombat::playerState::WARM_UP) return;
         started_ = true;
+        coinsAtStart_ = GameConstants::getCoins();
         line("bell: the fight starts");
     }
     if (lm->currentRound != round_) {
@@ -109,7 +142,7 @@ void FightReport::afterFrame() {
         line("count: 1, 2, 3");
     }
     if (!lm->matchResults.empty()) {
-        finished_ = true;
+        decided_ = true;
         line(std::string("result: ") + winnerName(GameConstants::winner) + " by " + statusName(GameConstants::winStatus) +
              " - " + lm->matchResults + " (hits: player " + std::to_string(LevelManager::playerSuccessfulHits) + "/" +
              std::to_string(LevelManager::playerTotalHits) + ", opponent " +

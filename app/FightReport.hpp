@@ -3,9 +3,10 @@
 #include <string>
 
 // Follows a fight from the outside and prints its course: every attack and landed hit with
-// the lives after it, the knock-out, the pin, the end of the count and the result. It reads
-// the match's shared state once per frame and prints what changed, stamped with the
-// simulated time of the match.
+// the lives after it, the knock-out, the pin, the end of the count and the result, then the
+// way out: the summary, the reward dialog's payment (coins and the match counters it wrote)
+// and the arrival in the menu scene. It reads the match's shared state once per frame and
+// prints what changed, stamped with the simulated time of the match.
 class FightReport {
 public:
     explicit FightReport(std::ostream& out) : out_(out) {}
@@ -13,6 +14,8 @@ public:
     // Called after every frame.
     void afterFrame();
     // The result is written (the knock-out summary or the points decision is in).
+    bool decided() const { return decided_; }
+    // The fight is over and left: the menu scene has started after the result.
     bool finished() const { return finished_; }
     bool started() const { return started_; }
 
@@ -20,8 +23,14 @@ private:
     void line(const std::string& text);
 
     std::ostream& out_;
+    void followTheWayOut();
+
     bool started_ = false;
+    bool decided_ = false;
     bool finished_ = false;
+    bool summarySeen_ = false, paid_ = false;
+    int coinsAtStart_ = 0;
+    float matchTime_ = 0.0f;
     int playerHits_ = 0, playerLanded_ = 0, enemyHits_ = 0, enemyLanded_ = 0;
     float playerLife_ = 100.0f, enemyLife_ = 100.0f;
     bool playerDown_ = false, enemyDown_ = false, pinned_ = false, counted_ = false;

@@ -70,7 +70,8 @@ int runGame(const Options& options, std::ostream& out) {
     long frame = 0;
     while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
         const bool inMatch = platform::SceneManager::activeSceneName() == kMatchScene;
-        if (!inMatch && report) {
+        // A decided fight is followed out of the match to the menu scene.
+        if (!inMatch && report && (!report->decided() || report->finished())) {
             report.reset();
             pilot.reset();
         }
@@ -97,7 +98,7 @@ int runGame(const Options& options, std::ostream& out) {
         }
         if (report) {
             report->afterFrame();
-            // A run started at the match is that one fight.
+            // A run started at the match is that one fight, to its way back to the menus.
             if (fightRun && report->finished()) break;
             if (fightRun && frame * static_cast<double>(kFrame) > kLongestFight) {
                 out << "the fight did not end in " << kLongestFight / 60.0 << " simulated minutes\n";

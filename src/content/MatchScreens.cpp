@@ -116,7 +116,9 @@ void buildKoMatchSummary(GameObject& root) {
     image->setSize({600.0f, 20.0f});
     image->setSprite("bar_fill");
     summary->_adProgressBar = image;
+    // Hidden until the bar is full, from the first frame on.
     summary->continueButton = button("ContinueButton", t, {0.0f, -220.0f}, kButton, summary, "QuitMatchButtonClicked");
+    summary->continueButton->setActive(false);
     button("RestartButton", t, {-380.0f, -300.0f}, kButton, summary, "restartButtonClicked");
     button("TellFriendButton", t, {380.0f, -300.0f}, kButton, summary, "tellFriendButtonClicked");
 }
