@@ -4,6 +4,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/ui/Tween.hpp"
+#include "platform/ui/Widget.hpp"
 
 platform::Ref<InGameEffectsMenuManager> InGameEffectsMenuManager::mInstance;
 
@@ -36,7 +37,10 @@ void InGameEffectsMenuManager::flash(const platform::Ref<platform::GameObject>& 
 
 void InGameEffectsMenuManager::hide(const platform::Ref<platform::GameObject>& overlay) {
     if (!overlay) return;
-    platform::Tween::fadeTo(overlay.get(), {{"alpha", 0}, {"time", 0}});
+    // Transparent at once (a tween would wait for the next tween step, which a hidden
+    // object never gets), then hidden.
+    platform::Tween::stop(overlay.get());
+    for (platform::Widget* w : overlay->getComponentsInChildren<platform::Widget>(true)) w->setAlpha(0.0f);
     overlay->setActive(false);
 }
 
