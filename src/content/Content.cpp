@@ -12,6 +12,7 @@ void registerAll() {
     registerHeaderBar();
     registerMainMenu();
     registerMatchScreens();
+    registerArenaTextures();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -59,5 +59,8 @@ platform::GameObject* buildMatchHud();
 platform::GameObject* buildMatchOverlays();
 platform::GameObject* buildBriefcaseGroup();
 platform::GameObject* buildCrowd();
+// The arena's dressing (after the fighters exist) and the backdrop and ground pictures.
+void buildArenaDressing();
+void registerArenaTextures();
 
 } // namespace content

@@ -171,6 +171,7 @@ void buildMatchScene() {
     driver->ApplauseAudio = platform::Resources::load<platform::AudioClip>("Sounds/Applause");
 
     touchPanel();
+    buildArenaDressing();
 }
 
 } // namespace
