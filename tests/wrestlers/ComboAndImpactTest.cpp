@@ -29,7 +29,6 @@ protected:
 };
 
 TEST_F(Combo, BoughtComboIsOfferedAndUsedFromTheComboButton) {
-    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(GameConstants::SelectedCombos, std::vector<int>{5});
     setGap(2.0f);
     engine->step();
@@ -59,7 +58,6 @@ TEST_F(Combo, BoughtComboIsOfferedAndUsedFromTheComboButton) {
 }
 
 TEST_F(Combo, FarComboSprintsInAndPlaysOnArrival) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(5.0f);
     fillMeter();
     tap("ComboButton");
@@ -73,7 +71,6 @@ TEST_F(Combo, FarComboSprintsInAndPlaysOnArrival) {
 }
 
 TEST_F(Combo, NoOfferBelowTheLifeAndMeterThresholds) {
-    ASSERT_FALSE(HasFatalFailure());
     fillMeter();
     ASSERT_TRUE(comboButton()->activeSelf());
     GameConstants::enemyLife = 10.0f;
@@ -97,7 +94,6 @@ protected:
 };
 
 TEST_F(HumanImpact, ImpactStartsAfterTheDelayOfItsType) {
-    ASSERT_FALSE(HasFatalFailure());
     struct Case {
         int type;
         float delay;
@@ -127,7 +123,6 @@ TEST_F(HumanImpact, ImpactStartsAfterTheDelayOfItsType) {
 }
 
 TEST_F(HumanImpact, ImpactWhileDownStartsNothing) {
-    ASSERT_FALSE(HasFatalFailure());
     playerAnimation::Share->isDead = true;
     human->sendMessage("Impact", 21);
     runFor(0.1f);
@@ -137,7 +132,6 @@ TEST_F(HumanImpact, ImpactWhileDownStartsNothing) {
 // A hit whose attack state ends before its hit frame is dropped with that state: it cannot
 // land later with another exchange's damage.
 TEST_F(HumanImpact, PendingHitDiesWithItsAttackState) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     // The weapon idle holds "BlendValue" 20: a simple strike from it reaches no hit frame.
     platform::Animator* a = animator();
@@ -162,7 +156,6 @@ TEST_F(HumanImpact, PendingHitDiesWithItsAttackState) {
 }
 
 TEST_F(HumanImpact, StaminaLossBelowZeroPausesRegenerationForThreeSeconds) {
-    ASSERT_FALSE(HasFatalFailure());
     playerStatus* s = status();
     GameConstants::PLAYER_STAMINA_VALUE = 0.0f;
     s->stamina = 30.0f;
