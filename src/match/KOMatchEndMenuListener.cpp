@@ -40,16 +40,16 @@ std::string KOMatchEndMenuListener::resultLine() {
 
 void KOMatchEndMenuListener::writeCareerUnlock() {
     PlayerPrefs::setInt(std::to_string(GameConstants::EpisodeNumber) + "_Level_" + std::to_string(GameConstants::MapLevelNo + 1), 1);
-    PlayerPrefs::save();
     if (GameConstants::MapLevelNo > 9) {
         Log::info("Episode Complete");
         const int stored = PlayerPrefs::getInt("Episode", 1);
         if (stored == GameConstants::SelectedEpisode) {
             PlayerPrefs::setInt("Episode", stored + 1);
             PlayerPrefs::setInt(std::to_string(stored + 1) + "_Level_1", 1);
-            PlayerPrefs::save();
         }
     }
+    // One save for the whole unlock: a killed app keeps all of it or none.
+    PlayerPrefs::save();
 }
 
 void KOMatchEndMenuListener::Awake() {

@@ -8,6 +8,7 @@
 void LightFlash::Start() {
     renderer = getComponent<platform::Renderer>();
     if (!renderer) platform::Log::warning("LightFlash on " + name() + " has no renderer to colour");
+    if (colors.empty()) platform::Log::warning("LightFlash on " + name() + " has no colours: it keeps its own");
 }
 
 void LightFlash::Update() {

@@ -91,7 +91,7 @@ void QuickMatchEndMenuManager::EndMatchButtonClicked() {
 void QuickMatchEndMenuManager::RestartButtonClicked() {
     if (left_) return;
     left_ = true;
-    checkMoneyIntheBankMode();
+    // The same bracket match is played again and settled when that one ends.
     ControllerScript::LoadGamePlayScene();
     GoogleAllAds::interstitialAd("the match-end dialog's restart");
 }

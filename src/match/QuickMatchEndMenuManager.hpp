@@ -6,9 +6,9 @@
 // The match-end reward dialog of quick, daily-challenge, briefcase, career and tutorial
 // matches. As soon as it opens it counts the match ("MatchedPlayed"), and on a win the
 // victory ("MatchedWon") and the 40 win coins, plus the daily challenge's cash; it records
-// the result for the squad manager. Leaving settles the briefcase bracket's match (on every
-// way out, so a loss cannot be escaped), uses up one use of every combo on the way to the
-// menus, or restarts the match.
+// the result for the squad manager. Leaving for the menus (resume or end) settles the
+// briefcase bracket's match, so a loss cannot be escaped, and uses up one use of every combo;
+// restart plays the same match again, which is settled when it ends.
 class QuickMatchEndMenuManager : public platform::Behaviour {
 public:
     platform::Ref<platform::Label> coinLabel; // carries a CountingLabelScript

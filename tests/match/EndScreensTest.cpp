@@ -311,7 +311,7 @@ TEST_F(RewardDialog, APauseQuitIsCountedAsALossWithNoCoins) {
 }
 
 // Leaving for the menus uses up the combos; restart uses up nothing. In the briefcase mode
-// every way out settles the bracket match once.
+// both ways to the menus settle the bracket match, once.
 TEST_F(RewardDialog, LeavingUsesUpTheCombosAndSettlesTheBracket) {
     struct Case {
         const char* button;
@@ -326,7 +326,7 @@ TEST_F(RewardDialog, LeavingUsesUpTheCombosAndSettlesTheBracket) {
         {"RestartButton", Mode::QUICK_MATCH, 3, "Wrestling_Match", 0},
         {"EndMatchButton", Mode::CLASHMODE, 2, "MainMenuScene", 1},
         {"ResumeButton", Mode::CLASHMODE, 2, "MainMenuScene", 1},
-        {"RestartButton", Mode::CLASHMODE, 3, "Wrestling_Match", 1},
+        {"RestartButton", Mode::CLASHMODE, 3, "Wrestling_Match", 0}, // settled when the replay ends
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.mode == Mode::CLASHMODE ? " bracket" : ""));
