@@ -7,7 +7,9 @@
 #include "frontend/MenuManager.hpp"
 #include "match/CashScript.hpp"
 #include "match/CountingLabelScript.hpp"
+#include "match/SummaryMenuManager.hpp"
 #include "modes/ClashConstants.hpp"
+#include "modes/GameModeManager.hpp"
 #include "platform/core/Resources.hpp"
 #include "state/ComboData.hpp"
 #include "state/ManagerConstants.hpp"
@@ -392,6 +394,43 @@ TEST(CountingLabel, CountsOneAFrameAndBouncesAtTheEnd) {
         engine.step(1.0f / 60.0f);
     }
     platform::Log::setEcho(true);
+}
+
+TEST_F(EndScreens, TheOlderSummaryShowsItsBodyAfterTwoSecondsAndRoutesByTheModesManager) {
+    struct Case {
+        GameModeManager::GameMode mode;
+        bool halfTime;
+        const char* next; // "" : nothing
+    };
+    const Case cases[] = {
+        {GameModeManager::GameMode::QUICK_MATCH, false, "SubMenus/MatchEndMenu_Quick"},
+        {GameModeManager::GameMode::TOURNAMENT, false, "SubMenus/MatchEndMenu_Tournament"},
+        {GameModeManager::GameMode::WORLDCUP, false, ""},
+        {GameModeManager::GameMode::QUICK_MATCH, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameModeManager::mode = c.mode;
+        GameObject* summary = open("SubMenus/SummaryMenu");
+        summary->getComponent<SummaryMenuManager>()->isHalfTime = c.halfTime;
+        engine->step();
+        EXPECT_EQ(labelText("SummaryMenu/Body/Title"), "SUMMARY");
+        EXPECT_EQ(GameObject::find("SummaryMenu/Body/Content"), nullptr);
+        runFor(2.1f);
+        EXPECT_EQ(labelText("SummaryMenu/Body/Content/GoalsTeam1"), "0");
+        platform::Time::setTimeScale(0.3f);
+        platform::LogCapture log;
+        summary->sendMessage("continueButtonClicked");
+        engine->step();
+        if (*c.next) {
+            EXPECT_TRUE(log.containsPart(c.next));
+        } else {
+            EXPECT_FALSE(log.containsPart("SubMenus/"));
+        }
+        EXPECT_EQ(platform::Time::timeScale(), c.halfTime ? 1.0f : 0.3f);
+        EXPECT_EQ(GameObject::find("SummaryMenu"), nullptr);
+        platform::Time::setTimeScale(1.0f);
+    }
 }
 
 TEST_F(EndScreens, TheTutorialDialogTakesATapEveryOneAndAHalfSecondsThenOpensTheReward) {

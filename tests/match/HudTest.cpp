@@ -5,6 +5,7 @@
 #include "match/ScorerTimeHUD.hpp"
 #include "platform/services/AudioRecord.hpp"
 #include "platform/ui/Label.hpp"
+#include "state/ControllerScript.hpp"
 #include "state/PrefabsContainer.hpp"
 
 namespace fight_testing {
@@ -227,6 +228,33 @@ TEST_F(Hud, FacesOutsideTheListTakeTheNearestWithALogLine) {
         platform::destroy(copy->gameObject());
         engine->step();
     }
+}
+
+TEST_F(Hud, TeamNamesAndTheOpponentsBench) {
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(GameObject::find("HUD/Team1Name")->getComponent<platform::Label>()->text(),
+              ControllerScript::getTeamNameInt(ControllerScript::team1));
+    EXPECT_EQ(hud->enemyNameLabel->text(), "OPPONENTS");
+    EXPECT_FALSE(hud->enemySubstituteButton->activeSelf()) << "one opponent: no bench";
+
+    // Two opponents: each bench button shows its face and its member's life.
+    PrefabsContainer::instance->playerAvatars = {"w_1", "w_2", "w_3", "w_4"};
+    GameConstants::TotalPlayers = 2;
+    GameConstants::SetSelectedEnemy(0, 3);
+    GameConstants::SetSelectedEnemy(1, 1);
+    GameConstants::Enemies_Life[1] = 40.0f;
+    hud->enemySubstituteButton->setActive(true);
+    hud->gameObject()->setActive(false);
+    hud->gameObject()->setActive(true);
+    const auto child = [&](int k, int c) {
+        return hud->enemySubButtons[static_cast<std::size_t>(k)]->transform()->child(c)->gameObject()->getComponent<platform::Sprite>();
+    };
+    EXPECT_EQ(child(0, 1)->spriteName(), "w_4");
+    EXPECT_EQ(child(1, 1)->spriteName(), "w_2");
+    EXPECT_FLOAT_EQ(child(1, 2)->fillAmount(), 0.4f);
+    EXPECT_TRUE(hud->enemySubstituteButton->activeSelf());
+    EXPECT_TRUE(hud->joystick->activeSelf());
+    GameConstants::TotalPlayers = 1;
 }
 
 TEST(ScorerTime, TheClockLabelAdvancesOneShownSecondEveryTwo) {
