@@ -109,12 +109,12 @@ GameObject* buildCrowd() {
     AudienceSMB::registerType();
     GameObject* crowd = GameObject::create("Audience");
     crowd->addComponent<AudienceContrler>();
-    // Two rows of figures on the four sides: the front row on legacy clips, the back row
-    // on the crowd's animator.
+    // Two rows of figures on the four sides (two a row: the crowd costs every frame): the
+    // front row on legacy clips, the back row on the crowd's animator.
     const float sides[4][2] = {{0.0f, 6.5f}, {0.0f, -6.5f}, {6.5f, 0.0f}, {-6.5f, 0.0f}};
     int n = 0;
     for (const auto& side : sides) {
-        for (int i = -2; i <= 2; ++i) {
+        for (int i = -1; i <= 1; i += 2) {
             const bool alongX = side[0] == 0.0f;
             const float offset = 1.6f * static_cast<float>(i);
             GameObject* front = GameObject::create("Fan" + std::to_string(n++), crowd->transform());
