@@ -36,10 +36,12 @@ platform::Sprite* filled(const std::string& name, platform::Transform* parent, V
     return s;
 }
 
-// A refill panel standing closed at local x 151 off its resting place, with its buy button.
+// A refill panel in an area of its own, standing closed at local (151, 0, 0), with its buy
+// button; it slides to local (0, 0, 0) when opened.
 GameObject* refillPanel(const std::string& name, platform::Transform* parent, float y, HUDMenu* hud, const std::string& buy) {
-    GameObject* panel = node(name, parent);
-    panel->transform()->setLocalPosition({HUDMenu::kPanelClosedX, y, 0.0f});
+    GameObject* area = node(name + "Area", parent, {0.0f, y});
+    GameObject* panel = node(name, area->transform());
+    panel->transform()->setLocalPosition({HUDMenu::kPanelClosedX, 0.0f, 0.0f});
     picture("Background", panel->transform(), {}, {360.0f, 200.0f}, "panel_" + name);
     button("BuyButton", panel->transform(), {0.0f, -50.0f}, {200.0f, 70.0f}, hud, buy);
     return panel;

@@ -29,7 +29,11 @@ protected:
         engine->step();
         return hit;
     }
-    static float panelX(const platform::Ref<GameObject>& panel) { return panel->transform()->localPosition().x; }
+    static float panelX(const platform::Ref<GameObject>& panel) {
+        const platform::Vector3 at = panel->transform()->localPosition();
+        EXPECT_NEAR(at.y, 0.0f, 0.01f);
+        return at.x;
+    }
     HUDMenu* hud = nullptr;
 };
 
@@ -68,7 +72,7 @@ TEST_F(Hud, PaidRefillsTakeTheirPriceOrOpenTheDialogWithTheShortfall) {
         runFor(1.1f); // the panel slides in on real time while the match stands frozen
         EXPECT_NEAR(panelX(panel), HUDMenu::kPanelOpenX, 0.01f);
 
-        ASSERT_NE(tapHud(std::string("Refills/") + (c.life ? "EnergyWidget" : "StaminaWidget") + "/BuyButton"), nullptr);
+        ASSERT_NE(tapHud(std::string("Refills/") + (c.life ? "EnergyWidgetArea/EnergyWidget" : "StaminaWidgetArea/StaminaWidget") + "/BuyButton"), nullptr);
         EXPECT_EQ(GameConstants::getCoins(), c.balanceAfter);
         EXPECT_EQ(platform::PlayerPrefs::getInt("COINS_KEY", -1), c.balanceAfter);
         const bool dialog = GameObject::find("InsufficientAmoutDialog") != nullptr;
