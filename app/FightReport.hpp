@@ -2,11 +2,13 @@
 #include <iosfwd>
 #include <string>
 
-// Follows a fight from the outside and prints its course: every attack and landed hit with
-// the lives after it, the knock-out, the pin, the end of the count and the result, then the
-// way out: the summary, the reward dialog's payment (coins and the match counters it wrote)
-// and the arrival in the menu scene. It reads the match's shared state once per frame and
-// prints what changed, stamped with the simulated time of the match.
+// Follows a fight from the outside and prints its course: the warm-up's steps (the entrances,
+// the announcement, the hand-over), every attack and landed hit with the lives after it, the
+// knock-out, the pin, the end of the count, the camera's states from the knock-out on (with
+// the time scale of its slow-down) and the result, then the way out: the summary, the reward
+// dialog's payment (coins and the match counters it wrote) and the arrival in the menu scene.
+// It reads the match's shared state once per frame and prints what changed, stamped with the
+// simulated time of the match.
 class FightReport {
 public:
     explicit FightReport(std::ostream& out) : out_(out) {}
@@ -21,6 +23,8 @@ public:
 
 private:
     void line(const std::string& text);
+    void warmUp();
+    void camera();
 
     std::ostream& out_;
     void followTheWayOut();
@@ -35,4 +39,11 @@ private:
     float playerLife_ = 100.0f, enemyLife_ = 100.0f;
     bool playerDown_ = false, enemyDown_ = false, pinned_ = false, counted_ = false;
     int round_ = 0;
+    // The warm-up.
+    bool warmUpSeen_ = false, playersWalk_ = false, opponentsShown_ = false, opponentsWalk_ = false, announced_ = false,
+         handedOver_ = false;
+    // The camera from the knock-out on.
+    int cameraState_ = -1;
+    bool slowingDown_ = false;
+    float lowestScale_ = 1.0f;
 };

@@ -18,7 +18,8 @@ TEST(FightEnd, TheRunEndsInTheMenusWithTheCoinsAndCountersPaid) {
     const auto dir = std::filesystem::temp_directory_path() / ("wrestling-fight-end-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     bool sawWin = false, sawLoss = false;
-    for (std::uint64_t seed : {1u, 3u}) {
+    // Seeds until both a won and a lost fight have been followed out.
+    for (std::uint64_t seed = 1; seed <= 12 && !(sawWin && sawLoss); ++seed) {
         SCOPED_TRACE(seed);
         Options o;
         o.dataDir = dir / std::to_string(seed);
@@ -57,7 +58,7 @@ TEST(FightEnd, TheRunEndsInTheMenusWithTheCoinsAndCountersPaid) {
         EXPECT_EQ(store.getInt("MatchedPlayed", 0), 1);
         EXPECT_EQ(store.getInt("MatchedWon", 0), won ? 1 : 0);
     }
-    EXPECT_TRUE(sawWin && sawLoss) << "seed 1 is a win, seed 3 a loss";
+    EXPECT_TRUE(sawWin && sawLoss) << "the pilot wins some fights and loses some";
     std::filesystem::remove_all(dir);
     platform::Log::setEcho(true);
 }

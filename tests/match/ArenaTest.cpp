@@ -144,6 +144,7 @@ TEST_F(Briefcase, TheFirstTouchAfterThirtySecondsTakesThePrizeAndEndsTheMatch) {
     human->transform()->setLocalEulerAngles({20.0f, 0.0f, 0.0f}); // leaning into the climb
     AudioRecord::clear();
     ASSERT_TRUE(runUntil([&] { return prize->taken(); }, 0.2f)) << "taken once the collider is on at 30 s";
+    const float touchedAt = platform::Time::time();
     EXPECT_NEAR(human->transform()->localEulerAngles().x, 0.0f, 0.01f) << "the climb's tilt goes";
     EXPECT_EQ(lm->briefcaseTakenBy, "player");
 
@@ -169,10 +170,10 @@ TEST_F(Briefcase, TheFirstTouchAfterThirtySecondsTakesThePrizeAndEndsTheMatch) {
     EXPECT_FALSE(lm->gameFinished);
     runFor(0.2f); // 4.1 s: handed to the driver
     EXPECT_TRUE(lm->gameFinished);
-    runFor(1.8f); // 5.9 s
-    EXPECT_EQ(GameObject::find("KoMatchSummary"), nullptr);
-    runFor(0.2f); // 6.1 s: the knock-out summary, the player's win though nobody is down
-    EXPECT_NE(GameObject::find("KoMatchSummary"), nullptr);
+    // The knock-out summary 2 s of game time later, 6 s after the touch (the camera's
+    // knock-out view slows the game down meanwhile), with the player's win though nobody is down.
+    ASSERT_TRUE(runUntil([] { return GameObject::find("KoMatchSummary") != nullptr; }, 30.0f));
+    EXPECT_NEAR(platform::Time::time() - touchedAt, 6.0f, 0.1f);
     EXPECT_EQ(GameConstants::winner, GameConstants::Winner::PLAYER);
     EXPECT_EQ(lm->matchResults, "you win by knockout.");
     EXPECT_EQ(bells(), 1) << "one bell for one grab";
@@ -190,7 +191,7 @@ TEST_F(Briefcase, TheOpponentsTouchTurnsThePlayerAndTheOpponentWins) {
     runFor(1.0f);
     EXPECT_EQ(prize->transform()->parent(), enemyGrip->transform());
     EXPECT_NEAR(platform::Mathf::deltaAngle(heading, human->transform()->eulerAngles().y), -90.0f, 0.5f);
-    runFor(5.1f);
+    ASSERT_TRUE(runUntil([] { return GameObject::find("KoMatchSummary") != nullptr; }, 30.0f));
     EXPECT_EQ(GameConstants::winner, GameConstants::Winner::AI);
 }
 
