@@ -7,6 +7,7 @@
 #include "content/Content.hpp"
 #include "match/AutoStretchSprite.hpp"
 #include "match/GroundTextures.hpp"
+#include "match/IgnoreCollision.hpp"
 #include "match/LightFlash.hpp"
 #include "match/QovRandomizeTransform.hpp"
 #include "match/QovRemoveAfterDistance.hpp"
@@ -19,7 +20,11 @@
 #include "platform/core/Screen.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/render/Camera.hpp"
+#include "state/GameConstants.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace {
@@ -200,6 +205,33 @@ TEST_F(Dressing, ARandomizedDecorationDrawsEachScaleAxisInItsRange) {
         engine.step(1.0f / 60.0f);
     }
     EXPECT_TRUE(differs) << "a uniform scale shares the range, not the value";
+}
+
+TEST_F(Dressing, TheCollisionFilterLetsTheTwoFightersThroughAndSaysSoAgainOnceTheFightHasStarted) {
+    const auto fighter = [](const std::string& name) {
+        GameObject* g = GameObject::create(name);
+        return g->addComponent<platform::CharacterController>();
+    };
+    auto* one = fighter("One");
+    auto* two = fighter("Two");
+    auto* referee = fighter("Referee");
+    GameObject* steps = GameObject::create("Steps");
+    auto* box = steps->addComponent<platform::BoxCollider>();
+    auto* filter = steps->addComponent<IgnoreCollision>();
+    filter->player = {one->gameObject(), two->gameObject()};
+    GameConstants::isGameStarted = false;
+    engine.step(1.0f / 60.0f);
+    EXPECT_TRUE(platform::Physics::getIgnoreCollision(*box, *one));
+    EXPECT_TRUE(platform::Physics::getIgnoreCollision(*box, *two));
+    EXPECT_FALSE(platform::Physics::getIgnoreCollision(*box, *referee));
+
+    platform::Physics::ignoreCollision(*box, *one, false);
+    engine.step(1.0f / 60.0f);
+    EXPECT_FALSE(platform::Physics::getIgnoreCollision(*box, *one)) << "before the fight it is said once";
+    GameConstants::isGameStarted = true;
+    engine.step(1.0f / 60.0f);
+    EXPECT_TRUE(platform::Physics::getIgnoreCollision(*box, *one)) << "every frame once the fight has started";
+    GameConstants::isGameStarted = false;
 }
 
 } // namespace
