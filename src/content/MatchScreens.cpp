@@ -51,6 +51,13 @@ platform::ProgressBar* bar(const std::string& name, platform::Transform* parent,
 
 void buildPauseMenu(GameObject& root) {
     auto* menu = root.addComponent<PauseMenuListener>();
+    rootPanel(root, kDialogDepth);
+    // A dim shade over the whole screen takes the taps meant for the frozen match below (the
+    // HUD's pause button among them).
+    platform::Sprite* shade = picture("Shade", root.transform(), {}, {1920.0f, 1080.0f}, "shade");
+    shade->setColor(platform::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    shade->setDepth(-1);
+    shade->gameObject()->addComponent<platform::TapCollider>();
     GameObject* b = body(root);
     platform::Transform* t = b->transform();
     label("Title", t, {0.0f, 300.0f}, kLine, "PAUSED");

@@ -150,6 +150,14 @@ TEST_F(Pause, PausingFreezesTheMatchAndSwapsTheCrowdForTheMusic) {
     const int second = lm->currentSecond;
     runFor(2.0f);
     EXPECT_EQ(lm->currentSecond, second) << "the clock stands";
+
+    // The match below takes no taps: the HUD's pause button opens no second menu.
+    platform::UIInput::tap(platform::UIInput::screenPoint(*GameObject::find("HUD/PauseButton")));
+    engine->step();
+    engine->step();
+    int menus = 0;
+    for (GameObject* g : GameObject::activeObjectsSnapshot()) menus += g->name() == "PauseMenu";
+    EXPECT_EQ(menus, 1);
 }
 
 // Resume gives full speed (also after a pause in slow motion) and puts the controls back as
