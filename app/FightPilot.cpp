@@ -105,13 +105,12 @@ void FightPilot::letGo() {
 }
 
 bool FightPilot::leaveTheMatch() {
-    // The round break's resume, the summary's continue and the reward dialog's way back to
+    // The round break's resume, the summaries' continue and the reward dialog's way back to
     // the menus, once each shows.
-    for (const char* handler : {"resumeButtonClicked", "QuitMatchButtonClicked", "ResumeButtonClicked"}) {
-        GameObject* button = buttonFor(handler);
-        if (button && button->activeInHierarchy()) {
-            tapButton(handler);
-            return true;
+    for (const char* path : {"RoundUpScoringMenu/Body/ResumeButton", "KoMatchSummary/Body/ContinueButton",
+                             "MatchSummary/Body/ContinueButton", "QuickMatchEndMenuManager/Body/ResumeButton"}) {
+        if (GameObject* button = GameObject::find(path)) {
+            return platform::UIInput::tap(platform::UIInput::screenPoint(*button)) != nullptr;
         }
     }
     return false;
@@ -125,9 +124,14 @@ void FightPilot::beforeFrame() {
             pressButton(kUnblock, false);
             guarding_ = false;
         }
-        leaveTheMatch();
+        // Only a round break or a decided match puts up a screen to tap on (looking for one
+        // every frame of the warm-up would cost more than the fight).
+        if (foughtYet_ && (GameConstants::isRoundOver || GameConstants::winStatus != GameConstants::WinStatus::NONE)) {
+            leaveTheMatch();
+        }
         return;
     }
+    foughtYet_ = true;
     GameObject* human = GameObject::findWithTag("MyPlayer");
     GameObject* opponent = GameObject::findWithTag("OponentTeam");
     if (!human || !opponent) return;

@@ -42,6 +42,7 @@ private:
     float nextTap_ = 0.0f;
     bool attackSeen_ = false;
     bool waitingForFree_ = true;
+    bool foughtYet_ = false; // the fight has started (the warm-up is over)
     int taps_ = 0;
     int guards_ = 0;
 };

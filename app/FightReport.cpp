@@ -72,6 +72,9 @@ std::string scale(float v) {
 } // namespace
 
 void FightReport::warmUp() {
+    // Once the warm-up has handed over there is nothing more to follow (and no screen to
+    // look for every frame).
+    if (handedOver_) return;
     const auto* screen = platform::GameObject::findObjectOfType<WarmUpPlayersMenuManager>();
     if (screen && !warmUpSeen_) {
         warmUpSeen_ = true;
