@@ -128,9 +128,9 @@ GameObject* buildMatchHud() {
     menu->totalCoinsWidget = coins;
     menu->continueButtonWidget = button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton");
 
-    // Developer buttons.
-    button("EnergyButton", h, {-880.0f, -480.0f}, {60.0f, 60.0f}, menu, "energyButton");
-    button("StaminaButton", h, {-800.0f, -480.0f}, {60.0f, 60.0f}, menu, "staminaButton");
+    // Developer buttons, out of the joystick's and the attack buttons' way.
+    button("EnergyButton", h, {920.0f, 160.0f}, {60.0f, 60.0f}, menu, "energyButton");
+    button("StaminaButton", h, {920.0f, 80.0f}, {60.0f, 60.0f}, menu, "staminaButton");
 
     GameObject* pause = node("PauseButton", h, {-880.0f, 350.0f});
     pause->addComponent<platform::Sprite>()->setSize({80.0f, 80.0f});
