@@ -129,8 +129,8 @@ GameObject* buildMatchHud() {
     menu->continueButtonWidget = button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton");
 
     // Developer buttons, out of the joystick's and the attack buttons' way.
-    button("EnergyButton", h, {920.0f, 160.0f}, {60.0f, 60.0f}, menu, "energyButton");
-    button("StaminaButton", h, {920.0f, 80.0f}, {60.0f, 60.0f}, menu, "staminaButton");
+    button("EnergyButton", h, {920.0f, -60.0f}, {60.0f, 60.0f}, menu, "energyButton");
+    button("StaminaButton", h, {920.0f, -140.0f}, {60.0f, 60.0f}, menu, "staminaButton");
 
     GameObject* pause = node("PauseButton", h, {-880.0f, 350.0f});
     pause->addComponent<platform::Sprite>()->setSize({80.0f, 80.0f});
