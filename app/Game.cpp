@@ -14,12 +14,16 @@
 #include "FightPilot.hpp"
 #include "FightReport.hpp"
 #include "ScriptFile.hpp"
+#include "WrestlerCaption.hpp"
 #include "content/Content.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/render/GameWindow.hpp"
+#include "platform/render/OffscreenPicture.hpp"
+#include "platform/render/SceneRenderer.hpp"
 #include "platform/services/Files.hpp"
 
 namespace {
@@ -78,6 +82,33 @@ std::unique_ptr<DataFolderLock> takeDataFolder(const std::filesystem::path& data
     return lock;
 }
 
+// Why a screenshot cannot be written to file, or nothing when it can (checked before the run,
+// so that a long run does not end in a lost picture).
+std::string screenshotProblem(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "it is a folder";
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return "there is no folder " + folder.string();
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + " cannot be written";
+    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0) return "the file cannot be written";
+    return "";
+}
+
+// Draws the current frame off-screen at the given size and writes it as a PNG.
+bool saveScreenshot(const std::filesystem::path& file, int width, int height, std::ostream& err) {
+    platform::OffscreenPicture picture(width, height);
+    std::string why = picture.error();
+    if (picture.renderer()) {
+        platform::SceneRenderer scene(picture.renderer());
+        scene.caption = wrestlerCaption;
+        scene.draw();
+        if (picture.savePng(file, why)) return true;
+    }
+    err << "wrestling: cannot write the screenshot " << file.string() << ": " << why << "\n";
+    return false;
+}
+
 } // namespace
 
 void requestStop() { g_stop = true; }
@@ -102,13 +133,33 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
+    if (!options.screenshot.empty()) {
+        if (const std::string why = screenshotProblem(options.screenshot); !why.empty()) {
+            err << "wrestling: cannot write the screenshot " << options.screenshot.string() << ": " << why << "\n";
+            return 2;
+        }
+    }
+    const int width = options.window ? options.window->first : 1280;
+    const int height = options.window ? options.window->second : 720;
     const std::unique_ptr<DataFolderLock> lock = takeDataFolder(dataDir, err);
     if (!lock) {
         return 1;
     }
 
+    // The window: only with a display, and not for a run that makes a screenshot.
+    std::unique_ptr<platform::GameWindow> window;
+    if (!options.headless && options.screenshot.empty() && platform::GameWindow::displayAvailable()) {
+        window = std::make_unique<platform::GameWindow>("Wrestling", width, height);
+        if (!window->open()) {
+            err << "wrestling: " << window->error() << "; running headless\n";
+            window.reset();
+        } else {
+            window->scene().caption = wrestlerCaption;
+        }
+    }
+
     const bool fightRun = options.startScene == kMatchScene;
-    if (!options.frames && !fightRun) {
+    if (!window && !options.frames && !fightRun) {
         const std::string where = options.startScene.empty() ? "at the main menu" : "at the scene " + options.startScene;
         err << "wrestling: running headless (nothing is drawn) " << where
             << " until stopped (Ctrl-C). To play one fight: --start-scene Wrestling_Match; to drive the input: "
@@ -150,6 +201,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             scriptStarted = true;
         }
         if (pilot) pilot->beforeFrame();
+        // The desktop's input reaches the game in this frame's input step, as the phone's does.
+        if (window && !window->pumpEvents()) break;
 
         engine.step(kFrame);
         ++frame;
@@ -170,14 +223,16 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
                 break;
             }
         }
-        if (options.realtime) {
+        if (window) window->present();
+        if (options.realtime || window) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
     }
+    const bool pictured = options.screenshot.empty() || saveScreenshot(options.screenshot, width, height, err);
     engine.quit();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << "frames: " << frame << ", simulated: " << frame * static_cast<double>(kFrame) << " s, real: " << real
         << " s\n";
-    return 0;
+    return pictured ? 0 : 2;
 }

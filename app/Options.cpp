@@ -20,11 +20,15 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
     return "usage: wrestling [options]\n"
-           "Runs the game headless (nothing is drawn or heard). Without --frames it runs until stopped\n"
-           "(Ctrl-C); --start-scene Wrestling_Match plays one fight and ends at its result.\n"
+           "Opens the game's window when a display is there (mouse: the finger; keys: the phone's keys,\n"
+           "Escape is Back; closing the window quits) and runs at 60 frames a second; otherwise, or with\n"
+           "--headless, runs headless (nothing is drawn or heard) as fast as it can. Without --frames it\n"
+           "runs until stopped (window closed, Ctrl-C); --start-scene Wrestling_Match plays one fight and\n"
+           "ends at its result.\n"
            "Standard output: the scenes loaded and the fight report. Standard error: the game log, notices\n"
            "and errors. Exit status: 0 the run ended; 1 the data folder cannot be used (another game uses\n"
-           "it, or it cannot be written); 2 a bad command line, scene name or script.\n"
+           "it, or it cannot be written); 2 a bad command line, scene name, script,\n"
+           "window size or screenshot file.\n"
            "  --data-dir DIR   folder for saved progress (default: " + defaultDataDir().string() + ")\n"
            "  --seed N         seed of the random source (default 0)\n"
            "  --frames N       stop after N frames of 1/60 s\n"
@@ -32,6 +36,9 @@ std::string usage() {
            "  --start-scene NAME  after the boot defaults, start at the scene NAME (e.g. Wrestling_Match)\n"
            "  --script FILE    drive the input from FILE instead of the pilot (format in the README)\n"
            "  --log LEVEL      game log on standard error from LEVEL up: error, warning (default), info, debug\n"
+           "  --headless       no window, even with a display\n"
+           "  --window WxH     the window's size in pixels (default 1280x720), also the screenshot's\n"
+           "  --screenshot FILE  draw the run's last frame off-screen to FILE (PNG); needs no display\n"
            "  --help           show this text\n";
 }
 
@@ -89,6 +96,26 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.script = v;
+        } else if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--window") {
+            if (!value(v)) return r;
+            const std::size_t x = v.find('x');
+            int w = 0;
+            int h = 0;
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                r.error = "--window takes a size WxH, each from 64 to 8192 pixels (e.g. 1280x720), not '" + v + "'";
+                return r;
+            }
+            r.options.window = std::make_pair(w, h);
+        } else if (a == "--screenshot") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--screenshot needs a file";
+                return r;
+            }
+            r.options.screenshot = v;
         } else if (a == "--log") {
             if (!value(v)) return r;
             using platform::LogLevel;

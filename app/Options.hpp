@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.hpp"
@@ -16,6 +17,9 @@ struct Options {
     bool help = false;
     std::string startScene;          // empty: the boot scene hands over to the menu as usual
     std::filesystem::path script;    // empty: a scene that needs a player's hands gets the pilot
+    bool headless = false;           // never open a window
+    std::optional<std::pair<int, int>> window; // the window's (and screenshot's) size; default 1280 x 720
+    std::filesystem::path screenshot; // empty: none; else the last frame is drawn off-screen to this PNG
     platform::LogLevel logLevel = platform::LogLevel::Warning; // the game log's lines shown on standard error
 };
 

@@ -7,6 +7,7 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/MenuManager.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -28,6 +29,10 @@ void buildMainMenuScene() {
     menu::picture("Background", ui->transform(), {}, {1920.0f, 1080.0f}, "MenuBackground");
     platform::instantiate(platform::Resources::loadTemplate("SubMenus/HeaderNew"));
     GameObject::create("MenuManager")->addComponent<MenuManager>();
+    // The menu scene's camera, on the wrestler shown beside the menus.
+    GameObject* camera = GameObject::create("Menu Camera");
+    camera->transform()->setPosition({0.0f, 1.6f, -6.0f});
+    camera->addComponent<platform::Camera>();
     // Where the entrance screen shows its previews; child 0 is the camera's pose for them.
     GameObject* entrance = GameObject::create("EntranceTarget");
     entrance->setTag("EntranceTarget");

@@ -5,6 +5,7 @@
 #include "match/CameraScript.hpp"
 #include "match/ChaseCamera.hpp"
 #include "match/MovementCameraFocus.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 
@@ -15,6 +16,7 @@ void buildCameraRig() {
     GameObject* camera = GameObject::create("Main Camera");
     camera->setTag("MainCamera");
     camera->transform()->setPosition({0.0f, 5.0f, -10.0f});
+    camera->addComponent<platform::Camera>();
     auto* follow = camera->addComponent<CameraScript>();
 
     GameObject* movement = GameObject::create("MovementFocus");

@@ -12,6 +12,7 @@
 #include "match/EntranceSMB.hpp"
 #include "match/MenuIdleSMB.hpp"
 #include "match/PlayerInstantiationScript.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
@@ -131,6 +132,7 @@ void buildStaging() {
 
     GameObject* camera = GameObject::create("EntranceCamera", stage->transform());
     camera->transform()->setPosition({0.0f, 5.0f, kStartZ - 10.0f});
+    camera->addComponent<platform::Camera>();
     camera->addComponent<EntranceCamera>();
 }
 

@@ -10,6 +10,7 @@
 #include "match/CutSceneEndManager.hpp"
 #include "match/CutSceneManager.hpp"
 #include "match/TutorialMenuManager.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/input/Joystick.hpp"
@@ -110,6 +111,7 @@ void buildTutorialCutScene() {
     glide->onFinished.add(marker, "cutSceneFinished");
     GameObject* camera = GameObject::create("CutSceneCamera", holder->transform());
     camera->transform()->setPosition({0.0f, 5.0f, 10.0f});
+    camera->addComponent<platform::Camera>();
     camera->addComponent<CutSceneCamera>()->target = focus->transform();
 
     GameObject* end = GameObject::create("CutSceneEnd");

@@ -1,0 +1,91 @@
+#include "platform/render/FontCache.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include "platform/core/Log.hpp"
+
+namespace platform {
+
+namespace {
+constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+} // namespace
+
+FontCache::FontCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+FontCache::~FontCache() {
+    for (auto& [key, entry] : lines_) {
+        if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
+    }
+    for (auto& [key, f] : fonts_) {
+        if (f) TTF_CloseFont(f);
+    }
+    if (ready_) TTF_Quit();
+}
+
+bool FontCache::ready() {
+    if (!opened_) {
+        opened_ = true;
+        if (!std::filesystem::exists(kRegular)) {
+            Log::error(std::string("Renderer: no font at ") + kRegular + " (install fonts-dejavu-core): texts are not drawn");
+        } else if (TTF_Init() != 0) {
+            Log::error(std::string("Renderer: the font library did not start: ") + TTF_GetError());
+        } else {
+            ready_ = true;
+        }
+    }
+    return ready_;
+}
+
+TTF_Font* FontCache::font(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const char* file = bold && std::filesystem::exists(kBold) ? kBold : kRegular;
+    TTF_Font* f = TTF_OpenFont(file, pixelSize);
+    if (!f) Log::error(std::string("Renderer: cannot open the font ") + file + ": " + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+FontCache::Line FontCache::line(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty() || !ready()) return {};
+    pixelSize = std::clamp(pixelSize, 6, 160);
+    auto key = std::make_tuple(text, pixelSize, bold);
+    auto it = lines_.find(key);
+    if (it != lines_.end()) {
+        it->second.used = true;
+        return it->second.line;
+    }
+    Line made;
+    if (TTF_Font* f = font(pixelSize, bold)) {
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (surface) {
+            made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            made.width = surface->w;
+            made.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    lines_[std::move(key)] = Entry{made, true};
+    return made;
+}
+
+void FontCache::endFrame() {
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (!it->second.used) {
+            if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
+            it = lines_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/render/OffscreenPicture.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+namespace platform {
+
+OffscreenPicture::OffscreenPicture(int width, int height) : width_(width), height_(height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface_) {
+        error_ = std::string("cannot make a picture of ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                 SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) error_ = std::string("cannot draw off-screen: ") + SDL_GetError();
+}
+
+OffscreenPicture::~OffscreenPicture() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Color32 OffscreenPicture::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool OffscreenPicture::savePng(const std::filesystem::path& file, std::string& why) const {
+    if (!surface_) {
+        why = error_;
+        return false;
+    }
+    // Opaque, row by row, whatever the surface's pitch.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+        std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * width_ * 4;
+        std::memcpy(out, row, static_cast<std::size_t>(width_) * 4);
+        for (int x = 0; x < width_; ++x) out[x * 4 + 3] = 255;
+    }
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct Sink {
+        std::FILE* file;
+        bool failed = false;
+    } sink{f};
+    auto write = [](void* context, void* data, int size) {
+        auto* out = static_cast<Sink*>(context);
+        if (std::fwrite(data, 1, static_cast<std::size_t>(size), out->file) != static_cast<std::size_t>(size)) out->failed = true;
+    };
+    const int ok = stbi_write_png_to_func(write, &sink, width_, height_, 4, rgba.data(), width_ * 4);
+    const bool flushed = !sink.failed && std::fflush(f) == 0 && !std::ferror(f);
+    const bool closed = std::fclose(f) == 0;
+    if (!ok || !flushed || !closed) {
+        why = "the picture could not be written whole";
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

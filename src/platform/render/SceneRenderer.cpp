@@ -1,0 +1,565 @@
+#include "platform/render/SceneRenderer.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+
+#include "platform/animation/Animator.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/input/Joystick.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/SphereCollider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/FontCache.hpp"
+#include "platform/services/Texture.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Panel.hpp"
+#include "platform/ui/RawImage.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/TapCollider.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/TextureWidget.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "platform/ui/UIInput.hpp"
+#include "platform/ui/Widget.hpp"
+
+namespace platform {
+
+namespace {
+
+// The palette: readable on the dark backdrop, team colours far apart.
+const Color kSky{0.10f, 0.12f, 0.19f, 1.0f};
+const Color kSkyLow{0.20f, 0.23f, 0.32f, 1.0f};
+const Color kHuman{0.22f, 0.52f, 0.96f, 1.0f};
+const Color kOpponent{0.92f, 0.27f, 0.25f, 1.0f};
+const Color kHumanBench{0.50f, 0.70f, 1.00f, 1.0f};
+const Color kOpponentBench{1.00f, 0.60f, 0.55f, 1.0f};
+const Color kRopes{0.96f, 0.96f, 0.98f, 0.28f};
+const Color kCanvas{0.86f, 0.87f, 0.90f, 1.0f};
+const Color kApron{0.28f, 0.30f, 0.38f, 1.0f};
+const Color kProp{0.96f, 0.76f, 0.22f, 1.0f};
+const Color kLadder{0.66f, 0.48f, 0.30f, 1.0f};
+const Color kOther{0.60f, 0.63f, 0.68f, 1.0f};
+const Color kButton{0.16f, 0.44f, 0.86f, 1.0f};
+const Color kFocus{1.00f, 0.86f, 0.25f, 1.0f};
+const Color kPictures[] = {
+    {0.20f, 0.62f, 0.58f, 1.0f}, {0.55f, 0.36f, 0.78f, 1.0f}, {0.90f, 0.55f, 0.20f, 1.0f}, {0.30f, 0.55f, 0.30f, 1.0f},
+    {0.75f, 0.30f, 0.45f, 1.0f}, {0.25f, 0.40f, 0.65f, 1.0f}, {0.62f, 0.58f, 0.25f, 1.0f}, {0.38f, 0.42f, 0.50f, 1.0f},
+};
+const Vector3 kLight = glm::normalize(Vector3{0.35f, 1.0f, -0.45f});
+
+SDL_Color toSdl(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::clamp01(v) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Color scaled(const Color& c, float k, float alpha = 1.0f) { return {c.r * k, c.g * k, c.b * k, c.a * alpha}; }
+
+Color mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The colour of a solid by the team or tag of the object or its nearest tagged ancestor,
+// then by the ring part its name says.
+Color solidColor(const GameObject& object) {
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        const GameObject& g = *t->gameObject();
+        const std::string& tag = g.tag();
+        if (tag == "MyPlayer") return kHuman;
+        if (tag == "OponentTeam") return kOpponent;
+        if (tag == "SubstitutePlayer") return kHumanBench;
+        if (tag == "SubstituteEnemy") return kOpponentBench;
+        if (tag == "wall") return kRopes;
+        if (tag == "PickUp") return kProp;
+        if (tag == "Stair") return kLadder;
+        const std::string& name = g.name();
+        if (name.find("Apron") != std::string::npos) return kApron;
+        if (name == "Canvas" || name == "Ring") return kCanvas;
+    }
+    return kOther;
+}
+
+bool untinted(const Color& c) { return c.r > 0.97f && c.g > 0.97f && c.b > 0.97f; }
+
+bool contains(const std::string& s, const char* part) {
+    std::string lower(s);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return lower.find(part) != std::string::npos;
+}
+
+// An untinted picture has no art to show: its colour comes from what its name says it is.
+Color pictureColor(const std::string& name, const Vector2& size) {
+    if (contains(name, "shade") || contains(name, "overlay")) return {0.0f, 0.0f, 0.0f, 0.55f};
+    if (contains(name, "btn") || contains(name, "button")) return kButton;
+    if (size.x >= 0.75f * SceneRenderer::kCanvasWidth && size.y >= 0.75f * SceneRenderer::kCanvasHeight) return kSkyLow;
+    if (contains(name, "fill") || contains(name, "bar") || contains(name, "life")) return {0.30f, 0.80f, 0.40f, 1.0f};
+    if (contains(name, "bg") || contains(name, "back") || contains(name, "panel") || contains(name, "frame"))
+        return {0.16f, 0.19f, 0.28f, 0.92f};
+    const std::size_t h = std::hash<std::string>{}(name);
+    return kPictures[h % (sizeof(kPictures) / sizeof(kPictures[0]))];
+}
+
+// "btn_PlayButton" or "PlayButton" as "Play"; "shop_gym" as "shop gym".
+std::string buttonName(std::string name) {
+    if (contains(name, "btn_") && name.size() > 4 && contains(name.substr(0, 4), "btn_")) name.erase(0, 4);
+    const std::string tail = "Button";
+    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+        name.erase(name.size() - tail.size());
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '_') {
+            out += ' ';
+        } else {
+            if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(name[i - 1])))
+                out += ' ';
+            out += c;
+        }
+    }
+    return out;
+}
+
+int panelDepth(const GameObject& g) {
+    auto* p = g.getComponentInParent<Panel>();
+    return p ? p->depth() : 0;
+}
+
+// A solid, as world-space triangles.
+struct Triangle {
+    Vector3 a, b, c;
+};
+
+void boxTriangles(const Transform& t, const Vector3& centre, const Vector3& size, std::vector<Triangle>& out) {
+    // Each face split into cells about a metre across, so that back-to-front order holds
+    // between a wide wall and what stands near it.
+    const Vector3 h = size * 0.5f;
+    const Vector3 world = t.lossyScale() * size;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        const int nu = std::clamp(static_cast<int>(std::ceil(std::fabs(world[u]))), 1, 8);
+        const int nv = std::clamp(static_cast<int>(std::ceil(std::fabs(world[v]))), 1, 8);
+        for (int side = -1; side <= 1; side += 2) {
+            auto at = [&](int i, int j) {
+                Vector3 p = centre;
+                p[axis] += static_cast<float>(side) * h[axis];
+                p[u] += -h[u] + size[u] * static_cast<float>(i) / static_cast<float>(nu);
+                p[v] += -h[v] + size[v] * static_cast<float>(j) / static_cast<float>(nv);
+                return t.transformPoint(p);
+            };
+            for (int i = 0; i < nu; ++i) {
+                for (int j = 0; j < nv; ++j) {
+                    out.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+                    out.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+                }
+            }
+        }
+    }
+}
+
+// A capsule along its axis (0 x, 1 y, 2 z); a sphere is one with no straight part.
+void capsuleTriangles(const Transform& t, const Vector3& centre, float radius, float height, int direction,
+                      std::vector<Triangle>& out) {
+    constexpr int kAround = 12;
+    constexpr int kHalfRings = 3;
+    const float straight = std::max(0.0f, height * 0.5f - radius);
+    std::vector<std::vector<Vector3>> rings;
+    auto ringAt = [&](float latitude, float shift) {
+        std::vector<Vector3> r;
+        for (int k = 0; k < kAround; ++k) {
+            const float lon = 2.0f * Mathf::PI * static_cast<float>(k) / kAround;
+            const float across = std::cos(latitude) * radius;
+            Vector3 local{across * std::cos(lon), std::sin(latitude) * radius + shift, across * std::sin(lon)};
+            if (direction == 0) local = {local.y, local.x, local.z};
+            if (direction == 2) local = {local.x, local.z, local.y};
+            r.push_back(t.transformPoint(centre + local));
+        }
+        rings.push_back(std::move(r));
+    };
+    for (int i = kHalfRings; i >= 0; --i) ringAt(0.5f * Mathf::PI * static_cast<float>(i) / kHalfRings, straight);
+    for (int i = 0; i <= kHalfRings; ++i) ringAt(-0.5f * Mathf::PI * static_cast<float>(i) / kHalfRings, -straight);
+    for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+        for (int k = 0; k < kAround; ++k) {
+            const int n = (k + 1) % kAround;
+            const Vector3& a = rings[i][k];
+            const Vector3& b = rings[i][n];
+            const Vector3& c = rings[i + 1][n];
+            const Vector3& d = rings[i + 1][k];
+            if (glm::length(a - b) > 1e-5f) out.push_back({a, b, c});
+            if (glm::length(c - d) > 1e-5f) out.push_back({a, c, d});
+        }
+    }
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), fonts_(std::make_unique<FontCache>(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.second);
+}
+
+void SceneRenderer::measure() {
+    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 || width_ < 1 || height_ < 1) {
+        width_ = 1;
+        height_ = 1;
+    }
+    scale_ = std::min(static_cast<float>(width_) / kCanvasWidth, static_cast<float>(height_) / kCanvasHeight);
+    offsetX_ = (static_cast<float>(width_) - kCanvasWidth * scale_) * 0.5f;
+    offsetY_ = (static_cast<float>(height_) - kCanvasHeight * scale_) * 0.5f;
+}
+
+Vector2 SceneRenderer::toCanvas(Vector2 pixel) const {
+    return {(pixel.x - offsetX_) / scale_, (static_cast<float>(height_) - pixel.y - offsetY_) / scale_};
+}
+
+Vector2 SceneRenderer::toPixel(Vector2 canvas) const {
+    return {offsetX_ + canvas.x * scale_, static_cast<float>(height_) - (offsetY_ + canvas.y * scale_)};
+}
+
+std::optional<Vector2> SceneRenderer::project(const Vector3& world) const {
+    const Camera* camera = Camera::active();
+    if (!camera) return std::nullopt;
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(height_);
+    const Vector3 p = camera->worldToScreenPoint(world, w, h);
+    if (p.z < camera->nearClipPlane) return std::nullopt;
+    return Vector2{p.x, h - p.y};
+}
+
+void SceneRenderer::draw() {
+    measure();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(height_);
+    fillRect(0.0f, 0.0f, w, h, kSky, kSkyLow);
+    if (Engine::currentOrNull()) {
+        drawWorld();
+        drawScreens();
+    }
+    flush();
+    fonts_->endFrame();
+}
+
+void SceneRenderer::flush() {
+    if (batch_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+}
+
+void SceneRenderer::fillRect(float x0, float y0, float x1, float y1, Color top, Color bottom) {
+    const SDL_Color t = toSdl(top);
+    const SDL_Color b = toSdl(bottom);
+    const SDL_Vertex v[6] = {{{x0, y0}, t, {0, 0}}, {{x1, y0}, t, {0, 0}}, {{x1, y1}, b, {0, 0}},
+                             {{x0, y0}, t, {0, 0}}, {{x1, y1}, b, {0, 0}}, {{x0, y1}, b, {0, 0}}};
+    batch_.insert(batch_.end(), v, v + 6);
+}
+
+void SceneRenderer::outline(float x0, float y0, float x1, float y1, float k, Color color) {
+    fillRect(x0 - k, y0 - k, x1 + k, y0, color, color);
+    fillRect(x0 - k, y1, x1 + k, y1 + k, color, color);
+    fillRect(x0 - k, y0, x0, y1, color, color);
+    fillRect(x1, y0, x1 + k, y1, color, color);
+}
+
+void SceneRenderer::disc(float cx, float cy, float r, Color color, int segments) {
+    const SDL_Color c = toSdl(color);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2.0f * Mathf::PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+        batch_.push_back({{cx, cy}, c, {0, 0}});
+        batch_.push_back({{cx + r * std::cos(a0), cy + r * std::sin(a0)}, c, {0, 0}});
+        batch_.push_back({{cx + r * std::cos(a1), cy + r * std::sin(a1)}, c, {0, 0}});
+    }
+}
+
+void SceneRenderer::ring(float cx, float cy, float r, float k, Color color, int segments) {
+    const SDL_Color c = toSdl(color);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2.0f * Mathf::PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const SDL_FPoint o0{cx + r * std::cos(a0), cy + r * std::sin(a0)};
+        const SDL_FPoint o1{cx + r * std::cos(a1), cy + r * std::sin(a1)};
+        const SDL_FPoint i0{cx + (r - k) * std::cos(a0), cy + (r - k) * std::sin(a0)};
+        const SDL_FPoint i1{cx + (r - k) * std::cos(a1), cy + (r - k) * std::sin(a1)};
+        batch_.push_back({o0, c, {0, 0}});
+        batch_.push_back({o1, c, {0, 0}});
+        batch_.push_back({i1, c, {0, 0}});
+        batch_.push_back({o0, c, {0, 0}});
+        batch_.push_back({i1, c, {0, 0}});
+        batch_.push_back({i0, c, {0, 0}});
+    }
+}
+
+void SceneRenderer::drawText(const std::string& text, float cx, float cy, float w, float h, Color color, bool shadow) {
+    if (text.empty() || color.a <= 0.0f || h < 1.0f) return;
+    int size = static_cast<int>(h * 0.62f);
+    FontCache::Line line = fonts_->line(text, size, true);
+    if (!line.texture) return;
+    // Too wide for its rectangle: smaller, to fit.
+    if (w > 0.0f && static_cast<float>(line.width) > w && line.width > 0) {
+        size = std::max(6, static_cast<int>(static_cast<float>(size) * w / static_cast<float>(line.width)));
+        line = fonts_->line(text, size, true);
+        if (!line.texture) return;
+    }
+    flush();
+    const SDL_FRect to{std::round(cx - line.width * 0.5f), std::round(cy - line.height * 0.5f), static_cast<float>(line.width),
+                       static_cast<float>(line.height)};
+    const SDL_Color c = toSdl(color);
+    if (shadow) {
+        SDL_SetTextureColorMod(line.texture, 0, 0, 0);
+        SDL_SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.55f));
+        const SDL_FRect off{to.x + 2.0f, to.y + 2.0f, to.w, to.h};
+        SDL_RenderCopyF(renderer_, line.texture, nullptr, &off);
+    }
+    SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(line.texture, c.a);
+    SDL_RenderCopyF(renderer_, line.texture, nullptr, &to);
+}
+
+SDL_Texture* SceneRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->width < 1 || texture->height < 1 ||
+        texture->pixels.size() < static_cast<std::size_t>(texture->width) * texture->height * 4)
+        return nullptr;
+    auto it = textures_.find(texture.get());
+    if (it != textures_.end()) {
+        if (!it->second.first.expired()) return it->second.second;
+        SDL_DestroyTexture(it->second.second);
+        textures_.erase(it);
+    }
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture->width,
+                                          texture->height);
+    if (!made) return nullptr;
+    // The picture keeps its bottom row first; the output's rows go downwards.
+    std::vector<std::uint8_t> rows(texture->pixels.size());
+    const std::size_t stride = static_cast<std::size_t>(texture->width) * 4;
+    for (int y = 0; y < texture->height; ++y) {
+        std::copy_n(texture->pixels.data() + stride * y, stride, rows.data() + stride * (texture->height - 1 - y));
+    }
+    SDL_UpdateTexture(made, nullptr, rows.data(), static_cast<int>(stride));
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    textures_[texture.get()] = {texture, made};
+    return made;
+}
+
+void SceneRenderer::drawWorld() {
+    const Camera* camera = Camera::active();
+    if (!camera) return;
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(height_);
+    const Vector3 eye = camera->transform()->position();
+    const Quaternion q = camera->transform()->rotation();
+    const Vector3 forward = q * vec3::forward;
+
+    struct Face {
+        SDL_Vertex v[3];
+        float depth;
+        int layer; // flat floors (0) before everything else (1)
+    };
+    std::vector<Face> faces;
+    std::vector<Triangle> tris;
+    struct Caption {
+        Vector3 at;
+        std::string text;
+        Color color;
+    };
+    std::vector<Caption> captions;
+
+    for (const auto& object : Engine::current().objects()) {
+        if (!object->activeInHierarchy() || !object->life()->alive) continue;
+        const Transform& t = *object->transform();
+        for (Collider* collider : object->getComponents<Collider>()) {
+            if (!collider->enabled()) continue;
+            tris.clear();
+            int layer = 1;
+            if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+                const Vector3 size = box->size() * t.lossyScale();
+                if (std::fabs(size.y) < 0.6f && std::min(std::fabs(size.x), std::fabs(size.z)) > 3.0f) layer = 0;
+                boxTriangles(t, box->center(), box->size(), tris);
+            } else if (auto* controller = dynamic_cast<CharacterController*>(collider)) {
+                capsuleTriangles(t, controller->center(), controller->radius(), controller->height(), 1, tris);
+                if (auto* animator = object->getComponent<Animator>()) {
+                    std::string text = animator->getCurrentAnimatorStateInfo(0).name();
+                    if (caption) {
+                        const std::string more = caption(*object);
+                        if (!more.empty()) text += text.empty() ? more : "  " + more;
+                    }
+                    const Vector3 top = t.transformPoint(controller->center() + Vector3{0.0f, controller->height() * 0.5f + 0.25f, 0.0f});
+                    captions.push_back({top, text, solidColor(*object)});
+                }
+            } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(collider)) {
+                capsuleTriangles(t, capsule->center(), capsule->radius(), capsule->height(), capsule->direction(), tris);
+            } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+                capsuleTriangles(t, sphere->center(), sphere->radius(), 0.0f, 1, tris);
+            } else {
+                continue;
+            }
+            Color base = solidColor(*object);
+            if (collider->isTrigger()) base.a *= 0.6f;
+            const Vector3 middle = t.transformPoint(collider->center());
+            for (const Triangle& tri : tris) {
+                Vector3 n = glm::cross(tri.b - tri.a, tri.c - tri.a);
+                const float len = glm::length(n);
+                if (len < 1e-9f) continue;
+                n /= len;
+                const Vector3 centroid = (tri.a + tri.b + tri.c) / 3.0f;
+                if (glm::dot(n, centroid - middle) < 0.0f) n = -n;
+                if (glm::dot(n, centroid - eye) > 0.0f) continue; // faces away
+                const Vector3 pa = camera->worldToScreenPoint(tri.a, w, h);
+                const Vector3 pb = camera->worldToScreenPoint(tri.b, w, h);
+                const Vector3 pc = camera->worldToScreenPoint(tri.c, w, h);
+                const float nearPlane = camera->nearClipPlane;
+                if (pa.z < nearPlane || pb.z < nearPlane || pc.z < nearPlane) continue;
+                if (pa.z > camera->farClipPlane && pb.z > camera->farClipPlane && pc.z > camera->farClipPlane) continue;
+                const float light = 0.38f + 0.62f * std::max(0.0f, glm::dot(n, kLight));
+                const SDL_Color c = toSdl(scaled(base, light));
+                Face f{{{{pa.x, h - pa.y}, c, {0, 0}}, {{pb.x, h - pb.y}, c, {0, 0}}, {{pc.x, h - pc.y}, c, {0, 0}}},
+                       glm::dot(centroid - eye, forward), layer};
+                faces.push_back(f);
+            }
+        }
+    }
+    std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.depth > b.depth;
+    });
+    for (const Face& f : faces) batch_.insert(batch_.end(), f.v, f.v + 3);
+    flush();
+
+    const float captionSize = std::max(14.0f, 30.0f * scale_);
+    for (const Caption& c : captions) {
+        const std::optional<Vector2> at = project(c.at);
+        if (!at || c.text.empty()) continue;
+        const float boxW = static_cast<float>(c.text.size()) * captionSize * 0.42f + 16.0f;
+        fillRect(at->x - boxW * 0.5f, at->y - captionSize * 0.7f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f,
+                 {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
+        fillRect(at->x - boxW * 0.5f, at->y + captionSize * 0.7f - 3.0f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f, c.color,
+                 c.color);
+        drawText(c.text, at->x, at->y, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
+    }
+}
+
+void SceneRenderer::drawScreens() {
+    struct Item {
+        Widget* widget;
+        int panel;
+        int depth;
+        std::size_t order;
+    };
+    std::vector<Item> items;
+    std::vector<Joystick*> sticks;
+    for (const auto& root : Engine::current().objects()) {
+        if (root->transform()->parent() || !root->activeInHierarchy() || !root->life()->alive) continue;
+        std::vector<GameObject*> tree;
+        root->collectHierarchy(tree, false);
+        for (GameObject* g : tree) {
+            for (Widget* widget : g->getComponents<Widget>()) {
+                if (widget->enabled()) items.push_back({widget, panelDepth(*g), widget->depth(), items.size()});
+            }
+            if (auto* stick = g->getComponent<Joystick>(); stick && stick->enabled()) sticks.push_back(stick);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.panel != b.panel) return a.panel < b.panel;
+        return a.depth < b.depth;
+    });
+    const GameObject* held = UIInput::pressedObject();
+    for (const Item& item : items) {
+        Widget& widget = *item.widget;
+        const Transform& t = *widget.transform();
+        const Vector3 p = t.position();
+        const Vector3 s = t.lossyScale();
+        const float cw = widget.width() * std::fabs(s.x);
+        const float ch = widget.height() * std::fabs(s.y);
+        const float alpha = widget.finalAlpha();
+        if (alpha <= 0.0f || cw <= 0.0f || ch <= 0.0f) continue;
+        const Vector2 topLeft = toPixel({p.x - cw * 0.5f, p.y + ch * 0.5f});
+        const Vector2 bottomRight = toPixel({p.x + cw * 0.5f, p.y - ch * 0.5f});
+        const float x0 = topLeft.x, y0 = topLeft.y, x1 = bottomRight.x, y1 = bottomRight.y;
+        Color color = widget.color();
+        color.a = alpha;
+
+        if (auto* label = dynamic_cast<Label*>(&widget)) {
+            drawText(label->text(), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0, color, true);
+        } else if (auto* text = dynamic_cast<Text*>(&widget)) {
+            drawText(text->text(), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0, color, true);
+        } else {
+            SDL_Texture* picture = nullptr;
+            if (auto* tw = dynamic_cast<TextureWidget*>(&widget)) picture = textureFor(tw->mainTexture());
+            if (auto* raw = dynamic_cast<RawImage*>(&widget)) picture = textureFor(raw->texture());
+            if (picture) {
+                flush();
+                const SDL_Color c = toSdl(color);
+                SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(picture, c.a);
+                const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
+                SDL_RenderCopyF(renderer_, picture, nullptr, &to);
+            } else {
+                std::string name = widget.gameObject()->name();
+                float fill = 1.0f;
+                bool vertical = false;
+                bool invert = false;
+                if (auto* sprite = dynamic_cast<Sprite*>(&widget)) {
+                    if (!sprite->spriteName().empty()) name = sprite->spriteName();
+                    fill = sprite->fillAmount();
+                    vertical = sprite->fillDirection == FillDirection::Vertical;
+                    invert = sprite->invert;
+                } else if (auto* image = dynamic_cast<Image*>(&widget)) {
+                    if (!image->sprite().empty()) name = image->sprite();
+                    fill = image->fillAmount();
+                    vertical = image->fillMethod == FillDirection::Vertical;
+                }
+                Color look = untinted(color) ? pictureColor(name, {cw, ch}) : color;
+                look.a *= alpha;
+                if (untinted(color) && widget.color().a < 1.0f) look.a = alpha;
+                float fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
+                if (fill < 1.0f) {
+                    if (vertical) {
+                        if (invert) fy1 = y0 + (y1 - y0) * fill;
+                        else fy0 = y1 - (y1 - y0) * fill;
+                    } else {
+                        if (invert) fx0 = x1 - (x1 - x0) * fill;
+                        else fx1 = x0 + (x1 - x0) * fill;
+                    }
+                }
+                if (fill > 0.0f) fillRect(fx0, fy0, fx1, fy1, mix(look, Color{1, 1, 1, look.a}, 0.12f), scaled(look, 0.82f));
+                // A button without any text of its own has no art to tell it by: it shows its name.
+                const GameObject& g = *widget.gameObject();
+                if (g.getComponent<TapCollider>() && g.getComponentsInChildren<Label>().empty() &&
+                    g.getComponentsInChildren<Text>().empty()) {
+                    drawText(buttonName(g.name()), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (x1 - x0) * 0.9f,
+                             std::min(y1 - y0, 44.0f * scale_ / 0.62f), {1, 1, 1, alpha}, true);
+                }
+            }
+        }
+        if (auto* toggle = widget.gameObject()->getComponent<Toggle>(); toggle && toggle->enabled() &&
+                                                                          dynamic_cast<Label*>(&widget) == nullptr) {
+            const float r = std::min(x1 - x0, y1 - y0) * 0.22f;
+            const float cx = x1 - r * 1.6f;
+            const float cy = (y0 + y1) * 0.5f;
+            ring(cx, cy, r, std::max(2.0f, r * 0.25f), {1, 1, 1, alpha});
+            if (toggle->value()) disc(cx, cy, r * 0.55f, {1, 1, 1, alpha});
+        }
+        if (held && widget.gameObject() == held) outline(x0, y0, x1, y1, std::max(2.0f, 5.0f * scale_), kFocus);
+    }
+    for (Joystick* stick : sticks) {
+        const Vector2 c = toPixel(stick->centre);
+        const float r = stick->radius * scale_;
+        disc(c.x, c.y, r, {1, 1, 1, 0.10f});
+        ring(c.x, c.y, r, std::max(2.0f, 4.0f * scale_), {1, 1, 1, 0.45f});
+        const Vector2 knob = toPixel(stick->pointFor(stick->value()));
+        disc(knob.x, knob.y, r * 0.42f, stick->dragging() ? Color{kFocus.r, kFocus.g, kFocus.b, 0.9f} : Color{1, 1, 1, 0.6f});
+    }
+}
+
+} // namespace platform
