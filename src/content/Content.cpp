@@ -15,6 +15,11 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerSettingsMenus();
+    registerProfileMenu();
+    registerQuickVersusMenu();
+    registerPromotionWidgets();
+    registerLooksTextures();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -3,7 +3,8 @@
 
 namespace platform {
 class GameObject;
-}
+class Transform;
+} // namespace platform
 
 namespace content {
 
@@ -63,5 +64,17 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The settings pop-up, the language screen and the match-length screen.
+void registerSettingsMenus();
+// The profile screen.
+void registerProfileMenu();
+// The quick-match versus screen with its mode panel.
+void registerQuickVersusMenu();
+// The rating dialog and the like-us prompt; the main menu's promotion corner (more-games
+// badge and panel, banner, promotion and store buttons) built under the given parent.
+void registerPromotionWidgets();
+void buildPromotionCorner(platform::Transform* parent);
+// The looks' textures and the colour picker's chart.
+void registerLooksTextures();
 
 } // namespace content
