@@ -20,6 +20,9 @@ void registerAll() {
     registerQuickVersusMenu();
     registerPromotionWidgets();
     registerLooksTextures();
+    registerSquadScreens();
+    registerWrestlerScreens();
+    registerGymScreens();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();
