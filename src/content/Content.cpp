@@ -20,6 +20,7 @@ void registerAll() {
     registerQuickVersusMenu();
     registerPromotionWidgets();
     registerLooksTextures();
+    registerLooksShop();
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();

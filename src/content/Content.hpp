@@ -78,6 +78,8 @@ void registerPromotionWidgets();
 void buildPromotionCorner(platform::Transform* parent);
 // The looks' textures and the colour picker's chart.
 void registerLooksTextures();
+// The looks shop with its packs and model, and the gloves and body texture picker.
+void registerLooksShop();
 // The squad line-up with its substitutes and skills panels, and the team-manager intro.
 void registerSquadScreens();
 // The wrestler carousel, the primary and secondary choice and the menu wrestler models.
