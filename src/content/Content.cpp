@@ -24,6 +24,8 @@ void registerAll() {
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();
+    registerMatchScreens();
+    registerArenaTextures();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();
