@@ -180,6 +180,14 @@ TEST_F(LooksShop, TooFewCoinsOpensTheCoinDialogWithTheShortfallOnce) {
     platform::LogCapture log;
     tap("InsufficientAmoutDialog/Body/OkButton");
     EXPECT_EQ(log.count("onclick Event recieved in button listener"), 1) << "one answer, however often buy was pressed";
+
+    // A shop that is gone answers no later coin dialog.
+    tapShop("BuyButton");
+    platform::destroy(GameObject::find("PostCustomizationMenu"));
+    engine->step();
+    log.clear();
+    tap("InsufficientAmoutDialog/Body/OkButton");
+    EXPECT_EQ(log.count("onclick Event recieved in button listener"), 0);
 }
 
 TEST_F(LooksShop, ASkinPurchaseTakesTheSkinButtonsOwnPriceTag) {
