@@ -143,6 +143,12 @@ TEST_F(LooksShop, TheShopOpensOnACategoryAlreadyChosenWithTheBoughtTagsGone) {
     EXPECT_NE(priceTag("Items/ShortsPack", 2), nullptr);
     EXPECT_EQ(GameObject::find(std::string(kShop) + "Items/ShortsPack/1/PriceTag/Price")->getComponent<platform::Label>()->text(),
               "Free") << "the first label keeps its own text";
+
+    // The wrestler choice starts with no category: the next shop waits for the bar.
+    editPlayerMenuListener::customMenuState = Category::HAIR_MENU;
+    platform::instantiate(platform::Resources::loadTemplate("Menus/PlayerCustomizationMenu"));
+    engine->step();
+    EXPECT_EQ(editPlayerMenuListener::customMenuState, Category::MAIN_CUSTOMMENU_STATE);
 }
 
 TEST_F(LooksShop, AnUnboughtTapThenBackKeepsTheStoredLook) {
