@@ -11,8 +11,10 @@ class GameObject;
 // Plays the human side of a fight through the touch controls, as a player's finger would:
 // it holds the on-screen joystick towards the opponent until he is in reach, then taps the
 // attack buttons one at a time while both wrestlers are free, and now and then holds the
-// block button when the opponent starts an attack. Its own choices come from its own seeded
-// generator, so a seed gives the same fight every time.
+// block button when the opponent starts an attack. In a tag match it taps the tag button now
+// and then when its wrestler is low and the partner fresher, and when the ring has props it
+// now and then walks to one and strikes there, which picks the prop up and throws it. Its own
+// choices come from its own seeded generator, so a seed gives the same fight every time.
 class FightPilot {
 public:
     explicit FightPilot(std::uint64_t seed);
@@ -22,6 +24,7 @@ public:
 
     int taps() const { return taps_; }
     int guards() const { return guards_; }
+    int tags() const { return tags_; }
 
 private:
     float chance();
@@ -30,6 +33,8 @@ private:
     bool tapButton(const std::string& handler);
     bool pressButton(const std::string& handler, bool down);
     platform::GameObject* buttonFor(const std::string& handler) const;
+    bool tryTagOut();
+    platform::GameObject* propToFetch();
 
     std::uint64_t state_;
     bool steering_ = false;
@@ -40,4 +45,8 @@ private:
     bool waitingForFree_ = true;
     int taps_ = 0;
     int guards_ = 0;
+    int tags_ = 0;
+    float nextTagThought_ = 0.0f;
+    float nextPropThought_ = 0.0f;
+    bool fetching_ = false;
 };

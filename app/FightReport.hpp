@@ -3,7 +3,8 @@
 #include <string>
 
 // Follows a fight from the outside and prints its course: every attack and landed hit with
-// the lives after it, the knock-out, the pin, the end of the count and the result. It reads
+// the lives after it, each tag-out (who goes out, who comes in), each prop picked up, thrown
+// and landing on a wrestler, the knock-out, the pin, the end of the count and the result. It reads
 // the match's shared state once per frame and prints what changed, stamped with the
 // simulated time of the match.
 class FightReport {
@@ -18,6 +19,7 @@ public:
 
 private:
     void line(const std::string& text);
+    void tagsAndProps(bool playerLanded, bool opponentLanded);
 
     std::ostream& out_;
     bool started_ = false;
@@ -26,4 +28,6 @@ private:
     float playerLife_ = 100.0f, enemyLife_ = 100.0f;
     bool playerDown_ = false, enemyDown_ = false, pinned_ = false, counted_ = false;
     int round_ = 0;
+    bool playerSwap_ = false, opponentTag_ = false;
+    bool playerHolds_ = false, opponentHolds_ = false, playerThrow_ = false, opponentThrow_ = false;
 };
