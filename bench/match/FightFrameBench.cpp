@@ -1,6 +1,7 @@
 // One frame of a fight with both teams spawned: the human fighter, the opponent fighter and
-// both benches in the ring scene, the match driver's clock running, and the human striking
-// every second and a half through the touch panel.
+// both benches in the ring scene, all three ring props standing (career level 3), the match
+// driver's clock running, and the human striking every second and a half through the touch
+// panel.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -36,6 +37,7 @@ void BM_FightFrame(benchmark::State& state) {
         engine.step();
         GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
         GameConstants::TotalPlayers = 2;
+        GameConstants::MapLevelNo = 3;
         platform::SceneManager::loadScene(content::kMatchScene);
         engine.step();
         engine.step();
