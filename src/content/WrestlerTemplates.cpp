@@ -26,6 +26,7 @@
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/services/AudioClip.hpp"
 #include "platform/services/AudioSource.hpp"
+#include "wrestlers/SpecialComboScript.hpp"
 #include "wrestlers/WrestlerBehaviours.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/PlayerAnimationControllerScript.hpp"
@@ -62,6 +63,7 @@ void buildWrestlerModel(GameObject& root, int number) {
     body->setSize({3.2f, 1.9f, 3.2f});
     body->setCenter({0.0f, 0.95f, 0.0f});
     body->setTrigger(true);
+    root.addComponent<SpecialComboScript>();
 }
 
 // The wrestler object that moves in the ring: a character controller upright on the canvas

@@ -4,6 +4,8 @@
 #include "wrestlers/OpponentRing.hpp"
 
 #include "match/PickItemManager.hpp"
+#include "platform/services/AudioRecord.hpp"
+#include "wrestlers/SpecialComboScript.hpp"
 #include "match/PickupItemsContainer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -239,6 +241,33 @@ TEST_F(HumanWeapons, APickUpWithNothingInReachLeavesTheHandsFree) {
     EXPECT_FALSE(GameConstants::weaponEnabled);
     EXPECT_TRUE(chair()->isChairIdle);
     EXPECT_FALSE(humanBool("PickUp"));
+}
+
+
+TEST_F(HumanWeapons, ComboEffectsSoundOnlyWhileAWrestlerIsHitAndAppearAtTheAttackersGrip) {
+    ASSERT_FALSE(HasFatalFailure());
+    auto* effects = lm->Players[0]->getComponent<SpecialComboScript>();
+    ASSERT_NE(effects, nullptr);
+    using Kind = platform::AudioRecord::Kind;
+    const auto punches = [] {
+        int n = 0;
+        for (const auto& e : platform::AudioRecord::entries()) {
+            if (e.kind == Kind::OneShot && e.clip == "Punch") ++n;
+        }
+        return n;
+    };
+    platform::AudioRecord::clear();
+    playerCombat::currentState = playerCombat::myPlayerState::idle;
+    AiScript::currentState = AiScript::EnemyState::idle;
+    effects->soundEffects();
+    EXPECT_EQ(punches(), 0) << "neither wrestler is hit: no sound, no effect";
+    playerCombat::currentState = playerCombat::myPlayerState::impact;
+    effects->soundEffects();
+    EXPECT_EQ(punches(), 1);
+    playerCombat::currentState = playerCombat::myPlayerState::attack;
+    effects->punchEffects();
+    EXPECT_EQ(punches(), 2);
+    playerCombat::currentState = playerCombat::myPlayerState::idle;
 }
 
 // The opponent's side, beside the human wrestler.
