@@ -1,7 +1,8 @@
 // One frame of a fight with both teams spawned: the human fighter, the opponent fighter and
 // both benches in the ring scene, all three ring props standing (career level 3), the match
 // driver's clock running, and the human striking every second and a half through the touch
-// panel.
+// panel. Both sides are kept on their feet (the lives go back to full before each strike), so
+// that every frame is one of a running fight.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -49,6 +50,9 @@ void BM_FightFrame(benchmark::State& state) {
         int frame = 0;
         for (auto _ : state) {
             if (frame % 90 == 0) {
+                GameConstants::Players_Life.fill(100.0f);
+                GameConstants::Enemies_Life.fill(100.0f);
+                GameConstants::playerLife = GameConstants::enemyLife = 100.0f;
                 placeAt(lm->player.get(), -1.0f, 0.0f);
                 placeAt(lm->enemy.get(), 1.0f, 180.0f);
                 ActionSwipeListener::instance->Button_Jab_Cross();

@@ -69,18 +69,16 @@ void buildRing() {
     // Where the wrestler carrying the end-of-match ladder sets it up.
     GameObject* stairStart = GameObject::create("StairStart", ring->transform());
     stairStart->setTag("StairStart");
-    stairStart->transform()->setLocalPosition({0.0f, 0.5f, 0.0f});
+    stairStart->transform()->setLocalPosition({0.0f, 0.85f, 0.0f});
     auto* stairBox = stairStart->addComponent<platform::BoxCollider>();
-    stairBox->setSize({0.8f, 1.0f, 0.8f});
+    stairBox->setSize({0.8f, 0.8f, 0.8f});
     stairBox->setTrigger(true);
-    // A body held in place, so that the reach trigger meets it; its solid part lies inside
-    // the canvas, where no wrestler walks.
-    auto* stairBody = stairStart->addComponent<platform::Rigidbody>();
-    stairBody->setUseGravity(false);
-    stairBody->setConstraints(platform::RigidbodyConstraints::FreezeAll);
+    // A kinematic body, so that the reach trigger meets it; its solid part lies inside the
+    // canvas, where no wrestler walks.
+    stairStart->addComponent<platform::Rigidbody>()->setKinematic(true);
     auto* stairCore = stairStart->addComponent<platform::SphereCollider>();
     stairCore->setRadius(0.05f);
-    stairCore->setCenter({0.0f, -0.6f, 0.0f});
+    stairCore->setCenter({0.0f, -0.95f, 0.0f});
 }
 
 // The ring props inside the ropes, each with its body, box and prop component; the first child
@@ -108,6 +106,8 @@ void ringProps() {
         auto* body = prop->addComponent<platform::Rigidbody>();
         body->setMass(k.mass);
         body->setDrag(1.0f);
+        // Lying still until a wrestler takes or throws it.
+        body->setKinematic(true);
         prop->addComponent<PickItemManager>();
         GameObject::create(k.name, prop->transform());
         if (std::string(k.name) == "Chair") container->chair = prop;

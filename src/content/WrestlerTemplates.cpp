@@ -47,8 +47,7 @@ constexpr const char* kRootBone = "mixamorig:Hips";
 constexpr const char* kDodgeClip = "Sounds/AttackDodged";
 
 // One wrestler model: its own animator on the wrestler's skeleton (hips, spine, right hand:
-// the spawners hang the camera focus point and the weapon grip on it) and a trigger body
-// that the tag zone meets when the model waits on the apron.
+// the spawners hang the camera focus point and the weapon grip on it) and its combo effects.
 void buildWrestlerModel(GameObject& root, int number) {
     auto* animator = root.addComponent<platform::Animator>();
     animator->loadController(kController);
@@ -59,10 +58,6 @@ void buildWrestlerModel(GameObject& root, int number) {
     spine->transform()->setLocalPosition({0.0f, 0.2f, 0.0f});
     GameObject* hand = GameObject::create("mixamorig:RightHand", spine->transform());
     hand->transform()->setLocalPosition({0.3f, -0.3f, 0.3f});
-    auto* body = root.addComponent<platform::BoxCollider>();
-    body->setSize({3.2f, 1.9f, 3.2f});
-    body->setCenter({0.0f, 0.95f, 0.0f});
-    body->setTrigger(true);
     root.addComponent<SpecialComboScript>();
 }
 
@@ -106,8 +101,8 @@ void buildPlayerManager(GameObject& root) {
     reach->setTag("PlayerCollider");
     reach->transform()->setLocalPosition({0.0f, 0.0f, 0.45f});
     auto* reachBox = reach->addComponent<platform::BoxCollider>();
-    reachBox->setSize({1.0f, 1.6f, 1.2f});
-    reachBox->setCenter({0.0f, 0.8f, 0.0f});
+    reachBox->setSize({1.0f, 1.4f, 1.2f});
+    reachBox->setCenter({0.0f, 1.0f, 0.0f});
     reachBox->setTrigger(true);
     reach->addComponent<platform::Rigidbody>()->setKinematic(true);
     reach->addComponent<platform::SphereCollider>()->setRadius(0.05f);
@@ -139,6 +134,14 @@ void buildPlayerManager(GameObject& root) {
     auto* benchSpawner = playerBench->addComponent<PlayerInstantiationScript>();
     benchSpawner->myPlayers_Transfrom = {{{0.0f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
                                          {{0.0f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
+    // The apron where the partner waits: the trigger that the wrestler's tag zone meets
+    // (a child of the bench, as the partner's model is).
+    GameObject* apron = GameObject::create("ApronTrigger", playerBench->transform());
+    auto* apronBox = apron->addComponent<platform::BoxCollider>();
+    apronBox->setSize({3.2f, 1.9f, 3.2f});
+    apronBox->setCenter({0.0f, 0.95f, 0.0f});
+    apronBox->setTrigger(true);
+    apron->transform()->setLocalEulerAngles({0.0f, 45.0f, 0.0f});
     auto* playerApron = playerBench->addComponent<SubstitutePlayerManager>();
     playerApron->subPositioner = GameObject::create("PlayerSubPositioner", root.transform());
     playerApron->substitutePositions = {{{-3.0f, 0.08f, -3.0f}, {0.0f, 225.0f, 0.0f}, {-2.5f, 0.08f, -2.5f}},

@@ -1,10 +1,11 @@
 #pragma once
 #include "platform/core/Engine.hpp"
 
-// The tag trigger zone inside the player's wrestler (a trigger collider on a child of the
-// fighter). When the zone meets a player bench model while a tag has been asked for (or the
-// tutorial's tag step is on), it starts the player's swap 0.3 s later on its own object and
-// shows the tag flash. Contacts while a swap is pending or running start nothing more.
+// The tag trigger zone of the player's wrestler (on the wrestler object, whose capsule meets
+// the apron's triggers). When it meets a trigger below the player's bench (a bench model or
+// the apron where the partner waits) while a tag has been asked for (or the tutorial's tag
+// step is on), it starts the player's swap 0.3 s later on its own object and shows the tag
+// flash. Contacts while a swap is pending or running start nothing more.
 class PlayerSubstituteManager : public platform::Behaviour {
 public:
     static platform::Ref<PlayerSubstituteManager> _instance; // the active zone

@@ -172,7 +172,8 @@ TEST_F(PlayerTagOut, TwoContactsBeforeTheSwapGiveOneSwap) {
     ASSERT_TRUE(runUntil([&] { return PlayerSubstituteManager::_instance->isInvoking("switchMechanism"); }, 6.0f));
     // A second touch inside the 0.3 s (the zone leaves and meets the partner again).
     auto* zone = PlayerSubstituteManager::_instance.get();
-    auto* partnerBox = bench(1)->getComponent<platform::BoxCollider>();
+    auto* partnerBox = SubstitutePlayerManager::instance->transform()->find("ApronTrigger")->gameObject()->getComponent<platform::BoxCollider>();
+    ASSERT_NE(partnerBox, nullptr);
     zone->OnTriggerEnter(*partnerBox);
     zone->OnTriggerEnter(*partnerBox);
     runFor(12.0f);
@@ -189,7 +190,7 @@ TEST_F(PlayerTagOut, AWalkThatNeverArrivesGivesTheLockBack) {
     ASSERT_FALSE(HasFatalFailure());
     armTags();
     // The partner is out of reach: the walk cannot arrive.
-    bench(1)->transform()->setPosition({-30.0f, 0.6f, -30.0f});
+    SubstitutePlayerManager::instance->transform()->setPosition({-30.0f, 0.6f, -30.0f});
     pressTag();
     EXPECT_EQ(playerCombat::currentState, Lock::substitute);
     runFor(panel()->tagWalkLimit + 0.5f);

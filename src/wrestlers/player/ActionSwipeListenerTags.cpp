@@ -116,7 +116,9 @@ void ActionSwipeListener::InitialiseSubButtons() {
 void ActionSwipeListener::reArmTags() {
     LevelManager* lm = LevelManager::lInstance.get();
     GameObject* current = lm ? lm->currentPlayer.get() : nullptr;
-    GameObject* partner = GameObject::findWithTag("SubstitutePlayer");
+    // The object tagged "SubstitutePlayer" is the player's bench, which carries its manager.
+    const SubstitutePlayerManager* bench = SubstitutePlayerManager::instance.get();
+    GameObject* partner = bench ? bench->gameObject() : GameObject::findWithTag("SubstitutePlayer");
     if (!current || !partner || isSubActive) return;
     if (platform::distance(current->transform()->position(), partner->transform()->position()) <= 5.0f) return;
     subTiming -= platform::Time::deltaTime();
