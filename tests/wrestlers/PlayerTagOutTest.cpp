@@ -35,8 +35,9 @@ public:
 
     // The finger on the tag button (the press disables the buttons at once).
     void pressTag() {
-        ASSERT_NE(platform::GameObject::find("UI Root/ActionSwipeListener/SubstituteButtons/2"), nullptr);
-        tap("SubstituteButtons/2");
+        const std::string path = "SubstituteButtons/" + tagButton()->name();
+        ASSERT_NE(platform::GameObject::find("UI Root/ActionSwipeListener/" + path), nullptr);
+        tap(path);
     }
 
     void armTags() {
@@ -224,6 +225,70 @@ TEST_F(PlayerTagOut, WithOneWrestlerASideTheTagButtonsAreHidden) {
     loadMatch(GameConstants::GameMode::QUICK_MATCH, 1);
     runFor(0.5f);
     EXPECT_FALSE(panel()->substituteButton->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+class PlayerTagIn : public PlayerTagOut {};
+
+TEST_F(PlayerTagIn, TheNewWrestlerOpensWithAComboOnlyWhenTheOpponentHasMoreThanElevenAndACombosChosen) {
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        float enemyLife;
+        bool combo;
+        bool opens;
+    } cases[] = {{12.0f, true, true}, {11.0f, true, false}, {50.0f, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("opponent life " + std::to_string(c.enemyLife) + (c.combo ? ", a combo chosen" : ", no combo"));
+        GameConstants::SelectedCombos.clear();
+        if (c.combo) GameConstants::SelectedCombos.push_back(0);
+        armTags();
+        toTheCorner();
+        pressTag();
+        ASSERT_TRUE(runUntil([&] { return lm->substitute; }, 6.0f));
+        runFor(6.6f); // to +6.9 s: the lock is still the tag's
+        GameConstants::enemyLife = c.enemyLife;
+        EXPECT_EQ(playerCombat::currentState, Lock::substitute);
+        runFor(0.6f); // +7.5 s
+        EXPECT_EQ(playerCombat::currentState, c.opens ? Lock::attack : Lock::idle);
+        EXPECT_EQ(panel()->calledCombo || panel()->isInvoking("playComboAnimation") || panel()->playingCombo, c.opens);
+        runFor(6.0f);
+        playerCombat::currentState = Lock::idle;
+        AiScript::currentState = AiScript::EnemyState::idle;
+        panel()->calledCombo = false;
+    }
+}
+
+// Records the tutorial overlay's step messages on the panel's object.
+class TutorialSteps : public platform::Behaviour {
+public:
+    int switches = 0;
+    void SwitchPerformed() { ++switches; }
+    const platform::MethodTable& methods() const override {
+        static const auto table = platform::MethodTable::of<TutorialSteps>({{"SwitchPerformed", &TutorialSteps::SwitchPerformed}});
+        return table;
+    }
+};
+
+class TutorialTag : public FightFixture {};
+
+TEST_F(TutorialTag, ThePressTellsTheOverlayAndLeavesTheWalkToTheTutorial) {
+    loadMatch(GameConstants::GameMode::TUTORIAL, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    runFor(0.5f);
+    auto* steps = panel()->gameObject()->addComponent<TutorialSteps>();
+    AiScript::currentState = AiScript::EnemyState::idle;
+    playerCombat::currentState = Lock::idle;
+    panel()->canAttack = true;
+    panel()->AttackAvailable = true;
+    panel()->EnableAllSubs();
+    panel()->Substitute(panel()->substituteButton->transform()->child(0)->gameObject());
+    EXPECT_EQ(steps->switches, 1);
+    EXPECT_TRUE(GameConstants::inTutotialSubstitute);
+    EXPECT_FALSE(panel()->isSubstitutionTriggered) << "the tutorial brings the wrestler to the partner itself";
+    EXPECT_EQ(playerCombat::currentState, Lock::substitute);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/TweenRotation.hpp"
 #include "wrestlers/BoneScript.hpp"
 #include "wrestlers/player/ChairController.hpp"
+#include "wrestlers/player/playerMovement.hpp"
 
 using platform::GameObject;
 using platform::Vector3;
@@ -243,6 +244,59 @@ TEST_F(HumanWeapons, APickUpWithNothingInReachLeavesTheHandsFree) {
     EXPECT_FALSE(humanBool("PickUp"));
 }
 
+
+TEST_F(HumanWeapons, TheReachTriggerNoticesAPropAndItsKind) {
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        const char* kind;
+        bool table;
+    } cases[] = {{"Chair", false}, {"Table", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameObject* p = prop(c.kind);
+        // The wrestler stands just in front of the prop, facing it.
+        const Vector3 at = p->transform()->position();
+        human->transform()->setPosition({at.x, 0.08f, at.z + 0.9f});
+        human->transform()->setEulerAngles({0.0f, 180.0f, 0.0f});
+        opponentObject->transform()->setPosition({0.0f, 0.08f, 2.5f});
+        runFor(0.2f);
+        EXPECT_TRUE(GameConstants::canAttackWithWeapon);
+        EXPECT_EQ(chair()->tempCollided_GO.get(), p);
+        EXPECT_EQ(GameConstants::isWeaponTable, c.table);
+        human->transform()->setPosition({0.0f, 0.08f, 0.0f});
+        runFor(0.2f);
+        EXPECT_FALSE(GameConstants::canAttackWithWeapon);
+        EXPECT_FALSE(chair()->tempCollided_GO.valid());
+        EXPECT_FALSE(GameConstants::isWeaponTable);
+    }
+}
+
+TEST_F(HumanWeapons, TheLadderIsTakenOnContactAfterAKnockOutAndClimbedTwoSecondsAfterItsSpot) {
+    ASSERT_FALSE(HasFatalFailure());
+    GameObject* carried = PickupItemsContainer::instance->ladder.get();
+    ASSERT_NE(carried, nullptr);
+    playerCombat::currentState = playerCombat::myPlayerState::death;
+    const Vector3 at = carried->transform()->position();
+    human->transform()->setPosition({at.x, 0.08f, at.z - 0.9f});
+    human->transform()->setEulerAngles({0.0f, 0.0f, 0.0f});
+    opponentObject->transform()->setPosition({2.5f, 0.08f, 0.0f});
+    runFor(0.2f);
+    EXPECT_TRUE(GameConstants::pickedLadder);
+    EXPECT_EQ(carried->transform()->parent(), chair()->chairGrip->transform()) << "into the hand at once, without a button";
+    // Carried to the ladder's spot.
+    playerCombat::currentState = playerCombat::myPlayerState::idle;
+    human->transform()->setPosition({0.0f, 0.08f, -0.5f});
+    runFor(0.2f);
+    EXPECT_EQ(playerCombat::currentState, playerCombat::myPlayerState::afterDeath);
+    EXPECT_TRUE(playerMovement::_instance->lookatLadder);
+    EXPECT_TRUE(lm->ladder->activeSelf());
+    EXPECT_FALSE(carried->activeSelf());
+    runFor(1.7f);
+    EXPECT_FALSE(playerMovement::_instance->moveUp);
+    runFor(0.2f);
+    EXPECT_TRUE(playerMovement::_instance->moveUp);
+    EXPECT_TRUE(humanBool("Climb"));
+}
 
 TEST_F(HumanWeapons, ComboEffectsSoundOnlyWhileAWrestlerIsHitAndAppearAtTheAttackersGrip) {
     ASSERT_FALSE(HasFatalFailure());
