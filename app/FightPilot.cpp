@@ -109,7 +109,7 @@ void FightPilot::letGo() {
 
 bool FightPilot::tryTagOut() {
     // Now and then, when its wrestler is low and the partner fresher, a finger taps the tag
-    // button (the movement then walks the wrestler to the partner).
+    // button (the movement then walks the wrestler to the partner); once a match.
     const ActionSwipeListener* panel = ActionSwipeListener::instance.get();
     if (!panel || !panel->isSubActive || GameConstants::TotalPlayers < 2) return false;
     const float now = platform::Time::time();
@@ -118,7 +118,7 @@ bool FightPilot::tryTagOut() {
     const int partner = GameConstants::CurrentActivePlayer == 1 ? 2 : 1;
     const float own = GameConstants::playerLife;
     const float fresh = GameConstants::Players_Life[static_cast<std::size_t>(partner - 1)];
-    if (own > 45.0f || fresh < own + 20.0f || chance() > 0.5f) return false;
+    if (tags_ >= 1 || own > 30.0f || fresh < own + 40.0f || chance() > 0.5f) return false;
     // The press disables the tag buttons, so the finger finds none under it on release.
     tapButton("Substitute");
     if (!panel->isSubstitutionTriggered) return false;

@@ -10,6 +10,7 @@
 
 #include "content/Content.hpp"
 #include "match/LevelManager.hpp"
+#include "match/WarmUpPlayersMenuManager.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -43,9 +44,10 @@ void BM_FightFrame(benchmark::State& state) {
         engine.step();
         engine.step();
         LevelManager* lm = LevelManager::lInstance.get();
-        playerCombat::playerCurrentState = playerCombat::playerState::idle;
-        playerAnimation::Share->stopAnimation("entry");
-        platform::GameObject::findWithTag("LevelManager")->sendMessage("startGame");
+        // The warm-up screen's skip button and its hand-over.
+        auto* warmUp = platform::GameObject::findObjectOfType<WarmUpPlayersMenuManager>();
+        if (warmUp) warmUp->startMatchButtonClicked();
+        if (warmUp) warmUp->DestroySelf();
         engine.run(60);
         int frame = 0;
         for (auto _ : state) {

@@ -3,7 +3,8 @@
 // loop, the match driver on the object tagged "LevelManager" with the HUD root it shows and
 // hides, the camera frame of the joystick, and the touch panel with its buttons, tag button
 // and zones. The driver creates the fighters and benches (the "playerManager" template) when
-// it wakes.
+// it wakes. The camera rig, the ring-entrance staging and the tutorial's cut-scene come from
+// their own files.
 #include <string>
 
 #include "content/Content.hpp"
@@ -26,6 +27,7 @@
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TapCollider.hpp"
+#include "state/GameConstants.hpp"
 #include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/ActionZone.hpp"
 #include "wrestlers/player/ClickManager.hpp"
@@ -254,6 +256,9 @@ void buildMatchScene() {
     driver->ApplauseAudio = platform::Resources::load<platform::AudioClip>("Sounds/Applause");
 
     touchPanel();
+    buildCameraRig();
+    buildEntranceStaging();
+    if (GameConstants::mode == GameConstants::GameMode::TUTORIAL) buildTutorialCutScene();
 }
 
 } // namespace

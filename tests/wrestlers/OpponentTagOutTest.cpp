@@ -9,6 +9,7 @@
 #include "content/Content.hpp"
 #include "match/LevelManager.hpp"
 #include "match/SubstituteEnemyManager.hpp"
+#include "match/WarmUpPlayersMenuManager.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Engine.hpp"
@@ -50,9 +51,11 @@ public:
         engine->step();
         lm = LevelManager::lInstance.get();
         ASSERT_NE(lm, nullptr);
-        playerCombat::playerCurrentState = playerCombat::playerState::idle;
-        playerAnimation::Share->stopAnimation("entry");
-        GameObject::findWithTag("LevelManager")->sendMessage("startGame");
+        // The warm-up screen's skip button and its hand-over.
+        auto* warmUp = platform::GameObject::findObjectOfType<WarmUpPlayersMenuManager>();
+        ASSERT_NE(warmUp, nullptr);
+        warmUp->startMatchButtonClicked();
+        warmUp->DestroySelf();
         run(3.0f);
         ai = AiScript::instance.get();
         tagOut = AiSubstituteManager::_instance.get();

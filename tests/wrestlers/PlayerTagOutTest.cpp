@@ -118,6 +118,7 @@ TEST_F(PlayerTagOut, ASwapRunsItsTimelineFromTheContactToFullControl) {
         EXPECT_EQ(panel()->ActionButtons->activeSelf(), s.buttons);
         EXPECT_EQ(playerCombat::currentState, s.lock);
     }
+    EXPECT_FALSE(GameConstants::substitueInProgress) << "the tag is over for the camera too";
     // The bench: the wrestler who left stands where the partner stood; the partner's model is hidden.
     EXPECT_TRUE(bench(0)->activeSelf());
     EXPECT_FALSE(bench(1)->activeSelf());

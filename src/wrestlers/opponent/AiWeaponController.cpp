@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/CameraScript.hpp"
 #include "match/LevelManager.hpp"
 #include "match/PickItemManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -93,6 +94,11 @@ void AiWeaponController::AttackChairButtonCalled(GameObject* weapon) {
     tempCollided_GO = weapon;
     GameConstants::enemyCanAttackWithWeapon = true;
     invoke("AssignPosition", 0.2f);
+    // The match camera's weapon view frames the prop's first child.
+    if (CameraScript* camera = CameraScript::instance.get()) {
+        platform::Transform* point = weapon->transform()->child(0);
+        camera->chairFocus = point ? point : weapon->transform();
+    }
     GameConstants::enemyWeaponEnabled = true;
     pickupChair = weapon;
     p_rbody = weapon->getComponent<platform::Rigidbody>();

@@ -23,7 +23,7 @@ public:
     platform::Ref<platform::Rigidbody> p_rbody;
     platform::Ref<platform::BoxCollider> p_collider;
     bool isChairIdle = true;
-    bool focusWeapon = false;
+    bool focusWeapon = false; // a thrown weapon is in flight: the match camera follows it
     bool inComboAttack = false;
     float forceToThrow = 8000.0f;
     float forceForHeavyObjects = 2500.0f;

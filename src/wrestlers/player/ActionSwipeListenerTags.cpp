@@ -4,6 +4,7 @@
 
 #include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
+#include "match/MovementCameraFocus.hpp"
 #include "match/SubstitutePlayerManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -300,7 +301,7 @@ platform::Routine ActionSwipeListener::switchPlayers() {
             if (auto* chair = reach->getComponent<ChairController>()) chair->setHandsForChair();
         }
         if (GameObject* focus = GameObject::findWithTag("MovementFocus")) {
-            focus->sendMessage("setPlayerCamera", {}, platform::MessageOptions::DontRequireReceiver);
+            if (auto* follow = focus->getComponent<MovementCameraFocus>()) follow->setPlayerCamera();
         }
         GameConstants::isSubsituted = true;
         setRingEntry(true);
@@ -338,6 +339,9 @@ platform::Routine ActionSwipeListener::resetSubstitutions() {
         AttackCombo();
     } else {
         playerCombat::currentState = Lock::idle;
+        // The tag is over: without the opening combo (whose start clears it) nothing else
+        // would, and the match camera would stay on the wrestler's own focus for good.
+        GameConstants::substitueInProgress = false;
     }
     co_await platform::waitSeconds(2.0f);
     show(ActionButtons, true);

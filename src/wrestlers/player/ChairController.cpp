@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/CameraScript.hpp"
 #include "match/LevelManager.hpp"
 #include "match/PickItemManager.hpp"
 #include "platform/animation/Animator.hpp"
@@ -161,6 +162,11 @@ void ChairController::AttackChairButtonCalled() {
     }
     invoke("AssignPosition", 0.5f);
     if (AiWeaponController* opponent = AiWeaponController::_instance.get()) opponent->ReleaseChair();
+    // The match camera's weapon view frames the prop's first child.
+    if (CameraScript* camera = CameraScript::instance.get()) {
+        platform::Transform* point = prop->transform()->child(0);
+        camera->chairFocus = point ? point : prop->transform();
+    }
     GameConstants::weaponEnabled = true;
     pickupChair = prop;
     p_rbody = prop->getComponent<platform::Rigidbody>();

@@ -30,7 +30,7 @@ public:
     float force = 0.0f;
     float yPositioin = 0.4f;
     bool isChairIdle = true;
-    bool focusWeapon = false;
+    bool focusWeapon = false; // a thrown weapon is in flight: the match camera follows it
     float divisionValue = 3.0f;
     platform::Vector2 x_MinMax{-5.6f, 5.8f};
     platform::Vector2 y_MinMax{0.1f, 4.0f};
