@@ -190,3 +190,26 @@ TEST_F(OpponentTagOut, AlreadyNearThePartnerTheSwapStartsWithoutAWalk) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OpponentTagOut, AfterAComboOrTagThePropsGoBackOnTheirLayerExceptInTheTutorial) {
+    ASSERT_FALSE(HasFatalFailure());
+    GameObject* prop = GameObject::create("Prop_Chair");
+    lm->pickupItems.emplace_back(prop);
+    struct Case {
+        GameConstants::GameMode mode;
+        int propLayer;
+    } cases[] = {{GameConstants::GameMode::TUTORIAL, 16}, {GameConstants::GameMode::QUICK_MATCH, 9}};
+    for (const Case& c : cases) {
+        GameConstants::mode = c.mode;
+        prop->setLayer(16);
+        AiWeaponController::_instance->DisableCollider();
+        EXPECT_EQ(lm->enemy->layer(), 12);
+        AiWeaponController::_instance->EnableCollider();
+        EXPECT_EQ(lm->enemy->layer(), 9);
+        EXPECT_EQ(prop->layer(), c.propLayer) << "mode " << static_cast<int>(c.mode);
+    }
+}
+
+} // namespace
