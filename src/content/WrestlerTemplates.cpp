@@ -101,8 +101,8 @@ void buildPlayerManager(GameObject& root) {
     reach->setTag("PlayerCollider");
     reach->transform()->setLocalPosition({0.0f, 0.0f, 0.45f});
     auto* reachBox = reach->addComponent<platform::BoxCollider>();
-    reachBox->setSize({1.0f, 1.4f, 1.2f});
-    reachBox->setCenter({0.0f, 1.0f, 0.0f});
+    reachBox->setSize({1.0f, 1.2f, 1.2f});
+    reachBox->setCenter({0.0f, 1.1f, 0.0f});
     reachBox->setTrigger(true);
     reach->addComponent<platform::Rigidbody>()->setKinematic(true);
     reach->addComponent<platform::SphereCollider>()->setRadius(0.05f);
