@@ -66,21 +66,16 @@ void buildRing() {
 
     GameObject* ladder = GameObject::create("Ladder", ring->transform());
     ladder->setTag("Stair");
-    ladder->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
+    ladder->transform()->setLocalPosition({-3.1f, 0.0f, 2.7f});
 
-    // Where the wrestler carrying the end-of-match ladder sets it up.
+    // Where the wrestler carrying the end-of-match ladder sets it up: by the ring's ladder in
+    // a neutral corner, out of the way of the fight (the reach trigger's body meets it).
     GameObject* stairStart = GameObject::create("StairStart", ring->transform());
     stairStart->setTag("StairStart");
-    stairStart->transform()->setLocalPosition({0.0f, 0.85f, 0.0f});
+    stairStart->transform()->setLocalPosition({-2.8f, 0.85f, 2.2f});
     auto* stairBox = stairStart->addComponent<platform::BoxCollider>();
     stairBox->setSize({0.8f, 0.8f, 0.8f});
     stairBox->setTrigger(true);
-    // A kinematic body, so that the reach trigger meets it; its solid part lies inside the
-    // canvas, where no wrestler walks.
-    stairStart->addComponent<platform::Rigidbody>()->setKinematic(true);
-    auto* stairCore = stairStart->addComponent<platform::SphereCollider>();
-    stairCore->setRadius(0.05f);
-    stairCore->setCenter({0.0f, -0.95f, 0.0f});
 }
 
 // The ring props inside the ropes, each with its body, box and prop component; the first child

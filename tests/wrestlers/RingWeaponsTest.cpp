@@ -285,7 +285,8 @@ TEST_F(HumanWeapons, TheLadderIsTakenOnContactAfterAKnockOutAndClimbedTwoSeconds
     EXPECT_EQ(carried->transform()->parent(), chair()->chairGrip->transform()) << "into the hand at once, without a button";
     // Carried to the ladder's spot.
     playerCombat::currentState = playerCombat::myPlayerState::idle;
-    human->transform()->setPosition({0.0f, 0.08f, -0.5f});
+    const Vector3 spot = GameObject::findWithTag("StairStart")->transform()->position();
+    human->transform()->setPosition({spot.x, 0.08f, spot.z - 0.5f});
     runFor(0.2f);
     EXPECT_EQ(playerCombat::currentState, playerCombat::myPlayerState::afterDeath);
     EXPECT_TRUE(playerMovement::_instance->lookatLadder);
