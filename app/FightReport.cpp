@@ -74,6 +74,8 @@ std::string scale(float v) {
 } // namespace
 
 void FightReport::warmUp() {
+    // Once the fight is handed over there is no warm-up screen to look for.
+    if (handedOver_) return;
     const auto* screen = platform::GameObject::findObjectOfType<WarmUpPlayersMenuManager>();
     if (screen && !warmUpSeen_) {
         warmUpSeen_ = true;
