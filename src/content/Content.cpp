@@ -15,6 +15,9 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerSquadScreens();
+    registerWrestlerScreens();
+    registerGymScreens();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();
