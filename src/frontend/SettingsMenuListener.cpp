@@ -44,6 +44,8 @@ void SettingsMenuListener::Awake() {
 }
 
 void SettingsMenuListener::Start() {
+    // A link button's copy has no sound button or slider: nothing of this is its own.
+    if (!soundButton && !volumeSlider) return;
     inc = GameConstants::loadMyLanguage();
     if (inc < 0 || inc >= kLanguages) {
         // A stored position past the table (an older or edited store) reads as the nearest end.
