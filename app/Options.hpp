@@ -17,6 +17,7 @@ struct Options {
     bool help = false;
     std::string startScene;          // empty: the boot scene hands over to the menu as usual
     std::filesystem::path script;    // empty: a scene that needs a player's hands gets the pilot
+    std::optional<int> level;        // play the match as this career level (1 to 20)
     bool headless = false;           // never open a window
     std::optional<std::pair<int, int>> window; // the window's (and screenshot's) size; default 1280 x 720
     std::filesystem::path screenshot; // empty: none; else the last frame is drawn off-screen to this PNG

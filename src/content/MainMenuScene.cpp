@@ -6,12 +6,13 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
+#include "frontend/EnvironmentCamera.hpp"
 #include "frontend/MenuManager.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Template.hpp"
+#include "platform/render/Camera.hpp"
 
 namespace content {
 namespace {
@@ -19,8 +20,7 @@ namespace {
 using platform::GameObject;
 
 // Full screens opened by resource path whose own screens come later.
-constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu",
-                                          "Menus/PlayerProfileMenu"};
+constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu"};
 
 void buildMainMenuScene() {
     GameObject* ui = GameObject::create("UI Root");
@@ -29,16 +29,22 @@ void buildMainMenuScene() {
     menu::picture("Background", ui->transform(), {}, {1920.0f, 1080.0f}, "MenuBackground");
     platform::instantiate(platform::Resources::loadTemplate("SubMenus/HeaderNew"));
     GameObject::create("MenuManager")->addComponent<MenuManager>();
-    // The menu scene's camera, on the wrestler shown beside the menus.
-    GameObject* camera = GameObject::create("Menu Camera");
-    camera->transform()->setPosition({0.0f, 1.6f, -6.0f});
-    camera->addComponent<platform::Camera>();
     // Where the entrance screen shows its previews; child 0 is the camera's pose for them.
     GameObject* entrance = GameObject::create("EntranceTarget");
     entrance->setTag("EntranceTarget");
     entrance->transform()->setPosition({40.0f, 0.0f, 0.0f});
     GameObject* pose = GameObject::create("EntranceCameraPose", entrance->transform());
     pose->transform()->setLocalPosition({1.0f, 1.6f, -6.0f});
+    // The looks shop's close-up camera and the point it follows (the menu model's head).
+    GameObject* head = GameObject::create("LooksCloseUpTarget");
+    head->transform()->setPosition({0.0f, 1.6f, 0.0f});
+    GameObject* closeUp = GameObject::create("EnvironmentCamera");
+    closeUp->transform()->setPosition({0.0f, 1.2f, 6.0f});
+    closeUp->addComponent<platform::Camera>(); // the menu scene's camera
+    auto* camera = closeUp->addComponent<EnvironmentCamera>();
+    camera->target = head->transform();
+    camera->distance = 2.5f;
+    camera->height = 0.1f;
 }
 
 } // namespace

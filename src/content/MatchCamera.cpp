@@ -5,9 +5,9 @@
 #include "match/CameraScript.hpp"
 #include "match/ChaseCamera.hpp"
 #include "match/MovementCameraFocus.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/render/Camera.hpp"
 
 namespace content {
 

@@ -12,12 +12,12 @@
 #include "match/EntranceSMB.hpp"
 #include "match/MenuIdleSMB.hpp"
 #include "match/PlayerInstantiationScript.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/ui/TweenRotation.hpp"
 
 namespace content {

@@ -10,10 +10,10 @@
 #include "match/CutSceneEndManager.hpp"
 #include "match/CutSceneManager.hpp"
 #include "match/TutorialMenuManager.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/input/Joystick.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/ui/TweenPosition.hpp"
 #include "wrestlers/player/ActionSwipeListener.hpp"
 

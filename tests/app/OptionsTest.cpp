@@ -17,6 +17,13 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_TRUE(r.options.realtime);
     EXPECT_TRUE(parseOptions({"--help"}).options.help);
+    auto shown = parseOptions({"--headless", "--window", "640x360", "--screenshot", "menu.png"});
+    ASSERT_EQ(shown.error, "");
+    EXPECT_TRUE(shown.options.headless);
+    EXPECT_EQ(shown.options.window, std::make_pair(640, 360));
+    EXPECT_EQ(shown.options.screenshot, "menu.png");
+    EXPECT_FALSE(parseOptions({}).options.headless);
+    EXPECT_FALSE(parseOptions({}).options.window);
     auto fight = parseOptions({"--start-scene", "Wrestling_Match", "--script", "moves.txt"});
     ASSERT_EQ(fight.error, "");
     EXPECT_EQ(fight.options.startScene, "Wrestling_Match");
@@ -41,6 +48,13 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--log", "loud"}, "--log takes error, warning, info or debug, not 'loud'"},
         {{"--log", "WARNING"}, "--log takes error"},
         {{"--log"}, "needs a value"},
+        {{"--window", "1280"}, "--window takes a size WxH"},
+        {{"--window", "1280x"}, "--window takes a size WxH"},
+        {{"--window", "x720"}, "--window takes a size WxH"},
+        {{"--window", "-1280x720"}, "--window takes a size WxH"},
+        {{"--window", "20x20"}, "each from 64 to 8192 pixels"},
+        {{"--window", "9000x720"}, "each from 64 to 8192 pixels"},
+        {{"--screenshot", ""}, "--screenshot needs a file"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);

@@ -12,7 +12,8 @@
 namespace platform {
 
 OffscreenPicture::OffscreenPicture(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    // SDL's own fastest format (blended copies of the texts have their quick path in it).
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = std::string("cannot make a picture of ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
                  SDL_GetError();
@@ -30,8 +31,10 @@ OffscreenPicture::~OffscreenPicture() {
 Color32 OffscreenPicture::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
-    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-    return {p[0], p[1], p[2], p[3]};
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb),
+            static_cast<std::uint8_t>(argb >> 24)};
 }
 
 bool OffscreenPicture::savePng(const std::filesystem::path& file, std::string& why) const {
@@ -39,13 +42,19 @@ bool OffscreenPicture::savePng(const std::filesystem::path& file, std::string& w
         why = error_;
         return false;
     }
-    // Opaque, row by row, whatever the surface's pitch.
+    // Opaque RGBA, row by row, whatever the surface's pitch.
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
         std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * width_ * 4;
-        std::memcpy(out, row, static_cast<std::size_t>(width_) * 4);
-        for (int x = 0; x < width_; ++x) out[x * 4 + 3] = 255;
+        for (int x = 0; x < width_; ++x) {
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+            out[x * 4 + 0] = static_cast<std::uint8_t>(argb >> 16);
+            out[x * 4 + 1] = static_cast<std::uint8_t>(argb >> 8);
+            out[x * 4 + 2] = static_cast<std::uint8_t>(argb);
+            out[x * 4 + 3] = 255;
+        }
     }
     std::FILE* f = std::fopen(file.c_str(), "wb");
     if (!f) {

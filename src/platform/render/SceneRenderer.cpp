@@ -41,7 +41,7 @@ const Color kHuman{0.22f, 0.52f, 0.96f, 1.0f};
 const Color kOpponent{0.92f, 0.27f, 0.25f, 1.0f};
 const Color kHumanBench{0.50f, 0.70f, 1.00f, 1.0f};
 const Color kOpponentBench{1.00f, 0.60f, 0.55f, 1.0f};
-const Color kRopes{0.96f, 0.96f, 0.98f, 0.28f};
+const Color kRopes{0.95f, 0.95f, 0.97f, 1.0f};
 const Color kCanvas{0.86f, 0.87f, 0.90f, 1.0f};
 const Color kApron{0.28f, 0.30f, 0.38f, 1.0f};
 const Color kProp{0.96f, 0.76f, 0.22f, 1.0f};
@@ -84,6 +84,13 @@ Color solidColor(const GameObject& object) {
         if (name == "Canvas" || name == "Ring") return kCanvas;
     }
     return kOther;
+}
+
+bool isRopes(const GameObject& object) {
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        if (t->gameObject()->tag() == "wall") return true;
+    }
+    return false;
 }
 
 bool untinted(const Color& c) { return c.r > 0.97f && c.g > 0.97f && c.b > 0.97f; }
@@ -134,18 +141,22 @@ int panelDepth(const GameObject& g) {
 // A solid, as world-space triangles.
 struct Triangle {
     Vector3 a, b, c;
+    Vector3 inside; // the centre of the shape it belongs to (its faces turn away from it)
 };
 
-void boxTriangles(const Transform& t, const Vector3& centre, const Vector3& size, std::vector<Triangle>& out) {
-    // Each face split into cells about a metre across, so that back-to-front order holds
-    // between a wide wall and what stands near it.
+void boxTriangles(const Transform& t, const Vector3& centre, const Vector3& size, std::vector<Triangle>& out,
+                  bool whole = false) {
+    // Each face split into cells about a metre and a half across (unless whole: a floor drawn
+    // before all else), so that back-to-front order holds between a long side and what stands
+    // near it.
     const Vector3 h = size * 0.5f;
     const Vector3 world = t.lossyScale() * size;
+    const Vector3 inside = t.transformPoint(centre);
     for (int axis = 0; axis < 3; ++axis) {
         const int u = (axis + 1) % 3;
         const int v = (axis + 2) % 3;
-        const int nu = std::clamp(static_cast<int>(std::ceil(std::fabs(world[u]))), 1, 8);
-        const int nv = std::clamp(static_cast<int>(std::ceil(std::fabs(world[v]))), 1, 8);
+        const int nu = whole ? 1 : std::clamp(static_cast<int>(std::ceil(std::fabs(world[u]) / 1.5f)), 1, 5);
+        const int nv = whole ? 1 : std::clamp(static_cast<int>(std::ceil(std::fabs(world[v]) / 1.5f)), 1, 5);
         for (int side = -1; side <= 1; side += 2) {
             auto at = [&](int i, int j) {
                 Vector3 p = centre;
@@ -156,8 +167,8 @@ void boxTriangles(const Transform& t, const Vector3& centre, const Vector3& size
             };
             for (int i = 0; i < nu; ++i) {
                 for (int j = 0; j < nv; ++j) {
-                    out.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
-                    out.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+                    out.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1), inside});
+                    out.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1), inside});
                 }
             }
         }
@@ -170,6 +181,7 @@ void capsuleTriangles(const Transform& t, const Vector3& centre, float radius, f
     constexpr int kAround = 12;
     constexpr int kHalfRings = 3;
     const float straight = std::max(0.0f, height * 0.5f - radius);
+    const Vector3 inside = t.transformPoint(centre);
     std::vector<std::vector<Vector3>> rings;
     auto ringAt = [&](float latitude, float shift) {
         std::vector<Vector3> r;
@@ -192,8 +204,8 @@ void capsuleTriangles(const Transform& t, const Vector3& centre, float radius, f
             const Vector3& b = rings[i][n];
             const Vector3& c = rings[i + 1][n];
             const Vector3& d = rings[i + 1][k];
-            if (glm::length(a - b) > 1e-5f) out.push_back({a, b, c});
-            if (glm::length(c - d) > 1e-5f) out.push_back({a, c, d});
+            if (glm::length(a - b) > 1e-5f) out.push_back({a, b, c, inside});
+            if (glm::length(c - d) > 1e-5f) out.push_back({a, c, d, inside});
         }
     }
 }
@@ -201,7 +213,6 @@ void capsuleTriangles(const Transform& t, const Vector3& centre, float radius, f
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), fonts_(std::make_unique<FontCache>(renderer)) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -238,8 +249,6 @@ std::optional<Vector2> SceneRenderer::project(const Vector3& world) const {
 
 void SceneRenderer::draw() {
     measure();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const float w = static_cast<float>(width_);
     const float h = static_cast<float>(height_);
     fillRect(0.0f, 0.0f, w, h, kSky, kSkyLow);
@@ -253,16 +262,37 @@ void SceneRenderer::draw() {
 
 void SceneRenderer::flush() {
     if (batch_.empty()) return;
+    // Blending costs the software renderer dearly: opaque triangles are drawn without it.
+    SDL_SetRenderDrawBlendMode(renderer_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     batch_.clear();
 }
 
+void SceneRenderer::triangles(const SDL_Vertex* v, std::size_t count) {
+    bool blends = false;
+    for (std::size_t i = 0; i < count; ++i) blends = blends || v[i].color.a < 255;
+    if (!batch_.empty() && blends != batchBlends_) flush();
+    batchBlends_ = blends;
+    batch_.insert(batch_.end(), v, v + count);
+}
+
 void SceneRenderer::fillRect(float x0, float y0, float x1, float y1, Color top, Color bottom) {
-    const SDL_Color t = toSdl(top);
-    const SDL_Color b = toSdl(bottom);
-    const SDL_Vertex v[6] = {{{x0, y0}, t, {0, 0}}, {{x1, y0}, t, {0, 0}}, {{x1, y1}, b, {0, 0}},
-                             {{x0, y0}, t, {0, 0}}, {{x1, y1}, b, {0, 0}}, {{x0, y1}, b, {0, 0}}};
-    batch_.insert(batch_.end(), v, v + 6);
+    if (x1 <= x0 || y1 <= y0) return;
+    flush();
+    // A gradient as bands of plain colour: plain fills are the renderer's fast path.
+    const bool plain = toSdl(top).r == toSdl(bottom).r && toSdl(top).g == toSdl(bottom).g && toSdl(top).b == toSdl(bottom).b &&
+                       toSdl(top).a == toSdl(bottom).a;
+    const int bands = plain ? 1 : std::clamp(static_cast<int>((y1 - y0) / 8.0f), 2, 8);
+    for (int i = 0; i < bands; ++i) {
+        const float t = bands == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(bands - 1);
+        const SDL_Color c = toSdl(mix(top, bottom, t));
+        SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const float b0 = std::round(y0 + (y1 - y0) * static_cast<float>(i) / static_cast<float>(bands));
+        const float b1 = std::round(y0 + (y1 - y0) * static_cast<float>(i + 1) / static_cast<float>(bands));
+        const SDL_FRect r{std::round(x0), b0, std::round(x1) - std::round(x0), b1 - b0};
+        if (r.w > 0.0f && r.h > 0.0f) SDL_RenderFillRectF(renderer_, &r);
+    }
 }
 
 void SceneRenderer::outline(float x0, float y0, float x1, float y1, float k, Color color) {
@@ -277,9 +307,10 @@ void SceneRenderer::disc(float cx, float cy, float r, Color color, int segments)
     for (int i = 0; i < segments; ++i) {
         const float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = 2.0f * Mathf::PI * static_cast<float>(i + 1) / static_cast<float>(segments);
-        batch_.push_back({{cx, cy}, c, {0, 0}});
-        batch_.push_back({{cx + r * std::cos(a0), cy + r * std::sin(a0)}, c, {0, 0}});
-        batch_.push_back({{cx + r * std::cos(a1), cy + r * std::sin(a1)}, c, {0, 0}});
+        const SDL_Vertex v[3] = {{{cx, cy}, c, {0, 0}},
+                                 {{cx + r * std::cos(a0), cy + r * std::sin(a0)}, c, {0, 0}},
+                                 {{cx + r * std::cos(a1), cy + r * std::sin(a1)}, c, {0, 0}}};
+        triangles(v, 3);
     }
 }
 
@@ -292,12 +323,9 @@ void SceneRenderer::ring(float cx, float cy, float r, float k, Color color, int 
         const SDL_FPoint o1{cx + r * std::cos(a1), cy + r * std::sin(a1)};
         const SDL_FPoint i0{cx + (r - k) * std::cos(a0), cy + (r - k) * std::sin(a0)};
         const SDL_FPoint i1{cx + (r - k) * std::cos(a1), cy + (r - k) * std::sin(a1)};
-        batch_.push_back({o0, c, {0, 0}});
-        batch_.push_back({o1, c, {0, 0}});
-        batch_.push_back({i1, c, {0, 0}});
-        batch_.push_back({o0, c, {0, 0}});
-        batch_.push_back({i1, c, {0, 0}});
-        batch_.push_back({i0, c, {0, 0}});
+        const SDL_Vertex v[6] = {{o0, c, {0, 0}}, {o1, c, {0, 0}}, {i1, c, {0, 0}},
+                                 {o0, c, {0, 0}}, {i1, c, {0, 0}}, {i0, c, {0, 0}}};
+        triangles(v, 6);
     }
 }
 
@@ -316,7 +344,8 @@ void SceneRenderer::drawText(const std::string& text, float cx, float cy, float 
     const SDL_FRect to{std::round(cx - line.width * 0.5f), std::round(cy - line.height * 0.5f), static_cast<float>(line.width),
                        static_cast<float>(line.height)};
     const SDL_Color c = toSdl(color);
-    if (shadow) {
+    // A shadow under large texts only: small ones read well without, and every blended copy costs.
+    if (shadow && line.height >= 28) {
         SDL_SetTextureColorMod(line.texture, 0, 0, 0);
         SDL_SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.55f));
         const SDL_FRect off{to.x + 2.0f, to.y + 2.0f, to.w, to.h};
@@ -385,7 +414,31 @@ void SceneRenderer::drawWorld() {
             if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
                 const Vector3 size = box->size() * t.lossyScale();
                 if (std::fabs(size.y) < 0.6f && std::min(std::fabs(size.x), std::fabs(size.z)) > 3.0f) layer = 0;
-                boxTriangles(t, box->center(), box->size(), tris);
+                if (collider->isTrigger()) {
+                    // A zone, not a solid: its top rim only, so that it hides nothing.
+                    const Vector3 c = box->center();
+                    const Vector3 size = box->size();
+                    const float top = c.y + size.y * 0.5f;
+                    const float k = 0.08f;
+                    boxTriangles(t, {c.x, top, c.z + size.z * 0.5f}, {size.x, k, k}, tris);
+                    boxTriangles(t, {c.x, top, c.z - size.z * 0.5f}, {size.x, k, k}, tris);
+                    boxTriangles(t, {c.x + size.x * 0.5f, top, c.z}, {k, k, size.z}, tris);
+                    boxTriangles(t, {c.x - size.x * 0.5f, top, c.z}, {k, k, size.z}, tris);
+                    layer = 1;
+                } else if (isRopes(*object)) {
+                    // A side of ropes: three ropes along its length, not a wall that hides the ring.
+                    const Vector3 c = box->center();
+                    const Vector3 size = box->size();
+                    for (const float at : {0.25f, 0.55f, 0.85f}) {
+                        Vector3 rope = size;
+                        rope.y = 0.06f;
+                        if (rope.x < rope.z) rope.x = std::min(rope.x, 0.06f);
+                        else rope.z = std::min(rope.z, 0.06f);
+                        boxTriangles(t, {c.x, c.y - size.y * 0.5f + size.y * at, c.z}, rope, tris);
+                    }
+                } else {
+                    boxTriangles(t, box->center(), box->size(), tris, layer == 0);
+                }
             } else if (auto* controller = dynamic_cast<CharacterController*>(collider)) {
                 capsuleTriangles(t, controller->center(), controller->radius(), controller->height(), 1, tris);
                 if (auto* animator = object->getComponent<Animator>()) {
@@ -405,15 +458,13 @@ void SceneRenderer::drawWorld() {
                 continue;
             }
             Color base = solidColor(*object);
-            if (collider->isTrigger()) base.a *= 0.6f;
-            const Vector3 middle = t.transformPoint(collider->center());
             for (const Triangle& tri : tris) {
                 Vector3 n = glm::cross(tri.b - tri.a, tri.c - tri.a);
                 const float len = glm::length(n);
                 if (len < 1e-9f) continue;
                 n /= len;
                 const Vector3 centroid = (tri.a + tri.b + tri.c) / 3.0f;
-                if (glm::dot(n, centroid - middle) < 0.0f) n = -n;
+                if (glm::dot(n, centroid - tri.inside) < 0.0f) n = -n;
                 if (glm::dot(n, centroid - eye) > 0.0f) continue; // faces away
                 const Vector3 pa = camera->worldToScreenPoint(tri.a, w, h);
                 const Vector3 pb = camera->worldToScreenPoint(tri.b, w, h);
@@ -433,7 +484,7 @@ void SceneRenderer::drawWorld() {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.depth > b.depth;
     });
-    for (const Face& f : faces) batch_.insert(batch_.end(), f.v, f.v + 3);
+    for (const Face& f : faces) triangles(f.v, 3);
     flush();
 
     const float captionSize = std::max(14.0f, 30.0f * scale_);

@@ -68,6 +68,7 @@ private:
     void outline(float x0, float y0, float x1, float y1, float thickness, Color color);
     void disc(float cx, float cy, float r, Color color, int segments = 32);
     void ring(float cx, float cy, float r, float thickness, Color color, int segments = 40);
+    void triangles(const SDL_Vertex* v, std::size_t count);
     void flush();
     SDL_Texture* textureFor(const std::shared_ptr<const Texture>& texture);
 
@@ -79,6 +80,7 @@ private:
     float offsetX_ = 0.0f;
     float offsetY_ = 0.0f;
     std::vector<SDL_Vertex> batch_; // triangles not yet drawn
+    bool batchBlends_ = false;      // some of them are translucent
     std::map<const Texture*, std::pair<std::weak_ptr<const Texture>, SDL_Texture*>> textures_;
 };
 
