@@ -145,7 +145,7 @@ struct Triangle {
 };
 
 void boxTriangles(const Transform& t, const Vector3& centre, const Vector3& size, std::vector<Triangle>& out,
-                  bool whole = false) {
+                  bool whole = false, float cell = 1.5f) {
     // Each face split into cells about a metre and a half across (unless whole: a floor drawn
     // before all else), so that back-to-front order holds between a long side and what stands
     // near it.
@@ -155,8 +155,8 @@ void boxTriangles(const Transform& t, const Vector3& centre, const Vector3& size
     for (int axis = 0; axis < 3; ++axis) {
         const int u = (axis + 1) % 3;
         const int v = (axis + 2) % 3;
-        const int nu = whole ? 1 : std::clamp(static_cast<int>(std::ceil(std::fabs(world[u]) / 1.5f)), 1, 5);
-        const int nv = whole ? 1 : std::clamp(static_cast<int>(std::ceil(std::fabs(world[v]) / 1.5f)), 1, 5);
+        const int nu = whole ? 1 : std::clamp(static_cast<int>(std::ceil(std::fabs(world[u]) / cell)), 1, 5);
+        const int nv = whole ? 1 : std::clamp(static_cast<int>(std::ceil(std::fabs(world[v]) / cell)), 1, 5);
         for (int side = -1; side <= 1; side += 2) {
             auto at = [&](int i, int j) {
                 Vector3 p = centre;
@@ -178,8 +178,8 @@ void boxTriangles(const Transform& t, const Vector3& centre, const Vector3& size
 // A capsule along its axis (0 x, 1 y, 2 z); a sphere is one with no straight part.
 void capsuleTriangles(const Transform& t, const Vector3& centre, float radius, float height, int direction,
                       std::vector<Triangle>& out) {
-    constexpr int kAround = 12;
-    constexpr int kHalfRings = 3;
+    constexpr int kAround = 10;
+    constexpr int kHalfRings = 2;
     const float straight = std::max(0.0f, height * 0.5f - radius);
     const Vector3 inside = t.transformPoint(centre);
     std::vector<std::vector<Vector3>> rings;
@@ -434,7 +434,7 @@ void SceneRenderer::drawWorld() {
                         rope.y = 0.06f;
                         if (rope.x < rope.z) rope.x = std::min(rope.x, 0.06f);
                         else rope.z = std::min(rope.z, 0.06f);
-                        boxTriangles(t, {c.x, c.y - size.y * 0.5f + size.y * at, c.z}, rope, tris);
+                        boxTriangles(t, {c.x, c.y - size.y * 0.5f + size.y * at, c.z}, rope, tris, false, 2.5f);
                     }
                 } else {
                     boxTriangles(t, box->center(), box->size(), tris, layer == 0);
@@ -472,6 +472,9 @@ void SceneRenderer::drawWorld() {
                 const float nearPlane = camera->nearClipPlane;
                 if (pa.z < nearPlane || pb.z < nearPlane || pc.z < nearPlane) continue;
                 if (pa.z > camera->farClipPlane && pb.z > camera->farClipPlane && pc.z > camera->farClipPlane) continue;
+                if ((pa.x < 0 && pb.x < 0 && pc.x < 0) || (pa.x > w && pb.x > w && pc.x > w) || (pa.y < 0 && pb.y < 0 && pc.y < 0) ||
+                    (pa.y > h && pb.y > h && pc.y > h))
+                    continue; // wholly out of the picture
                 const float light = 0.38f + 0.62f * std::max(0.0f, glm::dot(n, kLight));
                 const SDL_Color c = toSdl(scaled(base, light));
                 Face f{{{{pa.x, h - pa.y}, c, {0, 0}}, {{pb.x, h - pb.y}, c, {0, 0}}, {{pc.x, h - pc.y}, c, {0, 0}}},
@@ -598,18 +601,21 @@ void SceneRenderer::drawScreens() {
             const float r = std::min(x1 - x0, y1 - y0) * 0.22f;
             const float cx = x1 - r * 1.6f;
             const float cy = (y0 + y1) * 0.5f;
-            ring(cx, cy, r, std::max(2.0f, r * 0.25f), {1, 1, 1, alpha});
-            if (toggle->value()) disc(cx, cy, r * 0.55f, {1, 1, 1, alpha});
+            if (alpha >= 1.0f) { // (translucent triangles are slow to draw in software: faded toggles show no mark)
+                ring(cx, cy, r, std::max(2.0f, r * 0.25f), Color::white());
+                if (toggle->value()) disc(cx, cy, r * 0.55f, Color::white());
+            }
         }
         if (held && widget.gameObject() == held) outline(x0, y0, x1, y1, std::max(2.0f, 5.0f * scale_), kFocus);
     }
     for (Joystick* stick : sticks) {
         const Vector2 c = toPixel(stick->centre);
         const float r = stick->radius * scale_;
-        disc(c.x, c.y, r, {1, 1, 1, 0.10f});
-        ring(c.x, c.y, r, std::max(2.0f, 4.0f * scale_), {1, 1, 1, 0.45f});
+        // Opaque: translucent triangles are slow to draw in software.
+        disc(c.x, c.y, r, {0.20f, 0.23f, 0.31f, 1.0f});
+        ring(c.x, c.y, r, std::max(2.0f, 4.0f * scale_), {0.78f, 0.80f, 0.86f, 1.0f});
         const Vector2 knob = toPixel(stick->pointFor(stick->value()));
-        disc(knob.x, knob.y, r * 0.42f, stick->dragging() ? Color{kFocus.r, kFocus.g, kFocus.b, 0.9f} : Color{1, 1, 1, 0.6f});
+        disc(knob.x, knob.y, r * 0.42f, stick->dragging() ? kFocus : Color{0.86f, 0.88f, 0.92f, 1.0f});
     }
 }
 
