@@ -11,6 +11,9 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerEpisodeMenu();
+    registerMapMenu();
+    registerComboSelectionMenu();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

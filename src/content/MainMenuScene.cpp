@@ -6,6 +6,7 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
+#include "frontend/CameraAdjustments.hpp"
 #include "frontend/MenuManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -21,6 +22,24 @@ using platform::GameObject;
 constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu",
                                           "Menus/PlayerProfileMenu"};
 
+// The scene camera and the two poses it glides to: the combo shop's preview wrestlers and
+// the entrance stage (scene units).
+void menuCamera() {
+    GameObject* combo = GameObject::create("ComboTarget");
+    combo->setTag("ComboTarget");
+    combo->transform()->setPosition({0.0f, 1.3f, 1.2f});
+    GameObject* entrance = GameObject::create("EntranceTarget");
+    entrance->setTag("EntranceTarget");
+    GameObject* stage = GameObject::create("EntranceCameraPose", entrance->transform());
+    stage->transform()->setPosition({3.0f, 1.8f, -2.0f});
+    stage->transform()->setEulerAngles({8.0f, -30.0f, 0.0f});
+    GameObject* camera = GameObject::create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->transform()->setPosition({0.0f, 1.6f, -3.0f});
+    camera->transform()->setEulerAngles({6.0f, 0.0f, 0.0f});
+    camera->addComponent<CameraAdjustments>();
+}
+
 void buildMainMenuScene() {
     GameObject* ui = GameObject::create("UI Root");
     ui->setTag("UI");
@@ -28,6 +47,7 @@ void buildMainMenuScene() {
     menu::picture("Background", ui->transform(), {}, {1920.0f, 1080.0f}, "MenuBackground");
     platform::instantiate(platform::Resources::loadTemplate("SubMenus/HeaderNew"));
     GameObject::create("MenuManager")->addComponent<MenuManager>();
+    menuCamera();
 }
 
 } // namespace

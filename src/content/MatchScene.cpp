@@ -175,6 +175,7 @@ void soundEffects() {
 
 void buildMatchScene() {
     buildRing();
+    buildMatchEnvironment();
     GameObject* camera = GameObject::create("CameraObject");
     camera->setTag("CameraObject");
     GameObject::create("ClickManager")->addComponent<ClickManager>();
