@@ -39,10 +39,10 @@ int runGame(const Options& options, std::ostream& out) {
         out << "wrestling: there is no scene named '" << options.startScene << "'\n";
         return 2;
     }
-    std::optional<platform::InputScript> script;
+    std::optional<ScriptPlan> script;
     if (!options.script.empty()) {
         std::string error;
-        script = readScriptFile(options.script, &error);
+        script = readScriptPlan(options.script, &error);
         if (!script) {
             out << "wrestling: " << error << "\n";
             return 2;
@@ -62,7 +62,11 @@ int runGame(const Options& options, std::ostream& out) {
     std::unique_ptr<FightPilot> pilot;
     bool startRequested = options.startScene.empty();
     const bool fightRun = options.startScene == kMatchScene;
-    bool scriptStarted = false;
+    // The script's parts played so far; between two parts the pilot has the human side
+    // until the match's result.
+    std::size_t partsStarted = 0;
+    bool piloting = false;
+    bool pilotTookOver = false; // the pilot has played the fight after the last part started
 
     constexpr float kFrame = 1.0f / 60.0f;
     const auto started = std::chrono::steady_clock::now();
@@ -78,12 +82,31 @@ int runGame(const Options& options, std::ostream& out) {
             report = std::make_unique<FightReport>(out);
             if (!script) pilot = std::make_unique<FightPilot>(options.seed);
         }
-        if (script && !scriptStarted && (startRequested && !platform::SceneManager::loadPending()) &&
-            platform::SceneManager::activeSceneName() != content::kBootScene) {
-            platform::ScriptedInput::play(*script);
-            scriptStarted = true;
-        }
         if (pilot) pilot->beforeFrame();
+        if (script) {
+            if (piloting && inMatch && !pilot && report && !report->finished()) {
+                pilot = std::make_unique<FightPilot>(options.seed);
+            }
+            if (piloting && report && report->finished()) {
+                // The pilot has let go of the controls in this frame's input; the script goes on.
+                piloting = false;
+                pilot.reset();
+                out << "pilot: the match has its result; the script goes on\n";
+            }
+            const bool ready = startRequested && !platform::SceneManager::loadPending() &&
+                               platform::SceneManager::activeSceneName() != content::kBootScene;
+            if (!piloting && ready && !platform::ScriptedInput::playing() && partsStarted < script->parts.size()) {
+                if (partsStarted > 0 && !pilotTookOver) {
+                    // The part before a "pilot" line is over: the fight is the pilot's.
+                    piloting = true;
+                    pilotTookOver = true;
+                    out << "pilot: takes the human side until the match's result\n";
+                } else {
+                    platform::ScriptedInput::play(script->parts[partsStarted++]);
+                    pilotTookOver = false;
+                }
+            }
+        }
 
         engine.step(kFrame);
         ++frame;
@@ -98,7 +121,10 @@ int runGame(const Options& options, std::ostream& out) {
         if (report) {
             report->afterFrame();
             // A run started at the match is that one fight.
-            if (fightRun && report->finished()) break;
+            // ... unless a script still has input to give after the result.
+            const bool scriptGoesOn = script && (piloting || platform::ScriptedInput::playing() ||
+                                                 partsStarted < script->parts.size());
+            if (fightRun && report->finished() && !scriptGoesOn) break;
             if (fightRun && frame * static_cast<double>(kFrame) > kLongestFight) {
                 out << "the fight did not end in " << kLongestFight / 60.0 << " simulated minutes\n";
                 break;
