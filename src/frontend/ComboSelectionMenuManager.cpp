@@ -17,6 +17,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/services/Analytics.hpp"
+#include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Scrollbar.hpp"
@@ -345,11 +346,16 @@ void ComboSelectionMenuManager::BuyCombo() {
             }
             return;
         }
-        GameConstants::updateCoins(balance - GameConstants::CombosPrice);
     }
     setComboInteractable(c, false);
     myCombos.push_back(c);
     comboData.emplace_back(1, GameConstants::ComboNamesAbreviations[static_cast<std::size_t>(c)], c);
+    // The coins and the bought combo reach the disk in one save: a killed app never charges
+    // without the combo in the slots (combo 0 is free and waits for the shop's way out).
+    if (c > 0) {
+        writeSlots();
+        GameConstants::updateCoins(GameConstants::getCoins() - GameConstants::CombosPrice);
+    }
     addInventoryItem(c);
 }
 
@@ -379,7 +385,11 @@ void ComboSelectionMenuManager::removeCombo(int c, platform::GameObject& item) {
     myCombos.erase(owned);
     setComboInteractable(c, true);
     refreshCounter();
-    if (c > 0) GameConstants::updateCoins(GameConstants::getCoins() + GameConstants::CombosPrice);
+    if (c > 0) {
+        // The refund and the emptied slot are saved together.
+        writeSlots();
+        GameConstants::updateCoins(GameConstants::getCoins() + GameConstants::CombosPrice);
+    }
     if (left <= 0) platform::destroy(&item);
 }
 
@@ -470,6 +480,14 @@ void ComboSelectionMenuManager::Update() {
     if (bar->value() >= 0.999f) {
         animateStart = false;
         if (platform::GameObject* marker = selectionSprite.get()) marker->transform()->setLocalPosition({});
+    }
+}
+
+void ComboSelectionMenuManager::writeSlots() {
+    for (int i = 0; i < GameConstants::ComboSlots; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        savedToJson_String[at] = at < comboData.size() ? comboData[at].toJson() : std::string();
+        platform::PlayerPrefs::setString("SelectedCombo_" + std::to_string(i), savedToJson_String[at]);
     }
 }
 

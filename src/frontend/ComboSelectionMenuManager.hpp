@@ -113,6 +113,8 @@ private:
     void tintCombo(int c, const platform::Color& color);
     void placeAttacker(int c);
     void saveInventory();
+    // The slots as the inventory stands, written without saving the store.
+    void writeSlots();
     void handOverCombos();
     void hideMenuPlayerModels(std::size_t count);
     platform::GameObject* comboButton(int c) const;

@@ -194,6 +194,27 @@ TEST_F(ComboShop, BuyingChargesTheShortfallOrThePriceAndGivingBackRefunds) {
     EXPECT_TRUE(s->comboData.empty());
 }
 
+TEST_F(ComboShop, APurchaseAndItsRefundReachTheDiskWithTheCoins) {
+    pastFirstVisit();
+    openShop(Sub::MAIN_MENU);
+    tap(addPath());
+    ASSERT_EQ(counter(), "2 / 3");
+    killAndRelaunch(); // the app dies with the shop open
+    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 90);
+    EXPECT_EQ(GameConstants::GetCombo(1), R"({"counts":1,"name":"NFB","comboNumber":1})") << "the bought combo is kept";
+
+    listen();
+    boot();
+    finishLoad();
+    engine->step();
+    openShop(Sub::MAIN_MENU);
+    ASSERT_EQ(counter(), "2 / 3");
+    tap(itemPath(1));
+    killAndRelaunch();
+    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 100);
+    EXPECT_EQ(GameConstants::GetCombo(1), "") << "the refunded combo is gone";
+}
+
 TEST_F(ComboShop, AFullInventoryTakesNoMoreCombos) {
     pastFirstVisit();
     Shop* s = openShop(Sub::MAIN_MENU);
@@ -274,6 +295,20 @@ TEST_F(ComboShop, EachWayOutLeadsWhereTheShopWasOpenedFrom) {
         for (const char* screen : {"MainMenu", "mapMenu"}) platform::destroy(GameObject::find(screen));
         engine->step();
     }
+}
+
+TEST_F(ComboShop, TheMainMenusComboButtonOpensTheShopForTheMainMenu) {
+    pastFirstVisit();
+    MenuManager::subState = Sub::VERSUS;
+    tap("MainMenu/MainPanel/ComboButton");
+    engine->step();
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_EQ(MenuManager::state, State::COMBO_SELECTION);
+    EXPECT_EQ(MenuManager::subState, Sub::MAIN_MENU);
+    EXPECT_FALSE(part("StartMatchButton")->activeSelf());
+    opened.clear();
+    tap(std::string(kShop) + "/Holder/BackButton");
+    EXPECT_TRUE(wasOpened("MainMenu"));
 }
 
 TEST_F(ComboShop, StartMatchHandsTheCombosToTheMatchAndOpensTheVersusScreen) {
