@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "frontend/AdConstants.hpp"
 #include "frontend/AlertDialogManager.hpp"
 #include "frontend/MenuFixture.hpp"
 #include "modes/CanvasManager.hpp"
 #include "modes/EnvironmentMover.hpp"
 #include "modes/EpisodeLocking.hpp"
 #include "modes/EpisodeMenuListener.hpp"
+#include "modes/LevelsOfPlayer.hpp"
 #include "modes/MapMenuListner.hpp"
 #include "modes/WatchVideo.hpp"
 #include "platform/animation/Animator.hpp"
@@ -289,6 +291,33 @@ TEST_F(MapSceneTest, TheVideoObjectFindsTheHighestReachableLevelByTheStarsKey) {
     EXPECT_TRUE(log.contains("Video completed: Unlock Level"));
     EXPECT_EQ(PlayerPrefs::getInt("Level.004.StarsCount0", 0), 3);
     EXPECT_FALSE(WatchVideo::IsLevelLocked(5));
+}
+
+TEST_F(MapSceneTest, ATapOnTheVideoObjectAsksForARewardedVideo) {
+    openMapScene();
+    AdConstants::currentState = AdConstants::States::Default;
+    platform::LogCapture log;
+    tap("UI Root/WatchVideo");
+    EXPECT_TRUE(log.contains("Watch video button clicked"));
+    EXPECT_EQ(GameConstants::rewardCurrentState, GameConstants::AdRewardStates::MapLevel);
+    EXPECT_EQ(AdConstants::currentState, AdConstants::States::OnRewarded);
+}
+
+TEST_F(MapSceneTest, TheWrestlersOwnProgressReplacesTheMapsStars) {
+    openMapScene(); // after the first launch's own "SelectedPlayer"
+    PlayerPrefs::setInt("SelectedPlayer", 3);
+    PlayerPrefs::setInt("LevelCompletedByPlayer_3", 2);
+    PlayerPrefs::setInt("StarsOfLevel_1SelectedPlayer3", 3);
+    PlayerPrefs::setInt(platform::MapProgressStore::starsKey(1), 1);
+    PlayerPrefs::setInt(platform::MapProgressStore::starsKey(2), 2);
+    PlayerPrefs::setInt(platform::MapProgressStore::starsKey(3), 2);
+    PlayerPrefs::setInt(platform::MapProgressStore::starsKey(4), 2);
+    auto* progress = GameObject::find("UI Root/LevelsMap")->getComponent<LevelsOfPlayer>();
+    progress->SetProgressOfThisPlayer();
+    EXPECT_EQ(progress->levelsCompleted_By_ThisPlayer, 2);
+    EXPECT_EQ(PlayerPrefs::getInt("Level.001.StarsCount0", 0), 3);
+    EXPECT_EQ(PlayerPrefs::getInt("Level.002.StarsCount0", 0), 1) << "a level without stars is completed with one";
+    EXPECT_FALSE(PlayerPrefs::hasKey("Level.004.StarsCount0")) << "the map's own progress is cleared first";
 }
 
 TEST_F(MapSceneTest, BackGoesToTheMainMenuAsAQuickMatch) {
