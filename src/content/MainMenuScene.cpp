@@ -22,17 +22,12 @@ using platform::GameObject;
 constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu",
                                           "Menus/PlayerProfileMenu"};
 
-// The scene camera and the two poses it glides to: the combo shop's preview wrestlers and
-// the entrance stage (scene units).
+// The scene camera and the combo shop's pose for it, in front of the shop's preview wrestlers
+// (scene units); the entrance screen's pose is the first child of "EntranceTarget".
 void menuCamera() {
     GameObject* combo = GameObject::create("ComboTarget");
     combo->setTag("ComboTarget");
     combo->transform()->setPosition({0.0f, 1.3f, 1.2f});
-    GameObject* entrance = GameObject::create("EntranceTarget");
-    entrance->setTag("EntranceTarget");
-    GameObject* stage = GameObject::create("EntranceCameraPose", entrance->transform());
-    stage->transform()->setPosition({3.0f, 1.8f, -2.0f});
-    stage->transform()->setEulerAngles({8.0f, -30.0f, 0.0f});
     GameObject* camera = GameObject::create("Main Camera");
     camera->setTag("MainCamera");
     camera->transform()->setPosition({0.0f, 1.6f, -3.0f});
@@ -47,6 +42,12 @@ void buildMainMenuScene() {
     menu::picture("Background", ui->transform(), {}, {1920.0f, 1080.0f}, "MenuBackground");
     platform::instantiate(platform::Resources::loadTemplate("SubMenus/HeaderNew"));
     GameObject::create("MenuManager")->addComponent<MenuManager>();
+    // Where the entrance screen shows its previews; child 0 is the camera's pose for them.
+    GameObject* entrance = GameObject::create("EntranceTarget");
+    entrance->setTag("EntranceTarget");
+    entrance->transform()->setPosition({40.0f, 0.0f, 0.0f});
+    GameObject* pose = GameObject::create("EntranceCameraPose", entrance->transform());
+    pose->transform()->setLocalPosition({1.0f, 1.6f, -6.0f});
     menuCamera();
 }
 
