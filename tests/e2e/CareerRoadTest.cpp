@@ -1,12 +1,14 @@
 // The career road as a player meets it, from a fresh data folder: the main menu's career
 // button, episode 1, its first level, the combo shop (buys and slots), and the hand-over to
-// the versus screen and the match; what the road saved is read back from the store after a
+// the versus screen and the fight, which the pilot plays; what the road saved is read back from the store after a
 // relaunch, and from the analytics file.
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "FightPilot.hpp"
 #include "frontend/MenuFixture.hpp"
+#include "match/LevelManager.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/Json.hpp"
@@ -33,6 +35,17 @@ protected:
         tap(path);
         run(0.5f);
     }
+    // The pilot plays the human side, frame by frame, until the match has its result.
+    bool fightToTheResult(std::uint64_t seed, float longest = 600.0f) {
+        FightPilot pilot(seed);
+        for (int frame = 0; frame < static_cast<int>(longest * 60.0f); ++frame) {
+            pilot.beforeFrame();
+            engine->step();
+            LevelManager* driver = LevelManager::lInstance.get();
+            if (driver && !driver->matchResults.empty()) return true;
+        }
+        return false;
+    }
     // The analytics lines of the data folder: the event names in order.
     std::vector<std::string> analyticsEvents(const std::string& name) const {
         std::vector<std::string> values;
@@ -47,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(CareerRoad, FromTheMainMenuThroughTheMapAndTheComboShopToTheVersusScreen) {
+TEST_F(CareerRoad, FromTheMainMenuThroughTheMapTheComboShopAndTheVersusScreenIntoAWonFight) {
     ASSERT_TRUE(exists("MainMenu"));
     ASSERT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 100) << "a fresh data folder";
     press("MainMenu/MainPanel/CareerButton");
@@ -69,6 +82,18 @@ TEST_F(CareerRoad, FromTheMainMenuThroughTheMapAndTheComboShopToTheVersusScreen)
     EXPECT_FALSE(exists("ComboSelectionMenu"));
     EXPECT_TRUE(wasOpened("VersusMenuPrefab") || wasOpened("VersusMenu")) << "the versus screen takes over";
     EXPECT_EQ(GameConstants::SelectedCombos, (std::vector<int>{0, 1, 2}));
+    run(1.0f);
+    ASSERT_TRUE(exists("VersusMenuPrefab/StartButton"));
+    EXPECT_EQ(GameConstants::GetSelectedEnemy(0), 12) << "level 1's opponent, wrestler 13, stored counted from 0";
+
+    // The versus screen starts the match; the pilot fights it.
+    tap("VersusMenuPrefab/StartButton");
+    finishLoad();
+    run(0.5f);
+    ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
+    ASSERT_TRUE(fightToTheResult(1)) << "the fight has a result";
+    EXPECT_EQ(GameConstants::winner, GameConstants::Winner::PLAYER) << "the pilot wins level 1 with this seed";
+    EXPECT_EQ(GameConstants::winStatus, GameConstants::WinStatus::KO);
 
     killAndRelaunch();
     EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 80);
