@@ -1,6 +1,6 @@
 // The career road as a player meets it, from a fresh data folder: the main menu's career
-// button, episode 1, its first level, the combo shop (buys and slots), and the hand-over to
-// the versus screen and the fight, which the pilot plays; what the road saved is read back from the store after a
+// button, episode 1, its first level, the combo shop (buys and slots), the versus screen and
+// the fight, which the pilot plays; what the road saved is read back from the store after a
 // relaunch, and from the analytics file.
 #include <fstream>
 #include <string>

@@ -1,0 +1,42 @@
+// docs/career-road.script played by the game as `wrestling --data-dir D --script` plays it,
+// on a fresh data folder; the store it leaves behind is read after the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Game.hpp"
+#include "Options.hpp"
+#include "platform/TempFolder.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/services/PlayerPrefs.hpp"
+
+namespace {
+
+using platform::PlayerPrefs;
+
+TEST(CareerRoadScript, PlaysTheRoadFromAFreshDataFolder) {
+    platform::Log::setEcho(false);
+    TempFolder data;
+    Options o;
+    o.dataDir = data.path();
+    o.seed = 1;
+    o.script = std::filesystem::path(WRESTLING_TESTS_DIR) / ".." / "docs" / "career-road.script";
+    o.frames = 60 * 60 * 10; // ten simulated minutes at most
+    std::ostringstream out;
+    ASSERT_EQ(runGame(o, out), 0);
+    const std::string run = out.str();
+    EXPECT_NE(run.find("template created: ComboSelectionMenu"), std::string::npos) << run;
+    EXPECT_NE(run.find("pilot: takes the human side until the match's result"), std::string::npos);
+    EXPECT_NE(run.find("result: PLAYER by KO"), std::string::npos);
+    EXPECT_NE(run.find("pilot: the match has its result; the script goes on"), std::string::npos);
+
+    // The store as the run left it on disk.
+    platform::Engine engine({1, data.path()});
+    EXPECT_EQ(PlayerPrefs::getString("SelectedCombo_1", ""), R"({"counts":1,"name":"NFB","comboNumber":1})");
+    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 80) << "two combos bought, 10 coins each";
+    EXPECT_EQ(PlayerPrefs::getInt("1_Level_2", 0), 1);
+}
+
+} // namespace
