@@ -144,13 +144,14 @@ TEST(ScriptFile, AFaultyScriptStopsTheGameWithAReason) {
     Options o;
     o.dataDir = dir / "data";
     o.script = dir / "bad.txt";
-    std::ostringstream out;
-    EXPECT_EQ(runGame(o, out), 2);
-    EXPECT_NE(out.str().find("bad.txt"), std::string::npos) << out.str();
+    std::ostringstream out, err;
+    EXPECT_EQ(runGame(o, out, err), 2);
+    EXPECT_NE(err.str().find("bad.txt"), std::string::npos) << err.str();
     o.script.clear();
     o.startScene = "No Such Scene";
-    EXPECT_EQ(runGame(o, out), 2);
-    EXPECT_NE(out.str().find("there is no scene named 'No Such Scene'"), std::string::npos);
+    EXPECT_EQ(runGame(o, out, err), 2);
+    EXPECT_NE(err.str().find("there is no scene named 'No Such Scene'"), std::string::npos);
+    EXPECT_EQ(out.str(), "") << "errors go to standard error";
     std::filesystem::remove_all(dir);
 }
 

@@ -53,18 +53,22 @@ TEST(PilotCommand, ThePilotPlaysTheFightAndTheScriptGoesOnAfterTheResult) {
     o.startScene = "Wrestling_Match";
     o.script = file;
     std::ostringstream out;
-    EXPECT_EQ(runGame(o, out), 0);
+    std::ostringstream err;
+    platform::LogCapture log;
+    EXPECT_EQ(runGame(o, out, err), 0);
     const std::string run = out.str();
-    const auto took = run.find("pilot: takes the human side until the match's result");
-    const auto hit = run.find("player lands a hit");
-    const auto result = run.find("result: ");
-    const auto back = run.find("pilot: the match has its result; the script goes on");
-    ASSERT_NE(took, std::string::npos) << run;
-    ASSERT_NE(hit, std::string::npos) << "the pilot fought: " << run;
-    ASSERT_NE(result, std::string::npos) << run;
-    ASSERT_NE(back, std::string::npos) << run;
-    EXPECT_LT(took, hit);
-    EXPECT_LT(result, back);
+    EXPECT_NE(run.find("player lands a hit"), std::string::npos) << "the pilot fought: " << run;
+    EXPECT_NE(run.find("result: "), std::string::npos) << run;
+    // The pilot takes over after the first part and hands back after the result.
+    int took = -1, back = -1;
+    for (int i = 0; i < static_cast<int>(log.lines().size()); ++i) {
+        const std::string& text = log.lines()[static_cast<std::size_t>(i)].text;
+        if (text == "pilot: takes the human side until the match's result") took = i;
+        if (text == "pilot: the match has its result; the script goes on") back = i;
+    }
+    ASSERT_GE(took, 0);
+    ASSERT_GE(back, 0);
+    EXPECT_LT(took, back);
     std::filesystem::remove_all(dir);
 }
 

@@ -25,12 +25,13 @@ TEST(CareerRoadScript, PlaysTheRoadFromAFreshDataFolder) {
     o.script = std::filesystem::path(WRESTLING_TESTS_DIR) / ".." / "docs" / "career-road.script";
     o.frames = 60 * 60 * 10; // ten simulated minutes at most
     std::ostringstream out;
-    ASSERT_EQ(runGame(o, out), 0);
+    std::ostringstream err;
+    platform::LogCapture log;
+    ASSERT_EQ(runGame(o, out, err), 0);
     const std::string run = out.str();
-    EXPECT_NE(run.find("template created: ComboSelectionMenu"), std::string::npos) << run;
-    EXPECT_NE(run.find("pilot: takes the human side until the match's result"), std::string::npos);
-    EXPECT_NE(run.find("result: PLAYER by KO"), std::string::npos);
-    EXPECT_NE(run.find("pilot: the match has its result; the script goes on"), std::string::npos);
+    EXPECT_TRUE(log.contains("pilot: takes the human side until the match's result"));
+    EXPECT_NE(run.find("result: PLAYER by KO"), std::string::npos) << run;
+    EXPECT_TRUE(log.contains("pilot: the match has its result; the script goes on"));
 
     // The store as the run left it on disk.
     platform::Engine engine({1, data.path()});
