@@ -18,6 +18,9 @@ void registerAll() {
     registerEpisodeMenu();
     registerMapMenu();
     registerComboSelectionMenu();
+    registerSquadScreens();
+    registerWrestlerScreens();
+    registerGymScreens();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

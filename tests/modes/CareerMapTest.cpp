@@ -121,6 +121,7 @@ TEST_F(CareerMap, AnEpisodeOpensItsMapWhichPutsTheGameInCareerModeAndMarksLevelT
 
 TEST_F(CareerMap, EachLevelShowsItsOpponentsAndThePointerAndBadgeStandOnTheLast) {
     openEpisodeMenu();
+    PrefabsContainer::instance->playerAvatars.clear();
     for (int n = 1; n <= 13; ++n) PrefabsContainer::instance->playerAvatars.push_back("face_" + std::to_string(n));
     tap("EpisodeMenu/Episodes/Episode1/Open/1");
     for (int n = 1; n <= 10; ++n) {
