@@ -139,7 +139,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     long frame = 0;
     while (!engine.quitRequested() && !g_stop && (!options.frames || frame < *options.frames)) {
         const bool inMatch = platform::SceneManager::activeSceneName() == kMatchScene;
-        if (!inMatch && report) {
+        // A decided fight is followed out of the match to the menu scene.
+        if (!inMatch && report && (!report->decided() || report->finished())) {
             report.reset();
             pilot.reset();
         }
@@ -147,16 +148,18 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             report = std::make_unique<FightReport>(out);
             if (!script) pilot = std::make_unique<FightPilot>(options.seed);
         }
+        if (script && piloting && report && report->decided()) {
+            // The pilot lifts its fingers and the script goes on (it taps through the end
+            // screens itself).
+            if (pilot) pilot->letGoOfTheControls();
+            piloting = false;
+            pilot.reset();
+            platform::Log::info("pilot: the match has its result; the script goes on");
+        }
         if (pilot) pilot->beforeFrame();
         if (script) {
-            if (piloting && inMatch && !pilot && report && !report->finished()) {
+            if (piloting && inMatch && !pilot && report && !report->decided()) {
                 pilot = std::make_unique<FightPilot>(options.seed);
-            }
-            if (piloting && report && report->finished()) {
-                // The pilot has let go of the controls in this frame's input; the script goes on.
-                piloting = false;
-                pilot.reset();
-                platform::Log::info("pilot: the match has its result; the script goes on");
             }
             const bool ready = startRequested && !platform::SceneManager::loadPending() &&
                                platform::SceneManager::activeSceneName() != content::kBootScene;
@@ -185,8 +188,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
         if (report) {
             report->afterFrame();
-            // A run started at the match is that one fight.
-            // ... unless a script still has input to give after the result.
+            // A run started at the match is that one fight, to its way back to the menus,
+            // unless a script still has input to give after it.
             const bool scriptGoesOn = script && (piloting || platform::ScriptedInput::playing() ||
                                                  partsStarted < script->parts.size());
             if (fightRun && report->finished() && !scriptGoesOn) break;

@@ -21,6 +21,8 @@ void registerAll() {
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();
+    registerMatchScreens();
+    registerArenaTextures();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "Game.hpp"
 #include "Options.hpp"
@@ -33,11 +34,20 @@ TEST(CareerRoadScript, PlaysTheRoadFromAFreshDataFolder) {
     EXPECT_NE(run.find("result: PLAYER by KO"), std::string::npos) << run;
     EXPECT_TRUE(log.contains("pilot: the match has its result; the script goes on"));
 
-    // The store as the run left it on disk.
+    // The road ends back in the main menu, whose Back key ends the game.
+    EXPECT_TRUE(log.contains("template created: MainMenu"));
+    const auto frames = run.rfind("frames: ");
+    ASSERT_NE(frames, std::string::npos);
+    EXPECT_LT(std::stol(run.substr(frames + 8)), *o.frames) << "the run ended at the main menu, not at the frame cap";
+
+    // The store as the run left it on disk: two combos bought (10 each) and the win paid (40);
+    // the match used the combos up.
     platform::Engine engine({1, data.path()});
-    EXPECT_EQ(PlayerPrefs::getString("SelectedCombo_1", ""), R"({"counts":1,"name":"NFB","comboNumber":1})");
-    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 80) << "two combos bought, 10 coins each";
+    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 100 - 20 + 40);
+    EXPECT_EQ(PlayerPrefs::getInt("MatchedWon", -1), 1);
+    EXPECT_EQ(PlayerPrefs::getInt("MatchedPlayed", -1), 1);
     EXPECT_EQ(PlayerPrefs::getInt("1_Level_2", 0), 1);
+    for (int slot = 0; slot < 10; ++slot) EXPECT_EQ(PlayerPrefs::getString("SelectedCombo_" + std::to_string(slot), "x"), "") << slot;
 }
 
 } // namespace
