@@ -45,8 +45,10 @@ TEST(PilotCommand, ThePilotPlaysTheFightAndTheScriptGoesOnAfterTheResult) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto file = dir / "fight.script";
-    // After the result the script presses the Back key: the knock-out screens stay up.
-    std::ofstream(file) << "wait 0.5\npilot\nwait 1\nkey Escape\n";
+    // After the result the script taps through the end screens as a player would: the run,
+    // started at the match, ends back in the menu scene.
+    std::ofstream(file) << "wait 0.5\npilot\nwait 6\ntap KoMatchSummary/Body/ContinueButton\n"
+                           "wait 3\ntap QuickMatchEndMenuManager/Body/ResumeButton\n";
     Options o;
     o.dataDir = dir / "data";
     o.seed = 1;
@@ -59,6 +61,7 @@ TEST(PilotCommand, ThePilotPlaysTheFightAndTheScriptGoesOnAfterTheResult) {
     const std::string run = out.str();
     EXPECT_NE(run.find("player lands a hit"), std::string::npos) << "the pilot fought: " << run;
     EXPECT_NE(run.find("result: "), std::string::npos) << run;
+    EXPECT_NE(run.find("scene loaded: MainMenuScene"), std::string::npos) << "the script's taps left the match: " << run;
     // The pilot takes over after the first part and hands back after the result.
     int took = -1, back = -1;
     for (int i = 0; i < static_cast<int>(log.lines().size()); ++i) {
