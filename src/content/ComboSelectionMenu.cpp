@@ -27,8 +27,10 @@ using platform::GameObject;
 using platform::Vector3;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
-constexpr int kTutorialDepth = 2;
+// Also opened over a match: above the touch panel (10) and the match's overlays (15), under
+// the dialogs (20), such as its own not-enough-coins dialog.
+constexpr int kScreenDepth = 16;
+constexpr int kTutorialDepth = 17;
 constexpr int kCombos = 18;
 constexpr int kPerRow = 9;
 const platform::Vector2 kComboSize{140.0f, 90.0f};

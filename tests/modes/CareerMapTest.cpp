@@ -5,6 +5,9 @@
 
 #include "frontend/AdConstants.hpp"
 #include "frontend/AlertDialogManager.hpp"
+#include "frontend/ComboSelectionMenuManager.hpp"
+#include "match/HUDMenu.hpp"
+#include "match/LevelManager.hpp"
 #include "frontend/MenuFixture.hpp"
 #include "modes/CanvasManager.hpp"
 #include "modes/EnvironmentMover.hpp"
@@ -16,10 +19,12 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/levelmap/LevelMapView.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/CanvasButton.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "platform/ui/Text.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 
@@ -172,6 +177,50 @@ TEST_F(CareerMap, ALevelSetsTheMatchUpAndOpensTheComboShop) {
         engine->step();
         EXPECT_TRUE(GameObject::find("ComboSelectionMenu/Holder/StartMatchButton") != nullptr) << "shown for a map level";
     }
+}
+
+TEST_F(CareerMap, TheVersusScreensBackButtonReopensTheShopWithTheSameCombos) {
+    openMap(1);
+    tap("mapMenu/Scroll/Content/Level_1");
+    engine->step();
+    tap("ComboSelectionMenu/Holder/AddButton");
+    tap("ComboSelectionMenu/Holder/StartMatchButton");
+    run(0.5f);
+    ASSERT_TRUE(exists("VersusMenuPrefab/BackButton"));
+    opened.clear();
+    tap("VersusMenuPrefab/BackButton");
+    engine->step();
+    EXPECT_TRUE(wasOpened("ComboSelectionMenu"));
+    EXPECT_EQ(MenuManager::state, State::COMBO_SELECTION);
+    EXPECT_EQ(MenuManager::subState, Sub::VERSUS);
+    auto* shop = GameObject::find("ComboSelectionMenu")->getComponent<ComboSelectionMenuManager>();
+    EXPECT_EQ(shop->myCombos, (std::vector<int>{0, 1}));
+    EXPECT_EQ(shop->inventoryRemainingCombos->text(), "2 / 3");
+    EXPECT_TRUE(GameObject::find("ComboSelectionMenu/Holder/StartMatchButton") != nullptr);
+}
+
+TEST_F(CareerMap, TheMatchsComboButtonOpensTheShopOverTheFrozenMatch) {
+    boot();
+    finishLoad();
+    PlayerPrefs::setInt("ComboTutorial", 1);
+    platform::SceneManager::loadScene("Wrestling_Match");
+    finishLoad();
+    engine->step();
+    ASSERT_TRUE(LevelManager::lInstance && LevelManager::lInstance->HUD);
+    auto* hud = LevelManager::lInstance->HUD->getComponent<HUDMenu>();
+    ASSERT_NE(hud, nullptr);
+    hud->ComboSelectionMenu(); // the HUD's combo button
+    engine->step();
+    EXPECT_EQ(MenuManager::subState, Sub::GAME);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f);
+    auto* shop = GameObject::find("ComboSelectionMenu")->getComponent<ComboSelectionMenuManager>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->player1->activeSelf()) << "no preview in a match";
+    EXPECT_FALSE(GameObject::find("ComboSelectionMenu/Holder/StartMatchButton"));
+    tap("ComboSelectionMenu/Holder/BackButton");
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(exists("ComboSelectionMenu"));
+    EXPECT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match") << "the match goes on";
 }
 
 TEST_F(CareerMap, BackFromTheMapAndFromTheEpisodeMenu) {
