@@ -134,8 +134,14 @@ void ComboSelectionMenuManager::Start() {
 }
 
 void ComboSelectionMenuManager::hideMenuPlayerModels(std::size_t count) {
+    if (count == 0) return;
     PlayerInstantiationScript* figure = menuPlayerInstantiation.get();
     if (!figure) {
+        // A figure without a spawner is a single model itself (the main menu's): it goes.
+        if (platform::GameObject* model = menuPlayer.get()) {
+            model->setActive(false);
+            return;
+        }
         platform::Log::warning("The combo shop finds no menu wrestler with its models: none hidden");
         return;
     }

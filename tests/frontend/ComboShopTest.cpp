@@ -397,6 +397,27 @@ TEST_F(ComboShop, InAMatchTheListOnlySelectsAndThePreviewWrestlersAreHidden) {
     EXPECT_FALSE(s->attacking);
 }
 
+TEST_F(ComboShop, TheMenuWrestlerMakesWayForThePreview) {
+    pastFirstVisit();
+    for (Sub from : {Sub::MAIN_MENU, Sub::VERSUS}) {
+        // The main menu's figure is back, as each main menu puts it up.
+        PrefabsContainer::instance->instantiateMenuPlayers();
+        engine->step();
+        GameObject* figure = GameObject::findWithTag("MenuPlayer");
+        ASSERT_NE(figure, nullptr);
+        platform::Ref<GameObject> kept(figure);
+        openShop(from);
+        ASSERT_TRUE(kept.valid());
+        EXPECT_FALSE(kept->activeSelf()) << static_cast<int>(from);
+        tap(std::string(kShop) + (from == Sub::VERSUS ? "/Holder/StartMatchButton" : "/Holder/BackButton"));
+        if (from == Sub::VERSUS) {
+            EXPECT_FALSE(kept.valid()) << "the start button takes the figure away";
+        }
+        for (const char* screen : {"MainMenu", "VersusMenuPrefab"}) platform::destroy(GameObject::find(screen));
+        engine->step();
+    }
+}
+
 TEST_F(ComboShop, OpenedFromTheMainMenuWithoutAMenuWrestlerItSaysSoAndGoesOn) {
     pastFirstVisit();
     for (GameObject* g : platform::GameObject::findGameObjectsWithTag("MenuPlayer")) platform::destroy(g);
