@@ -18,6 +18,12 @@ void registerAll() {
     registerEpisodeMenu();
     registerMapMenu();
     registerComboSelectionMenu();
+    registerSettingsMenus();
+    registerProfileMenu();
+    registerQuickVersusMenu();
+    registerPromotionWidgets();
+    registerLooksTextures();
+    registerLooksShop();
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();

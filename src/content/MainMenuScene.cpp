@@ -7,6 +7,7 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/CameraAdjustments.hpp"
+#include "frontend/EnvironmentCamera.hpp"
 #include "frontend/MenuManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -19,8 +20,7 @@ namespace {
 using platform::GameObject;
 
 // Full screens opened by resource path whose own screens come later.
-constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu",
-                                          "Menus/PlayerProfileMenu"};
+constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu"};
 
 // The scene camera and the combo shop's pose for it, in front of the shop's preview wrestlers
 // (scene units); the entrance screen's pose is the first child of "EntranceTarget".
@@ -49,6 +49,15 @@ void buildMainMenuScene() {
     GameObject* pose = GameObject::create("EntranceCameraPose", entrance->transform());
     pose->transform()->setLocalPosition({1.0f, 1.6f, -6.0f});
     menuCamera();
+    // The looks shop's close-up camera and the point it follows (the menu model's head).
+    GameObject* head = GameObject::create("LooksCloseUpTarget");
+    head->transform()->setPosition({0.0f, 1.6f, 0.0f});
+    GameObject* closeUp = GameObject::create("EnvironmentCamera");
+    closeUp->transform()->setPosition({0.0f, 1.2f, 6.0f});
+    auto* camera = closeUp->addComponent<EnvironmentCamera>();
+    camera->target = head->transform();
+    camera->distance = 2.5f;
+    camera->height = 0.1f;
 }
 
 } // namespace
