@@ -149,7 +149,11 @@ TEST_F(EndScreens, QuitFromASummaryOpensTheModesNextScreen) {
         {Mode::WORLDCUP, false, "SubMenus/WCMatchEndMenuManager", "SubMenus/WCMatchEndMenuManager"},
         {Mode::LEAGUE, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::TUTORIAL, false, "youLoseMenu", "youLoseMenu"},
-        {Mode::MAP_MATCH, true, "youLoseMenu", "youLoseMenu"},
+        // The tutorial's fight, turned into a career-map fight by its overlay: the knock-out
+        // summary leads to the tutorial's text dialog, the points summary by the mode.
+        {Mode::MAP_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
+        {Mode::QUICK_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
+        {Mode::WORLDCUP, true, "youLoseMenu", "SubMenus/WCMatchEndMenuManager"},
     };
     for (const Case& c : cases) {
         for (bool knockOut : {true, false}) {
