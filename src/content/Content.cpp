@@ -11,6 +11,10 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerCareerMenu();
+    registerSuddenDeathMenus();
+    registerAchievementsMenu();
+    registerBracketTournament();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -52,5 +52,11 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The career hub, the sudden-death ladder's screens, the win-rate screen and the bracket
+// tournament's screens.
+void registerCareerMenu();
+void registerSuddenDeathMenus();
+void registerAchievementsMenu();
+void registerBracketTournament();
 
 } // namespace content
