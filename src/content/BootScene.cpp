@@ -82,6 +82,7 @@ constexpr const char* kMenuFiguresPath = "PrefabsContainer/mainPlayerPrefab/";
 void fillRegistry(PrefabsContainer& prefabs) {
     using platform::Resources;
     using platform::Template;
+    prefabs.entranceAnimators = {"EntranceController", "MenuEntrance"};
     for (const auto& [field, path] : templatePaths()) {
         if (Resources::has<Template>(path)) {
             prefabs.*field = Resources::loadTemplate(path);

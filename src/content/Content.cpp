@@ -8,6 +8,10 @@ void registerAll() {
     registerWrestlerTemplates();
     registerOpponentFighter();
     registerWarmUpMenu();
+    registerVersusMenu();
+    registerRingEntrances();
+    registerEntranceMenu();
+    registerTutorialMenu();
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();

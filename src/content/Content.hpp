@@ -47,6 +47,17 @@ std::function<void(platform::GameObject& fighter)>& opponentFighterParts();
 void registerOpponentFighter();
 // The warm-up screen that starts the fight.
 void registerWarmUpMenu();
+// Before the bell: the versus screen and overlay, the ring entrances' vehicles and state
+// behaviours, the entrance selection screen and the tutorial overlay.
+void registerVersusMenu();
+void registerRingEntrances();
+void registerEntranceMenu();
+void registerTutorialMenu();
+// Parts of the match scene built by their own files: the ring-entrance staging, the camera
+// rig and, in the tutorial, the cut-scene.
+void buildEntranceStaging();
+void buildCameraRig();
+void buildTutorialCutScene();
 // The menus' dialogs (confirm, not enough coins, entry fee, no video) and the header bar.
 void registerMenuDialogs();
 void registerHeaderBar();
