@@ -1,11 +1,7 @@
 #include "modes/DailyChallengeScript.hpp"
 
 #include "frontend/ScreenHandover.hpp"
-#if __has_include("match/SelectEnemyPlayerScript.hpp") // TEMP-UNTIL-MERGE
 #include "match/SelectEnemyPlayerScript.hpp"
-#else
-struct SelectEnemyPlayerScript { static inline bool resetDailyChallenge = false; };
-#endif
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"

@@ -9,10 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/TapCollider.hpp"
 #include "state/ControllerScript.hpp"
-#if __has_include("match/SelectEnemyPlayerScript.hpp") // TEMP-UNTIL-MERGE
 #include "match/SelectEnemyPlayerScript.hpp"
-#define HAS_VERSUS 1
-#endif
 
 namespace modes_testing {
 namespace {
@@ -110,7 +107,6 @@ TEST_F(DailyChallenge, AcceptedItLocksWithACountdownUntilADayHasPassed) {
     EXPECT_TRUE(available());
 }
 
-#ifdef HAS_VERSUS
 TEST_F(DailyChallenge, BackingOutOfTheVersusScreenOffersItAgain) {
     DateTime::setNow(DateTime(2026, 3, 10, 10, 0, 0));
     PlayerPrefs::setString("PlayDate", "03/10/2026 09:00:00");
@@ -122,7 +118,6 @@ TEST_F(DailyChallenge, BackingOutOfTheVersusScreenOffersItAgain) {
     EXPECT_EQ(PlayerPrefs::getString("PlayDate", ""), "01/01/2000 00:00:00");
     EXPECT_EQ(panel()->remainingTime->text(), "new challenge available");
 }
-#endif
 
 TEST_F(DailyChallenge, AnUnreadableStoredDateCountsAsTheDefault) {
     PlayerPrefs::setString("PlayDate", "yesterday");
