@@ -18,8 +18,7 @@ namespace {
 using platform::GameObject;
 
 // Full screens opened by resource path whose own screens come later.
-constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu",
-                                          "Menus/PlayerProfileMenu"};
+constexpr const char* kScreensToCome[] = {"Menus/PlayerProfileMenu"};
 
 void buildMainMenuScene() {
     GameObject* ui = GameObject::create("UI Root");

@@ -96,6 +96,20 @@ TEST_F(CareerHub, TheLadderFeeIsPaidFromExactlyAHundredAndAShortfallPaysNothing)
     }
 }
 
+TEST_F(CareerHub, ThePaidLaddersBackButtonReturnsToTheHubWithItsProgressShown) {
+    openHub();
+    payLadderFee();
+    ASSERT_TRUE(exists("SuddenDeathTournament"));
+    tap("SuddenDeathTournament/BackButton");
+    ASSERT_NE(hub(), nullptr);
+    EXPECT_TRUE(hub()->KoProgressWidget->activeSelf());
+    EXPECT_FALSE(hub()->WcProgressWidget->activeSelf());
+    EXPECT_EQ(labelText("CareerMenu/KoProgress/Count"), "0/8");
+    tap("CareerMenu/KnockOutButton");
+    EXPECT_FALSE(exists("EntryFeeDialog")) << "paid once per run";
+    EXPECT_TRUE(exists("SuddenDeathTournament"));
+}
+
 TEST_F(CareerHub, TheWorldCupFeeSetsItsOwnModePairAndFlag) {
     setCoins(160);
     openHub();

@@ -119,6 +119,20 @@ TEST_F(DailyChallenge, BackingOutOfTheVersusScreenOffersItAgain) {
     EXPECT_EQ(panel()->remainingTime->text(), "new challenge available");
 }
 
+TEST_F(DailyChallenge, TheVersusScreensBackButtonGivesTheAcceptedChallengeBack) {
+    DateTime::setNow(DateTime(2026, 3, 10, 10, 0, 0));
+    openMainMenu();
+    tap(kButton);
+    run(0.5f);
+    ASSERT_TRUE(exists("VersusMenuPrefab/BackButton"));
+    tap("VersusMenuPrefab/BackButton");
+    engine->step();
+    ASSERT_NE(panel(), nullptr) << "the main menu opens again";
+    EXPECT_EQ(PlayerPrefs::getString("PlayDate", ""), "01/01/2000 00:00:00");
+    EXPECT_EQ(panel()->remainingTime->text(), "new challenge available");
+    EXPECT_TRUE(available());
+}
+
 TEST_F(DailyChallenge, AnUnreadableStoredDateCountsAsTheDefault) {
     PlayerPrefs::setString("PlayDate", "yesterday");
     platform::LogCapture log;
