@@ -19,6 +19,9 @@ void registerAll() {
     registerSuddenDeathMenus();
     registerAchievementsMenu();
     registerBracketTournament();
+    registerSquadScreens();
+    registerWrestlerScreens();
+    registerGymScreens();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -69,5 +71,16 @@ void registerCareerMenu();
 void registerSuddenDeathMenus();
 void registerAchievementsMenu();
 void registerBracketTournament();
+// The squad line-up with its substitutes and skills panels, and the team-manager intro.
+void registerSquadScreens();
+// The wrestler carousel, the primary and secondary choice and the menu wrestler models.
+void registerWrestlerScreens();
+// The gym and the efficiency screen.
+void registerGymScreens();
+// The wrestler stats panel and the win-rate stars that menu screens put on a panel object.
+void statsPanelParts(platform::GameObject& panel);
+void progressPanelParts(platform::GameObject& panel);
+// The faces of the wrestlers (sprite names), wrestler n at entry n - 1.
+std::vector<std::string> wrestlerAvatars();
 
 } // namespace content

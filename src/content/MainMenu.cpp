@@ -44,15 +44,19 @@ void buildMainMenu(GameObject& root) {
     button("FreeCoinsButton", p, {480.0f, 250.0f}, kIcon, menu, "showRewardedVideo");
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
-    button("TournamentsButton", p, {-480.0f, 120.0f}, kWide, menu, "careerHubButtonClicked");
-    button("ProgressButton", p, {-480.0f, -10.0f}, kWide, menu, "progressButtonClicked");
+    button("TournamentsButton", p, {-480.0f, 250.0f}, kWide, menu, "careerHubButtonClicked");
+    button("ProgressButton", p, {-480.0f, -275.0f}, kWide, menu, "progressButtonClicked");
 
     // The daily challenge: its button and the status line under it.
-    GameObject* daily = node("DailyPanel", p, {480.0f, 30.0f});
+    GameObject* daily = node("DailyPanel", p, {480.0f, -275.0f});
     auto* challenge = daily->addComponent<DailyChallengeScript>();
     challenge->dailyChallengeButton =
         button("DailyChallengeButton", daily->transform(), {}, kWide, challenge, "playDailyChallengeButton");
-    challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -80.0f}, {420.0f, 50.0f});
+    challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -65.0f}, {420.0f, 40.0f});
+
+    // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.
+    statsPanelParts(*node("StatsPanel", p, {760.0f, 200.0f}));
+    progressPanelParts(*node("ProgressPanel", p, {-760.0f, 120.0f}));
 
     GameObject* levels = node("LevelSelection", root.transform());
     label("Title", levels->transform(), {0.0f, 300.0f}, {600.0f, 80.0f}, "Level");
