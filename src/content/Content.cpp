@@ -22,6 +22,8 @@ void registerAll() {
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();
+    registerMatchScreens();
+    registerArenaTextures();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();
