@@ -6,10 +6,7 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
-#if __has_include("match/CountingLabelScript.hpp") // TEMP-UNTIL-MERGE
 #include "match/CountingLabelScript.hpp"
-#define HAS_COUNTER 1
-#endif
 #include "modes/SuddenDeathTournamentScript.hpp"
 #include "modes/TournamentPostMatchSummary.hpp"
 #include "modes/koFinalDialogueListener.hpp"
@@ -62,9 +59,7 @@ GameObject* body(GameObject& root) {
 // A coin count that counts up to what the screen pays.
 platform::Label* coinCount(platform::Transform* parent, Vector2 at) {
     platform::Label* coins = label("Coins", parent, at, {240.0f, 70.0f});
-#ifdef HAS_COUNTER // TEMP-UNTIL-MERGE
     coins->gameObject()->addComponent<CountingLabelScript>();
-#endif
     return coins;
 }
 

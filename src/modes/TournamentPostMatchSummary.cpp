@@ -7,10 +7,7 @@
 #include "frontend/InsufficientAmountDialogListener.hpp"
 #include "frontend/MenuManager.hpp"
 #include "frontend/ScreenHandover.hpp"
-#if __has_include("match/CountingLabelScript.hpp") // TEMP-UNTIL-MERGE
 #include "match/CountingLabelScript.hpp"
-#define HAS_COUNTER 1
-#endif
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -28,9 +25,7 @@ void TournamentPostMatchSummary::showCoins(int coins) {
         return;
     }
     label->setText(std::to_string(coins));
-#ifdef HAS_COUNTER // TEMP-UNTIL-MERGE
     if (auto* counter = label->gameObject()->getComponent<CountingLabelScript>()) counter->endingValue = coins;
-#endif
 }
 
 void TournamentPostMatchSummary::Start() {

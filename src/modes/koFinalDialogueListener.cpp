@@ -2,10 +2,7 @@
 
 #include "frontend/MenuManager.hpp"
 #include "frontend/ScreenHandover.hpp"
-#if __has_include("match/CountingLabelScript.hpp") // TEMP-UNTIL-MERGE
 #include "match/CountingLabelScript.hpp"
-#define HAS_COUNTER 1
-#endif
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -46,9 +43,7 @@ void koFinalDialogueListener::Start() {
     const std::string text = ladderWon ? "congratulations!!! you win the knockout tournament" : "you are knocked out !!!";
     if (platform::Label* label = coinLabel.get()) {
         label->setText(std::to_string(prize));
-#ifdef HAS_COUNTER // TEMP-UNTIL-MERGE
         if (auto* counter = label->gameObject()->getComponent<CountingLabelScript>()) counter->endingValue = prize;
-#endif
     }
     if (ladderWon) GameConstants::updateCoins(GameConstants::getCoins() + prize);
     if (platform::Label* label = descriptionLabel.get()) {

@@ -25,6 +25,7 @@ using State = MenuManager::MenuState;
 
 class TournamentRoads : public frontend_testing::MenuFixture {
 protected:
+    static constexpr std::uint64_t kDailySeed = 3;
     void SetUp() override {
         MenuFixture::SetUp();
         boot();
@@ -70,7 +71,14 @@ protected:
         settle();
         ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
     }
-    // The match is over with this result: the match's end screens hand over to the ladder's.
+    // After a fought match: the knock-out summary's continue button (shown once its bar is
+    // full) hands over to the mode's end screen.
+    void continueFromTheSummary() {
+        for (int frame = 0; frame < 60 * 20 && !exists("KoMatchSummary/Body/ContinueButton"); ++frame) engine->step();
+        press("KoMatchSummary/Body/ContinueButton");
+    }
+    // A match whose result is set where the fight would end: the end screen the match's end
+    // screens open in the ladder's mode.
     void leaveMatch(bool won) {
         GameConstants::winner = won ? GameConstants::Winner::PLAYER : GameConstants::Winner::AI;
         platform::instantiate(platform::Resources::loadTemplate("SubMenus/KOMatchEndMenuManager"));
@@ -96,7 +104,9 @@ TEST_F(TournamentRoads, TheHubsFeeThenEightLadderWinsToTheVictorySceneAndItsPriz
     EXPECT_EQ(ControllerScript::team2, 8);
     ASSERT_TRUE(fightToTheResult(3)) << "the fight has a result";
     ASSERT_EQ(GameConstants::winner, GameConstants::Winner::PLAYER) << "the pilot wins match 1 with this seed";
-    leaveMatch(true);
+    continueFromTheSummary();
+    ASSERT_TRUE(exists("KOMatchEndMenuManager")) << "the knock-out summary opens the ladder's end screen";
+    EXPECT_EQ(text("KOMatchEndMenuManager/Body/Bonus"), "reward");
     press("KOMatchEndMenuManager/Body/NextButton");
     settle();
     ASSERT_TRUE(exists("SuddenDeathTournament"));
@@ -160,6 +170,51 @@ TEST_F(TournamentRoads, AKillRightAfterAPaidLadderWinKeepsTheBonusAndTheAdvance)
     ASSERT_TRUE(exists("SuddenDeathTournament"));
     EXPECT_EQ(text("SuddenDeathTournament/Won"), "1");
     EXPECT_EQ(ControllerScript::team2, 7) << "match 2 is next, not the paid match 1 again";
+}
+
+TEST_F(TournamentRoads, ADailyChallengeAcceptedWonAndLockedUntilTheNextDay) {
+    using platform::DateTime;
+    DateTime::setNow(DateTime(2026, 3, 10, 10, 0, 0));
+    run(0.2f);
+    const std::string panel = "MainMenu/MainPanel/DailyPanel/";
+    ASSERT_EQ(text(panel + "RemainingTime"), "new challenge available");
+    press(panel + "DailyChallengeButton");
+    EXPECT_EQ(GameConstants::mode, GameConstants::GameMode::DAILY_CHALLENGE);
+    ASSERT_TRUE(exists("VersusMenuPrefab/StartButton"));
+    tap("VersusMenuPrefab/StartButton");
+    settle();
+    ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
+    ASSERT_TRUE(fightToTheResult(kDailySeed)) << "the fight has a result";
+    ASSERT_EQ(GameConstants::winner, GameConstants::Winner::PLAYER) << "the pilot wins with this seed";
+    continueFromTheSummary();
+    ASSERT_TRUE(exists("QuickMatchEndMenuManager")) << "the reward dialog pays the daily challenge";
+    const int paid = PlayerPrefs::getInt("COINS_KEY", -1) - 100;
+    EXPECT_GE(paid, 40) << "40 coins and the cash picked up";
+    press("QuickMatchEndMenuManager/Body/ResumeButton");
+    settle();
+    ASSERT_TRUE(exists("MainMenu"));
+
+    // Locked for the rest of the day, with the countdown to the same time tomorrow.
+    DateTime::setNow(DateTime(2026, 3, 11, 9, 0, 0));
+    run(0.1f);
+    EXPECT_EQ(text(panel + "RemainingTime"), "Time Left: 1:0:0");
+    opened.clear();
+    tap(panel + "DailyChallengeButton");
+    EXPECT_FALSE(wasOpened("VersusMenuPrefab"));
+
+    killAndRelaunch();
+    EXPECT_EQ(PlayerPrefs::getString("PlayDate", ""), "03/10/2026 10:00:00") << "saved with the coins";
+    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 100 + paid);
+    EXPECT_EQ(PlayerPrefs::getInt("MatchedWon", -1), 1);
+    listen();
+    boot();
+    settle();
+    EXPECT_EQ(text(panel + "RemainingTime"), "Time Left: 1:0:0");
+    DateTime::setNow(DateTime(2026, 3, 11, 10, 0, 0));
+    run(0.1f);
+    EXPECT_EQ(text(panel + "RemainingTime"), "new challenge available");
+    press(panel + "DailyChallengeButton");
+    EXPECT_TRUE(exists("VersusMenuPrefab"));
 }
 
 } // namespace

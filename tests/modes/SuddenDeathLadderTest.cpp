@@ -5,6 +5,7 @@
 #include "ModesFixture.hpp"
 #include "frontend/AlertDialogManager.hpp"
 #include "frontend/InsufficientAmountDialogListener.hpp"
+#include "match/CountingLabelScript.hpp"
 #include "modes/SuddenDeathTournamentScript.hpp"
 #include "modes/TournamentPostMatchSummary.hpp"
 #include "platform/core/Log.hpp"
@@ -161,6 +162,10 @@ TEST_F(SuddenDeathLadder, AWonMatchPaysItsRisingBonusAndCountsTheWin) {
         EXPECT_TRUE(log.contains("Win Bonus: " + std::to_string(bonus))) << n;
         EXPECT_EQ(GameConstants::totalNumberOfMatchesPlayed(), played + 1) << n;
         EXPECT_EQ(GameConstants::totalNumberOfMatchesWon(), won + 1) << n;
+        auto* counter = end->coinLabel->gameObject()->getComponent<CountingLabelScript>();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->endingValue, bonus) << n;
+        run(2.0f); // the label counts up to the bonus
         EXPECT_EQ(end->coinLabel->text(), std::to_string(bonus)) << n;
         EXPECT_EQ(labelText(std::string(kEnd) + "Bonus"), "reward") << n;
         EXPECT_TRUE(end->isPlayerWonMatch) << n;
@@ -200,6 +205,7 @@ TEST_F(SuddenDeathLadder, NextAfterAWinMovesTheLadderOnAndTheEighthReachesTheVic
     EXPECT_TRUE(wasOpened("koFinalDialog"));
     EXPECT_FALSE(wasOpened("wcFinalDialog"));
     EXPECT_EQ(labelText("koFinalDialog/Body/Message"), "congratulations!!! you win the knockout tournament");
+    run(2.0f);
     EXPECT_EQ(labelText("koFinalDialog/Body/Coins"), "100");
     EXPECT_EQ(coins(), 270) << "the tournament prize is paid once";
     platform::LogCapture log;

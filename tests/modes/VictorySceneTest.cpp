@@ -31,6 +31,7 @@ TEST_F(VictoryScene, FromAWonLadderTheFinalDialogPaysThePrizeOnce) {
     EXPECT_FALSE(wasOpened("wcFinalDialog"));
     EXPECT_EQ(coins(), 110);
     EXPECT_EQ(labelText("koFinalDialog/Body/Message"), "congratulations!!! you win the knockout tournament");
+    run(2.0f); // the prize counts up
     EXPECT_EQ(labelText("koFinalDialog/Body/Coins"), "100");
     platform::LogCapture log;
     tapDialog("koFinalDialog/Body/OkButton");
