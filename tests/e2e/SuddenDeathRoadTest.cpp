@@ -172,6 +172,32 @@ TEST_F(TournamentRoads, AKillRightAfterAPaidLadderWinKeepsTheBonusAndTheAdvance)
     EXPECT_EQ(ControllerScript::team2, 7) << "match 2 is next, not the paid match 1 again";
 }
 
+TEST_F(TournamentRoads, QuittingALadderMatchFromThePauseMenuEndsTheRunAsALoss) {
+    press("MainMenu/MainPanel/TournamentsButton");
+    press("CareerMenu/KnockOutButton");
+    press("EntryFeeDialog/Body/OkButton");
+    startLadderMatch();
+    run(3.0f);
+    ASSERT_TRUE(exists("PauseButton"));
+    tap("PauseButton");
+    engine->step();
+    ASSERT_TRUE(exists("PauseMenu/Body/QuitMatchButton"));
+    tap("PauseMenu/Body/QuitMatchButton");
+    engine->step();
+    ASSERT_TRUE(exists("KOMatchEndMenuManager")) << "the pause menu's quit opens the ladder's end screen";
+    EXPECT_EQ(text("KOMatchEndMenuManager/Body/Bonus"), "match loss");
+    EXPECT_FALSE(exists("KOMatchEndMenuManager/Body/NextButton"));
+    press("KOMatchEndMenuManager/Body/MainMenuButton");
+    settle();
+    ASSERT_TRUE(exists("SuddenDeathTournament"));
+    EXPECT_EQ(text("SuddenDeathTournament/Message"), "you are knocked out !!!");
+    EXPECT_EQ(text("SuddenDeathTournament/Won"), "0");
+    killAndRelaunch();
+    EXPECT_EQ(PlayerPrefs::getInt("isSuddenMatchWinner", -1), 0);
+    EXPECT_EQ(PlayerPrefs::getInt("MatchedPlayed", -1), 1);
+    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 0);
+}
+
 TEST_F(TournamentRoads, ADailyChallengeAcceptedWonAndLockedUntilTheNextDay) {
     using platform::DateTime;
     DateTime::setNow(DateTime(2026, 3, 10, 10, 0, 0));
