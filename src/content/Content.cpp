@@ -19,6 +19,12 @@ void registerAll() {
     registerSuddenDeathMenus();
     registerAchievementsMenu();
     registerBracketTournament();
+    registerSettingsMenus();
+    registerProfileMenu();
+    registerQuickVersusMenu();
+    registerPromotionWidgets();
+    registerLooksTextures();
+    registerLooksShop();
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();

@@ -45,14 +45,15 @@ void buildMainMenu(GameObject& root) {
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
     button("TournamentsButton", p, {-480.0f, 250.0f}, kWide, menu, "careerHubButtonClicked");
-    button("ProgressButton", p, {-480.0f, -275.0f}, kWide, menu, "progressButtonClicked");
+    button("ProgressButton", p, {-480.0f, -265.0f}, kWide, menu, "progressButtonClicked");
 
     // The daily challenge: its button and the status line under it.
-    GameObject* daily = node("DailyPanel", p, {480.0f, -275.0f});
+    GameObject* daily = node("DailyPanel", p, {480.0f, -265.0f});
     auto* challenge = daily->addComponent<DailyChallengeScript>();
     challenge->dailyChallengeButton =
         button("DailyChallengeButton", daily->transform(), {}, kWide, challenge, "playDailyChallengeButton");
     challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -65.0f}, {420.0f, 40.0f});
+    buildPromotionCorner(p);
 
     // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.
     statsPanelParts(*node("StatsPanel", p, {760.0f, 200.0f}));
