@@ -1,6 +1,6 @@
 // The career hub ("Menus/CareerMenu"): the sudden-death ladder's and the world cup's buttons,
 // each tournament's progress group (bar and count, shown once its fee is paid) and the way
-// back to the main menu. Quitting the bracket tournament opens it too ("Menus/TeamSelectMenu").
+// back to the main menu.
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "modes/CareerMenuListener.hpp"
@@ -52,7 +52,6 @@ void buildCareerMenu(GameObject& root) {
 void registerCareerMenu() {
     const platform::TemplateRef hub = platform::makeTemplate("CareerMenu", buildCareerMenu);
     platform::Resources::add<platform::Template>("Menus/CareerMenu", hub);
-    platform::Resources::add<platform::Template>("Menus/TeamSelectMenu", hub);
 }
 
 } // namespace content

@@ -45,7 +45,7 @@ void buildMainMenu(GameObject& root) {
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
     button("TournamentsButton", p, {-480.0f, 250.0f}, kWide, menu, "careerHubButtonClicked");
-    button("ProgressButton", p, {-480.0f, -265.0f}, kWide, menu, "progressButtonClicked");
+    button("ProgressButton", p, {-430.0f, 120.0f}, kWide, menu, "progressButtonClicked");
 
     // The daily challenge: its button and the status line under it.
     GameObject* daily = node("DailyPanel", p, {480.0f, -265.0f});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/AlertDialogManager.hpp"
+#include "frontend/MenuManager.hpp"
 #include "frontend/ScreenHandover.hpp"
 #include "modes/GameModeManager.hpp"
 #include "platform/core/GameObject.hpp"
@@ -117,7 +118,15 @@ void TorunamentLevelsMenuManager::AlertDialogConfirmButtonClicked() {
 
 void TorunamentLevelsMenuManager::QuitTournament() {
     GameModeManager::tournamentQuitAndResetStaticVariables();
-    platform::instantiate(platform::Resources::loadTemplate("Menus/TeamSelectMenu"));
+    // The team selection is not built in every version of the menus: the career hub, where
+    // the tournaments start, stands in so the player is never left without a screen.
+    if (platform::Resources::has<platform::Template>("Menus/TeamSelectMenu")) {
+        platform::instantiate(platform::Resources::loadTemplate("Menus/TeamSelectMenu"));
+    } else {
+        platform::Log::warning("The screen \"Menus/TeamSelectMenu\" is not built: the career hub opens instead");
+        MenuManager::state = MenuManager::MenuState::CAREER_MENU;
+        platform::instantiate(platform::Resources::loadTemplate("Menus/CareerMenu"));
+    }
     ScreenHandover::closeRoot(*this);
 }
 

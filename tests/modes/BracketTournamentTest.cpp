@@ -115,7 +115,9 @@ TEST_F(BracketTournament, BackAsksAndOkQuitsToTheHubWithAnEmptyDraw) {
     EXPECT_TRUE(log.contains("onclick Event recieved in button listener"));
     EXPECT_TRUE(GameModeManager::tornamentPlayingTeams.empty());
     EXPECT_EQ(GameModeManager::tournamentMatchNumber, 0);
-    EXPECT_TRUE(wasOpened("CareerMenu")) << "\"Menus/TeamSelectMenu\" is the career hub";
+    EXPECT_TRUE(log.contains("The screen \"Menus/TeamSelectMenu\" is not built: the career hub opens instead"));
+    EXPECT_TRUE(wasOpened("CareerMenu")) << "never left without a screen";
+    EXPECT_EQ(MenuManager::state, State::CAREER_MENU);
     EXPECT_FALSE(exists("TorunamentLevelsMenu"));
     EXPECT_TRUE(log.contains("Removed From Listener"));
     EXPECT_FALSE(AlertDialogManager::AlertDialogConfirmButtonClicked.hasSubscribers());
