@@ -19,6 +19,9 @@ void registerAll() {
     registerSuddenDeathMenus();
     registerAchievementsMenu();
     registerBracketTournament();
+    registerEpisodeMenu();
+    registerMapMenu();
+    registerComboSelectionMenu();
     registerSettingsMenus();
     registerProfileMenu();
     registerQuickVersusMenu();
