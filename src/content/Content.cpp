@@ -15,6 +15,13 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerCareerMenu();
+    registerSuddenDeathMenus();
+    registerAchievementsMenu();
+    registerBracketTournament();
+    registerEpisodeMenu();
+    registerMapMenu();
+    registerComboSelectionMenu();
     registerSettingsMenus();
     registerProfileMenu();
     registerQuickVersusMenu();
