@@ -282,7 +282,7 @@ void SceneRenderer::fillRect(float x0, float y0, float x1, float y1, Color top, 
     // A gradient as bands of plain colour: plain fills are the renderer's fast path.
     const bool plain = toSdl(top).r == toSdl(bottom).r && toSdl(top).g == toSdl(bottom).g && toSdl(top).b == toSdl(bottom).b &&
                        toSdl(top).a == toSdl(bottom).a;
-    const int bands = plain ? 1 : std::clamp(static_cast<int>((y1 - y0) / 8.0f), 2, 8);
+    const int bands = plain ? 1 : std::clamp(static_cast<int>((y1 - y0) / 3.0f), 2, 48);
     for (int i = 0; i < bands; ++i) {
         const float t = bands == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(bands - 1);
         const SDL_Color c = toSdl(mix(top, bottom, t));
@@ -393,9 +393,13 @@ void SceneRenderer::drawWorld() {
     struct Face {
         SDL_Vertex v[3];
         float depth;
-        int layer; // flat floors (0) before everything else (1)
+        int layer;         // flat floors (0) before everything else (1)
+        bool line = false; // a rope's or a rim's piece: v[0] to v[1]
     };
     std::vector<Face> faces;
+    // Ropes and rims as lines, in pieces that sort among the triangles: a long thin triangle
+    // costs the software renderer its whole bounding box.
+    std::vector<std::pair<Vector3, Vector3>> lines;
     std::vector<Triangle> tris;
     struct Caption {
         Vector3 at;
@@ -414,29 +418,41 @@ void SceneRenderer::drawWorld() {
             if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
                 const Vector3 size = box->size() * t.lossyScale();
                 if (std::fabs(size.y) < 0.6f && std::min(std::fabs(size.x), std::fabs(size.z)) > 3.0f) layer = 0;
+                const Vector3 c = box->center();
+                const Vector3 half = box->size() * 0.5f;
+                lines.clear();
                 if (collider->isTrigger()) {
                     // A zone, not a solid: its top rim only, so that it hides nothing.
-                    const Vector3 c = box->center();
-                    const Vector3 size = box->size();
-                    const float top = c.y + size.y * 0.5f;
-                    const float k = 0.08f;
-                    boxTriangles(t, {c.x, top, c.z + size.z * 0.5f}, {size.x, k, k}, tris);
-                    boxTriangles(t, {c.x, top, c.z - size.z * 0.5f}, {size.x, k, k}, tris);
-                    boxTriangles(t, {c.x + size.x * 0.5f, top, c.z}, {k, k, size.z}, tris);
-                    boxTriangles(t, {c.x - size.x * 0.5f, top, c.z}, {k, k, size.z}, tris);
-                    layer = 1;
+                    const float top = c.y + half.y;
+                    const Vector3 corners[4] = {{c.x - half.x, top, c.z - half.z}, {c.x + half.x, top, c.z - half.z},
+                                                {c.x + half.x, top, c.z + half.z}, {c.x - half.x, top, c.z + half.z}};
+                    for (int i = 0; i < 4; ++i) lines.push_back({corners[i], corners[(i + 1) % 4]});
                 } else if (isRopes(*object)) {
                     // A side of ropes: three ropes along its length, not a wall that hides the ring.
-                    const Vector3 c = box->center();
-                    const Vector3 size = box->size();
                     for (const float at : {0.25f, 0.55f, 0.85f}) {
-                        Vector3 rope = size;
-                        rope.y = 0.06f;
-                        if (rope.x < rope.z) rope.x = std::min(rope.x, 0.06f);
-                        else rope.z = std::min(rope.z, 0.06f);
-                        boxTriangles(t, {c.x, c.y - size.y * 0.5f + size.y * at, c.z}, rope, tris, false, 2.5f);
+                        const float y = c.y - half.y + 2.0f * half.y * at;
+                        if (half.x >= half.z) lines.push_back({{c.x - half.x, y, c.z}, {c.x + half.x, y, c.z}});
+                        else lines.push_back({{c.x, y, c.z - half.z}, {c.x, y, c.z + half.z}});
                     }
-                } else {
+                }
+                if (!lines.empty()) {
+                    const SDL_Color lc = toSdl(solidColor(*object));
+                    constexpr int kPieces = 6;
+                    for (const auto& [from, to] : lines) {
+                        for (int i = 0; i < kPieces; ++i) {
+                            const Vector3 a = t.transformPoint(from + (to - from) * (static_cast<float>(i) / kPieces));
+                            const Vector3 b = t.transformPoint(from + (to - from) * (static_cast<float>(i + 1) / kPieces));
+                            const Vector3 pa = camera->worldToScreenPoint(a, w, h);
+                            const Vector3 pb = camera->worldToScreenPoint(b, w, h);
+                            if (pa.z < camera->nearClipPlane || pb.z < camera->nearClipPlane) continue;
+                            Face f{{{{pa.x, h - pa.y}, lc, {0, 0}}, {{pb.x, h - pb.y}, lc, {0, 0}}, {{0, 0}, lc, {0, 0}}},
+                                   glm::dot((a + b) * 0.5f - eye, forward), 1, true};
+                            faces.push_back(f);
+                        }
+                    }
+                    continue;
+                }
+                {
                     boxTriangles(t, box->center(), box->size(), tris, layer == 0);
                 }
             } else if (auto* controller = dynamic_cast<CharacterController*>(collider)) {
@@ -487,7 +503,20 @@ void SceneRenderer::drawWorld() {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.depth > b.depth;
     });
-    for (const Face& f : faces) triangles(f.v, 3);
+    const int thickness = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) / 360.0f)));
+    for (const Face& f : faces) {
+        if (!f.line) {
+            triangles(f.v, 3);
+            continue;
+        }
+        flush();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, f.v[0].color.r, f.v[0].color.g, f.v[0].color.b, 255);
+        for (int k = 0; k <= thickness; ++k) {
+            const float d = static_cast<float>(k) - static_cast<float>(thickness) * 0.5f;
+            SDL_RenderDrawLineF(renderer_, f.v[0].position.x, f.v[0].position.y + d, f.v[1].position.x, f.v[1].position.y + d);
+        }
+    }
     flush();
 
     const float captionSize = std::max(14.0f, 30.0f * scale_);
