@@ -1,8 +1,9 @@
 #include "WrestlerCaption.hpp"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Math.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
 #include "wrestlers/player/playerStatus.hpp"
 
@@ -15,5 +16,6 @@ std::string wrestlerCaption(const platform::GameObject& object) {
     } else {
         return "";
     }
-    return "life " + std::to_string(static_cast<int>(std::lround(std::max(0.0f, life))));
+    // Shown as the game shows numbers: exact halves to the even neighbour.
+    return "life " + std::to_string(platform::Mathf::roundToInt(std::max(0.0f, life)));
 }

@@ -10,6 +10,7 @@
 #include "Game.hpp"
 #include "Options.hpp"
 #include "WrestlerCaption.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/CharacterController.hpp"
@@ -21,6 +22,8 @@
 #include "platform/ui/UIInput.hpp"
 #include "platform/ui/Widget.hpp"
 #include "state/BootFixture.hpp"
+#include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/player/playerStatus.hpp"
 
 namespace {
 
@@ -154,6 +157,31 @@ TEST_F(ScenePicture, AFightFrameShowsBothWrestlersWhereTheMatchCameraSeesThem) {
             EXPECT_GT(c.r, c.b + 60) << int(c.r) << "," << int(c.g) << "," << int(c.b);
         }
     }
+}
+
+TEST(WrestlerCaption, TheLifeOfEitherFighterAsTheGameShowsNumbers) {
+    platform::Log::setEcho(false);
+    platform::Engine engine;
+    GameObject* human = GameObject::create("Human");
+    auto* status = human->addComponent<playerStatus>();
+    GameObject* opponent = GameObject::create("Opponent");
+    auto* ai = opponent->addComponent<AiScript>();
+    struct Case {
+        float human, opponent;
+        const char *humanLine, *opponentLine;
+    } cases[] = {
+        {100.0f, 100.0f, "life 100", "life 100"},
+        {82.5f, 83.5f, "life 82", "life 84"}, // exact halves to the even neighbour
+        {-7.0f, 0.4f, "life 0", "life 0"},
+    };
+    for (const Case& c : cases) {
+        status->life = c.human;
+        ai->life = c.opponent;
+        EXPECT_EQ(wrestlerCaption(*human), c.humanLine);
+        EXPECT_EQ(wrestlerCaption(*opponent), c.opponentLine);
+    }
+    EXPECT_EQ(wrestlerCaption(*GameObject::create("Ropes")), "");
+    platform::Log::setEcho(true);
 }
 
 class WindowRun : public ::testing::Test {
