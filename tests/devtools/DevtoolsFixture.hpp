@@ -10,7 +10,7 @@
 // Quiet log and the harnesses' test data folder as the assets folder.
 class DevtoolsFixture : public ::testing::Test {
 protected:
-    static std::filesystem::path dataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+    static std::filesystem::path dataFolder() { return std::filesystem::path(WRESTLING_TESTS_DIR) / "devtools" / "data"; }
 
     void SetUp() override {
         platform::Log::setEcho(false);

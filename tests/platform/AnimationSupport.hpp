@@ -14,7 +14,7 @@
 
 namespace animation_support {
 
-inline std::filesystem::path dataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path dataFolder() { return std::filesystem::path(WRESTLING_TESTS_DIR) / "platform" / "data"; }
 
 inline std::vector<std::string>& stateJournal() {
     static std::vector<std::string> j;
