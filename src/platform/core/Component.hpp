@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/MethodTable.hpp"
@@ -113,6 +115,10 @@ public:
 private:
     friend class Engine;
     friend class Scheduler;
+    std::uint64_t seq_ = 0;              // creation order among behaviours
+    std::uint32_t listSlots_[4] = {};    // where it stands in the engine's lists
+    std::uint8_t frameCallbacks_ = 0xff; // which per-frame callbacks its class overrides
+    bool running_ = false;               // started, enabled, on an active object, alive
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -122,6 +128,37 @@ private:
     std::vector<std::shared_ptr<Invocation>> invocations_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+// The per-frame callbacks a class overrides, found when the component is added: the engine
+// calls a behaviour only for these. A callback the check cannot see (declared private in
+// the class) counts as overridden.
+namespace frame_callbacks {
+enum : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4, All = 7 };
+
+template <class T> constexpr std::uint8_t of() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        std::uint8_t m = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= FixedUpdate;
+        } else {
+            m |= FixedUpdate;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= Update;
+        } else {
+            m |= Update;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= LateUpdate;
+        } else {
+            m |= LateUpdate;
+        }
+        return m;
+    }
+}
+} // namespace frame_callbacks
 
 } // namespace platform
 

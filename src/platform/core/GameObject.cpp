@@ -16,7 +16,25 @@ GameObject::~GameObject() = default;
 
 void GameObject::setActive(bool active) { Engine::current().setActive(*this, active); }
 
-void GameObject::attach(std::unique_ptr<Component> c) { Engine::current().attachComponent(*this, std::move(c)); }
+void GameObject::attach(std::unique_ptr<Component> c, std::uint8_t frameCallbacks) {
+    Engine::current().attachComponent(*this, std::move(c), frameCallbacks);
+}
+
+void GameObject::setName(std::string name) {
+    if (Engine* e = Engine::currentOrNull()) {
+        e->renamed(*this, std::move(name));
+    } else {
+        name_ = std::move(name);
+    }
+}
+
+void GameObject::setTag(std::string tag) {
+    if (Engine* e = Engine::currentOrNull()) {
+        e->retagged(*this, std::move(tag));
+    } else {
+        tag_ = std::move(tag);
+    }
+}
 
 GameObject* GameObject::parentObject() const {
     Transform* p = transform_->parent();
@@ -79,35 +97,16 @@ std::vector<GameObject*> GameObject::activeObjectsSnapshot() {
 
 GameObject* GameObject::find(std::string_view name) {
     // A path "A/B" finds B below a root named A.
-    if (name.find('/') != std::string_view::npos) {
-        std::string_view rootName = name.substr(0, name.find('/'));
-        std::string_view rest = name.substr(name.find('/') + 1);
-        for (const auto& g : Engine::current().objects()) {
-            if (g->activeInHierarchy_ && !g->transform_->parent() && g->name_ == rootName) {
-                if (Transform* t = g->transform_->find(rest); t && t->gameObject()->activeInHierarchy_) return t->gameObject();
-            }
-        }
-        return nullptr;
+    if (const auto slash = name.find('/'); slash != std::string_view::npos) {
+        return Engine::current().findRootByName(name.substr(0, slash), name.substr(slash + 1));
     }
-    for (const auto& g : Engine::current().objects()) {
-        if (g->activeInHierarchy_ && g->name_ == name) return g.get();
-    }
-    return nullptr;
+    return Engine::current().findByName(name);
 }
 
-GameObject* GameObject::findWithTag(std::string_view tag) {
-    for (const auto& g : Engine::current().objects()) {
-        if (g->activeInHierarchy_ && g->tag_ == tag) return g.get();
-    }
-    return nullptr;
-}
+GameObject* GameObject::findWithTag(std::string_view tag) { return Engine::current().findByTag(tag); }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    for (const auto& g : Engine::current().objects()) {
-        if (g->activeInHierarchy_ && g->tag_ == tag) out.push_back(g.get());
-    }
-    return out;
+    return Engine::current().findAllByTag(tag);
 }
 
 void destroy(GameObject* object, float delay) {

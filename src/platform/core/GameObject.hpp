@@ -23,9 +23,9 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -39,7 +39,7 @@ public:
     template <class T, class... Args> T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        attach(std::move(c));
+        attach(std::move(c), frame_callbacks::of<T>());
         return raw;
     }
     template <class T> T* getComponent() const;
@@ -75,8 +75,10 @@ private:
     friend class Engine;
     friend class Transform;
     GameObject() = default;
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, std::uint8_t frameCallbacks);
 
+    std::uint64_t seq_ = 0;           // creation order
+    std::uint32_t listSlots_[2] = {}; // where it stands in the engine's name and tag lists
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
