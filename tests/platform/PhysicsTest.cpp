@@ -474,6 +474,46 @@ INSTANTIATE_TEST_SUITE_P(Physics, ReachTrigger,
                                            ReachCase{"KinematicReachTrigger", BodyAt::ReachTrigger, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The world takes a collider's pose again only when its transform, one above it, or its
+// centre changed: each of these alone must reach the trigger pair.
+TEST_F(PhysicsTest, ATriggerPairFollowsTheCentreTheColliderAndEveryTransformAbove) {
+    GameObject* volume = GameObject::create("Volume");
+    auto* zone = volume->addComponent<BoxCollider>();
+    zone->setTrigger(true);
+    auto* zoneRec = volume->addComponent<PhysicsRecorder>();
+    GameObject* carrier = GameObject::create("Carrier");
+    GameObject* arm = GameObject::create("Arm", carrier->transform());
+    GameObject* hand = GameObject::create("Hand", arm->transform());
+    hand->transform()->setLocalPosition({5.0f, 0.0f, 0.0f});
+    auto* ball = hand->addComponent<SphereCollider>();
+    ball->setRadius(0.2f);
+    hand->addComponent<Rigidbody>()->setKinematic(true);
+    engine.run(3);
+    ASSERT_TRUE(zoneRec->notes.empty());
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* heard; // the last note after it
+    };
+    const std::vector<Step> steps = {
+        {"the centre moves in", [&] { ball->setCenter({-5.0f, 0.0f, 0.0f}); }, "TriggerStay Hand"},
+        {"the carrier moves away", [&] { carrier->transform()->setPosition({0.0f, 4.0f, 0.0f}); }, "TriggerExit Hand"},
+        {"the arm brings it back", [&] { arm->transform()->setLocalPosition({0.0f, -4.0f, 0.0f}); }, "TriggerStay Hand"},
+        {"the carrier turns it away", [&] { carrier->transform()->setEulerAngles({0.0f, 0.0f, 90.0f}); },
+         "TriggerExit Hand"},
+        {"the hand comes back under the volume", [&] { hand->transform()->setParent(volume->transform(), false); },
+         "TriggerStay Hand"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        engine.run(3);
+        ASSERT_FALSE(zoneRec->notes.empty());
+        EXPECT_EQ(zoneRec->notes.back(), s.heard);
+    }
+}
+
 TEST_F(PhysicsTest, ColliderTurningIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
     GameObject* f = floor();
     auto* floorRec = f->addComponent<PhysicsRecorder>();

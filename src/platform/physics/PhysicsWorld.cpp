@@ -22,6 +22,9 @@
 
 namespace platform {
 
+struct BodyRecord;
+constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
+
 // What the world keeps for one collider in it. A solid collider on a body's object is a part
 // of the body's shape; every other collider (static, riding on a body: a trigger on its
 // object or any collider below it, a character controller) has a collision object of its own.
@@ -37,6 +40,10 @@ struct ColliderRecord {
     Vector3 scale{1.0f};
     Vector3 position{0.0f}; // the pose last given to its own object
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's pose version and the centre when the pose was last looked at: while
+    // both stay, the pose is what it was.
+    std::uint64_t poseVersion = kUnseen;
+    Vector3 center{0.0f};
 };
 
 // What the world keeps for one rigid body in it.
@@ -51,6 +58,7 @@ struct BodyRecord {
     Vector3 position{0.0f}; // the transform's pose as last given to or taken from the body
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 velocityBeforeStep{0.0f}; // what contacts of this step report
+    std::uint64_t poseVersion = kUnseen; // the transform's pose version when last looked at
 };
 
 namespace {
@@ -820,6 +828,10 @@ void PhysicsWorld::syncTransforms() {
             r->layer = layer;
             layerChanged = true;
         }
+        t->world(); // from here on any move changes the version
+        if (t->poseVersion() == r->poseVersion && c->center() == r->center) continue;
+        r->poseVersion = t->poseVersion();
+        r->center = c->center();
         if (absScale(t->lossyScale()) != r->scale) {
             rebuild.push_back(c->gameObject());
             continue;
@@ -842,6 +854,9 @@ void PhysicsWorld::syncTransforms() {
             b->layer = layer;
             layerChanged = true;
         }
+        t->world();
+        if (t->poseVersion() == b->poseVersion) continue;
+        b->poseVersion = t->poseVersion();
         if (absScale(t->lossyScale()) != b->scale) {
             rebuild.push_back(rb->gameObject());
             continue;
@@ -1200,6 +1215,7 @@ void PhysicsWorld::placeController(const CharacterController& cc, const Vector3&
     if (!r || !r->object) return;
     r->position = center;
     r->rotation = identityRotation;
+    r->poseVersion = kUnseen; // the next step compares it with the transform again
     r->object->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
     r->object->setInterpolationWorldTransform(r->object->getWorldTransform());
     impl_->world.updateSingleAabb(r->object.get());
