@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.hpp"
 
+#include <array>
+
 #include "platform/core/Engine.hpp"
 #include "platform/core/Guard.hpp"
 #include "platform/core/Log.hpp"
@@ -50,12 +52,25 @@ void GameObject::collectHierarchy(std::vector<GameObject*>& out, bool includeIna
 void GameObject::sendMessage(std::string_view method, const Value& arg, MessageOptions options) {
     if (!activeInHierarchy_) return;
     const std::size_t hash = MethodTable::hashOf(method);
-    std::vector<Behaviour*> targets;
+    // The receivers as they are now (a call may add components); most objects have few.
+    std::array<Behaviour*, 16> few;
+    std::vector<Behaviour*> many;
+    std::size_t count = 0;
     for (auto& c : components_) {
-        if (Behaviour* b = c->asBehaviour()) targets.push_back(b);
+        Behaviour* b = c->asBehaviour();
+        if (!b) continue;
+        if (count < few.size()) {
+            few[count] = b;
+        } else {
+            if (many.empty()) many.assign(few.begin(), few.end());
+            many.push_back(b);
+        }
+        ++count;
     }
+    Behaviour* const* targets = many.empty() ? few.data() : many.data();
     bool received = false;
-    for (Behaviour* b : targets) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = targets[i];
         if (!b->life()->alive) continue;
         auto result = MethodTable::Result::NotFound;
         guarded(b, method, [&] { result = b->methods().call(*b, method, hash, arg); });

@@ -310,9 +310,10 @@ struct PhysicsWorld::Impl {
         });
     }
 
-    // Every pair touching after the last step, sorted by ids.
-    std::vector<Touch> gatherTouches() const {
-        std::vector<Touch> now;
+    // Every pair touching after the last step, sorted by ids, into `now` (emptied first).
+    // Touches already in `now` are used again, with the room their points had.
+    void gatherTouches(std::vector<Touch>& now) const {
+        std::size_t used = 0;
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -339,39 +340,49 @@ struct PhysicsWorld::Impl {
                 cp.thisCollider = first;
                 cp.otherCollider = second;
                 Vector3 onFirst = toVec(zeroFirst ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
-                auto it = std::find_if(now.begin(), now.end(), [&](const Touch& t) {
+                const auto end = now.begin() + static_cast<std::ptrdiff_t>(used);
+                auto it = std::find_if(now.begin(), end, [&](const Touch& t) {
                     return t.first == first && t.second == second;
                 });
-                if (it == now.end()) {
-                    Touch t;
-                    t.a = first->physicsId_;
-                    t.b = second->physicsId_;
-                    t.trigger = first->isTrigger() || second->isTrigger();
-                    t.first = first;
-                    t.second = second;
-                    now.push_back(std::move(t));
-                    it = now.end() - 1;
+                if (it == end) {
+                    if (used == now.size()) now.emplace_back();
+                    it = now.begin() + static_cast<std::ptrdiff_t>(used++);
+                    it->a = first->physicsId_;
+                    it->b = second->physicsId_;
+                    it->trigger = first->isTrigger() || second->isTrigger();
+                    it->first = first;
+                    it->second = second;
+                    it->points.clear();
+                    it->pointsOnFirst.clear();
                 }
                 it->points.push_back(cp);
                 it->pointsOnFirst.push_back(onFirst);
             }
         }
+        now.erase(now.begin() + static_cast<std::ptrdiff_t>(used), now.end());
         std::sort(now.begin(), now.end(), [](const Touch& x, const Touch& y) {
             return std::tie(x.a, x.b) < std::tie(y.a, y.b);
         });
-        return now;
     }
 
-    // Compares the pairs touching now with those of the step before.
-    std::vector<Event> diffTouches(std::vector<Touch>& now) {
-        std::vector<Event> events;
-        auto make = [](Phase phase, Touch& t, bool withPoints) {
-            Event e{phase, t.trigger, Ref<Collider>(t.first), Ref<Collider>(t.second), {}, {}};
+    // Compares the pairs touching now with those of the step before, into `events`; `now`
+    // becomes the pairs touching and is left holding the old ones' room.
+    void diffTouches(std::vector<Touch>& now, std::vector<Event>& events) {
+        // Events already in `events` are used again, with the room their points had.
+        std::size_t used = 0;
+        auto add = [&](Phase phase, Touch& t, bool withPoints) {
+            if (used == events.size()) events.emplace_back();
+            Event& e = events[used++];
+            e.phase = phase;
+            e.trigger = t.trigger;
+            e.first = Ref<Collider>(t.first);
+            e.second = Ref<Collider>(t.second);
+            e.points.clear();
+            e.pointsOnFirst.clear();
             if (withPoints && !t.trigger) {
-                e.points = t.points;
-                e.pointsOnFirst = t.pointsOnFirst;
+                e.points.assign(t.points.begin(), t.points.end());
+                e.pointsOnFirst.assign(t.pointsOnFirst.begin(), t.pointsOnFirst.end());
             }
-            return e;
         };
         std::size_t i = 0;
         std::size_t j = 0;
@@ -381,26 +392,26 @@ struct PhysicsWorld::Impl {
             const bool takeNew = i == touching.size() ||
                                  (j < now.size() && std::tie(now[j].a, now[j].b) < std::tie(touching[i].a, touching[i].b));
             if (takeOld) {
-                events.push_back(make(Phase::Exit, touching[i++], false));
+                add(Phase::Exit, touching[i++], false);
             } else if (takeNew) {
-                events.push_back(make(Phase::Enter, now[j++], true));
+                add(Phase::Enter, now[j++], true);
             } else {
                 if (touching[i].trigger == now[j].trigger) {
-                    events.push_back(make(Phase::Stay, now[j], true));
+                    add(Phase::Stay, now[j], true);
                 } else { // a collider became or stopped being a trigger while touching
-                    events.push_back(make(Phase::Exit, touching[i], false));
-                    events.push_back(make(Phase::Enter, now[j], true));
+                    add(Phase::Exit, touching[i], false);
+                    add(Phase::Enter, now[j], true);
                 }
                 ++i;
                 ++j;
             }
         }
-        touching = std::move(now);
+        events.erase(events.begin() + static_cast<std::ptrdiff_t>(used), events.end());
+        touching.swap(now); // `now` keeps the old touches' room for the next step
         for (Touch& t : touching) {
             t.points.clear();
             t.pointsOnFirst.clear();
         }
-        return events;
     }
 
     // A scene has a few dozen colliders: small pools are quick to set up with every scene,
@@ -424,6 +435,12 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, LayerMask::LayerCount> matrix{}; // bit b of row a: a and b collide
     std::set<std::pair<std::uint32_t, std::uint32_t>> ignored;
     std::vector<Touch> touching;
+    // Kept from step to step so that a steady step takes nothing from the heap.
+    std::vector<Touch> nowBuffer;
+    std::vector<Event> eventBuffer;
+    std::vector<Ref<Behaviour>> targetBuffer;
+    Collision collisionBuffer[2]; // what the two sides of a collision are told
+    bool targetsInUse = false;
     std::uint32_t nextId = 1;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 };
@@ -431,19 +448,29 @@ struct PhysicsWorld::Impl {
 namespace {
 
 // Sends one callback to every enabled behaviour of `self`'s object, as long as both
-// colliders stay in the world (a callback may switch one off).
+// colliders stay in the world (a callback may switch one off). The list of receivers is
+// taken first into `buffer` (a fresh one if a callback delivers again meanwhile).
 template <class F>
-void deliver(const Ref<Collider>& self, const Ref<Collider>& other, std::string_view where, F&& call) {
+void deliver(PhysicsWorld::Impl& m, const Ref<Collider>& self, const Ref<Collider>& other, std::string_view where,
+             F&& call) {
     if (!self || !other) return;
-    std::vector<Ref<Behaviour>> targets;
+    std::vector<Ref<Behaviour>> own;
+    const bool shared = !m.targetsInUse;
+    std::vector<Ref<Behaviour>>& targets = shared ? m.targetBuffer : own;
+    targets.clear();
     for (const auto& c : self->gameObject()->components()) {
         if (Behaviour* b = c->asBehaviour()) targets.emplace_back(b);
     }
+    if (shared) m.targetsInUse = true;
     for (const Ref<Behaviour>& t : targets) {
-        if (!self || !other || !self->inWorld() || !other->inWorld()) return;
+        if (!self || !other || !self->inWorld() || !other->inWorld()) break;
         Behaviour* b = t.get();
         if (!b || !b->isActiveAndEnabled()) continue;
         guarded(b, where, [&] { call(*b); });
+    }
+    if (shared) {
+        m.targetsInUse = false;
+        targets.clear();
     }
 }
 
@@ -898,8 +925,11 @@ void PhysicsWorld::fixedStep(float dt) {
         b->rotation = t->rotation();
     }
 
-    std::vector<Impl::Touch> now = m.gatherTouches();
-    std::vector<Impl::Event> events = m.diffTouches(now);
+    std::vector<Impl::Touch>& now = m.nowBuffer;
+    std::vector<Impl::Event> events;
+    events.swap(m.eventBuffer); // kept aside while the callbacks run
+    m.gatherTouches(now);
+    m.diffTouches(now, events);
     for (Impl::Event& e : events) {
         if (!e.first || !e.second) continue;
         if (e.trigger) {
@@ -913,19 +943,19 @@ void PhysicsWorld::fixedStep(float dt) {
                 case Impl::Phase::Exit: b.OnTriggerExit(other); break;
                 }
             };
-            deliver(e.first, e.second, where, [&](Behaviour& b) { call(b, *e.second); });
-            deliver(e.second, e.first, where, [&](Behaviour& b) { call(b, *e.first); });
+            deliver(m, e.first, e.second, where, [&](Behaviour& b) { call(b, *e.second); });
+            deliver(m, e.second, e.first, where, [&](Behaviour& b) { call(b, *e.first); });
             continue;
         }
         const char* where = e.phase == Impl::Phase::Enter ? "OnCollisionEnter"
                           : e.phase == Impl::Phase::Stay  ? "OnCollisionStay"
                                                           : "OnCollisionExit";
-        auto side = [&](Collider& self, Collider& other, bool first) {
-            Collision c;
+        auto side = [&](Collider& self, Collider& other, bool first) -> const Collision& {
+            Collision& c = first ? m.collisionBuffer[0] : m.collisionBuffer[1];
+            c.contacts.clear();
             c.collider = &other;
             c.rigidbody = other.attachedRigidbody();
             c.relativeVelocity = velocityOf(self, self.record_) - velocityOf(other, other.record_);
-            c.contacts.reserve(e.points.size());
             for (std::size_t k = 0; k < e.points.size(); ++k) {
                 ContactPoint p = e.points[k];
                 if (!first) {
@@ -945,14 +975,16 @@ void PhysicsWorld::fixedStep(float dt) {
             }
         };
         {
-            const Collision c = side(*e.first, *e.second, true);
-            deliver(e.first, e.second, where, [&](Behaviour& b) { call(b, c); });
+            const Collision& c = side(*e.first, *e.second, true);
+            deliver(m, e.first, e.second, where, [&](Behaviour& b) { call(b, c); });
         }
         if (e.first && e.second) {
-            const Collision c = side(*e.second, *e.first, false);
-            deliver(e.second, e.first, where, [&](Behaviour& b) { call(b, c); });
+            const Collision& c = side(*e.second, *e.first, false);
+            deliver(m, e.second, e.first, where, [&](Behaviour& b) { call(b, c); });
         }
     }
+    for (Collision& c : m.collisionBuffer) c.contacts.clear();
+    if (events.capacity() >= m.eventBuffer.capacity()) m.eventBuffer.swap(events);
 }
 
 // ------------------------------------------------------------------------- queries
