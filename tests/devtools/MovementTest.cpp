@@ -234,6 +234,34 @@ TEST_F(CornerCombo, AWholeComboRunsItsStagesAndClearsTheTriggers) {
     EXPECT_EQ(opponent->transform()->position(), Vector3(0, 0, 0));
 }
 
+// The hit starts once the attacker has come within 1.1 of the cornered opponent.
+TEST_F(CornerCombo, TheHitStartsWithinOnePointOneOfTheCorneredOpponent) {
+    struct Case {
+        float gap;
+        bool hits;
+    } cases[] = {{1.1f, true}, {1.12f, false}, {0.6f, true}, {3.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        // The opponent already in the corner; the attacker on the same line, gap away.
+        corner->transform()->setPosition({0.0f, 0.0f, c.gap});
+        opponent->transform()->setPosition({0.0f, 0.0f, c.gap});
+        combo->transform()->setPosition({0.0f, 0.0f, 0.0f});
+        ASSERT_EQ(distance(combo->transform()->position(), opponent->transform()->position()), c.gap);
+        combo->Attack();
+        engine.step();
+        ASSERT_EQ(combo->comboState, distanceFind::CornerCombo::RunAfterEnemy);
+        engine.step();
+        EXPECT_EQ(combo->comboState, c.hits ? distanceFind::CornerCombo::HitCombo : distanceFind::CornerCombo::RunAfterEnemy);
+        engine.step();
+        EXPECT_EQ(combo->Ended, c.hits);
+        EXPECT_EQ(attackerAnim->getBool("AttackCombo"), c.hits);
+        // The next case starts from a finished combo, its delayed reset done.
+        combo->Ended = true;
+        combo->comboState = distanceFind::CornerCombo::None;
+        engine.run(40);
+    }
+}
+
 TEST_F(CornerCombo, LookingGoesOnWhileEndedAndNothingElseHappens) {
     combo->look = true;
     opponent->transform()->setPosition({4.0f, 0.0f, -3.0f});

@@ -157,6 +157,28 @@ TEST_F(PreviewHarness, WalkRowsFadeBothModelsAtOnceAndStay) {
     EXPECT_FLOAT_EQ(second->clip("WalkForward1")->weight(), 1.0f);
 }
 
+// Rows 23 to 28 fade both models straight into their clips over 0.7 s and leave them there;
+// the exchange rows fade in 0.3 s and go back to idle.
+TEST_F(PreviewHarness, CrossFadeRowsFadeOverSevenTenthsAndStay) {
+    for (Animation* model : {first, second}) model->addClip("WalkLeftWard1", 1.0f, WrapMode::Loop);
+    struct Case {
+        int row;
+        const char* first;
+        const char* second;
+    } cases[] = {{23, "Idle2", "Idle1"}, {24, "Idle1", "Idle2"}, {28, "WalkLeftWard1", "WalkLeftWard1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        for (Animation* model : {rig, first, second}) model->stop();
+        engine.step();
+        click(c.row, 0.35f);
+        EXPECT_NEAR(first->clip(c.first)->weight(), 0.5f, 0.06f) << "half-way through its fade";
+        EXPECT_NEAR(second->clip(c.second)->weight(), 0.5f, 0.06f);
+        engine.run(120);
+        EXPECT_FLOAT_EQ(first->clip(c.first)->weight(), 1.0f) << "it stays";
+        EXPECT_FLOAT_EQ(second->clip(c.second)->weight(), 1.0f);
+    }
+}
+
 TEST_F(PreviewHarness, PanelLayoutFollowsButtonSizeGapAndShownCount) {
     panel->show = 3;
     panel->begin = {10, 20};

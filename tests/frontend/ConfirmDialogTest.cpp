@@ -49,6 +49,31 @@ protected:
         run(0.6f);
         return d;
     }
+    void open(const std::string& path) {
+        platform::instantiate(platform::Resources::loadTemplate(path));
+        run(0.6f);
+    }
+    // Two screens ask, the player closes the dialog: neither is answered then or later, and
+    // the next question is answered only by who asks it.
+    template <class Dialog>
+    void closeDropsEverySubscriber(const std::string& path, const std::string& root) {
+        SCOPED_TRACE(root);
+        auto* screen = asker<Dialog>(root + "Screen");
+        auto* other = asker<Dialog>(root + "OtherScreen");
+        screen->ask();
+        other->ask();
+        Dialog::enableCloseButton = true;
+        open(path);
+        tap(root + "/Body/CloseButton");
+        EXPECT_FALSE(exists(root));
+        EXPECT_FALSE(Dialog::AlertDialogConfirmButtonClicked.hasSubscribers());
+        auto* third = asker<Dialog>(root + "ThirdScreen");
+        third->ask();
+        open(path);
+        tap(root + "/Body/OkButton");
+        EXPECT_EQ(screen->answers + other->answers, 0);
+        EXPECT_EQ(third->answers, 1);
+    }
 };
 
 TEST_F(ConfirmDialog, PopsInOverSixTenthsOfASecondWithABounceAlsoWhenPaused) {
@@ -100,22 +125,8 @@ TEST_F(ConfirmDialog, OneHandlerAddedTwiceAnswersTwiceOnOneOk) {
 }
 
 TEST_F(ConfirmDialog, CloseDropsEverySubscriberAndNobodyAnswers) {
-    auto* screen = asker<AlertDialogManager>("Screen");
-    auto* other = asker<AlertDialogManager>("OtherScreen");
-    screen->ask();
-    other->ask();
-    AlertDialogManager::enableCloseButton = true;
-    openAlert();
-    tap("AlertDialog/Body/CloseButton");
-    EXPECT_FALSE(exists("AlertDialog"));
-    EXPECT_FALSE(AlertDialogManager::AlertDialogConfirmButtonClicked.hasSubscribers());
-    // The next question is answered only by who asks it.
-    auto* third = asker<AlertDialogManager>("ThirdScreen");
-    third->ask();
-    openAlert();
-    tap("AlertDialog/Body/OkButton");
-    EXPECT_EQ(screen->answers + other->answers, 0);
-    EXPECT_EQ(third->answers, 1);
+    closeDropsEverySubscriber<AlertDialogManager>("SubMenus/AlertDialog", "AlertDialog");
+    closeDropsEverySubscriber<MatchFeeDialogListener>("SubMenus/EntryFeeDialog", "EntryFeeDialog");
 }
 
 TEST_F(ConfirmDialog, AScreenDestroyedWhileAskingNeverAnswers) {

@@ -22,7 +22,6 @@ protected:
 };
 
 TEST_F(KnockOut, OpponentDownGivesOnePinOneCountAndThePlayersWin) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(1.4f);
     GameConstants::Enemies_Life[0] = 4.0f;
     GameConstants::enemyLife = 4.0f;
@@ -62,7 +61,6 @@ TEST_F(KnockOut, OpponentDownGivesOnePinOneCountAndThePlayersWin) {
 }
 
 TEST_F(KnockOut, HumanDownTakesTheLockAndLosesOnce) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(1.4f); // close enough to pin without a walk
     GameConstants::Players_Life[0] = 3.0f;
     opponent->strike(1);
@@ -82,7 +80,6 @@ TEST_F(KnockOut, HumanDownTakesTheLockAndLosesOnce) {
 }
 
 TEST_F(KnockOut, FarFallSendsTheStandingWrestlerToWalkInAndPin) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(5.0f);
     GameConstants::Enemies_Life[0] = 1.0f;
     GameConstants::enemyLife = 1.0f;
@@ -97,7 +94,91 @@ TEST_F(KnockOut, FarFallSendsTheStandingWrestlerToWalkInAndPin) {
     EXPECT_FALSE(movement->moveForPin);
 }
 
+// Knock-out rules that need a fresh match per case.
+class KnockOutRules : public FightFixture {};
+
+// Up to a gap of 1.5 the standing wrestler pins on the spot 3 s after the fall; beyond it he
+// first walks in.
+TEST_F(KnockOutRules, TheStandingWrestlerPinsOnTheSpotUpToAGapOfOnePointFive) {
+    struct Case {
+        float gap;
+        bool walksIn;
+    } cases[] = {{1.5f, false}, {1.51f, true}, {1.0f, false}, {3.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        TearDown();
+        SetUp();
+        match();
+        ASSERT_FALSE(HasFatalFailure());
+        playerMovement* movement = human->getComponent<playerMovement>();
+        GameConstants::Enemies_Life[0] = 0.0f;
+        GameConstants::enemyLife = 0.0f;
+        movement->distanceFromEnemy = c.gap; // the gap measured in this frame
+        lm->ManageOnDeath();
+        EXPECT_EQ(lm->isInvoking("RunAfterDeath"), c.walksIn);
+        EXPECT_EQ(lm->isInvoking("Pin"), !c.walksIn);
+        bool walked = false;
+        ASSERT_TRUE(runUntil([&] {
+            walked = walked || movement->moveForPin;
+            return HUDMenu::Share && HUDMenu::Share->countdownsStarted == 1;
+        }, 8.0f));
+        EXPECT_EQ(walked, c.walksIn);
+    }
+}
+
+// One knock-out per match, in the briefcase mode too: a later report of the other side's fall
+// changes nothing.
+TEST_F(KnockOutRules, ASecondKnockOutDoesNothingInEveryMode) {
+    for (const auto mode : {GameConstants::GameMode::QUICK_MATCH, GameConstants::GameMode::CLASHMODE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TearDown();
+        SetUp();
+        match(mode);
+        ASSERT_FALSE(HasFatalFailure());
+        GameConstants::Enemies_Life[0] = 0.0f;
+        GameConstants::enemyLife = 0.0f;
+        lm->ManageOnDeath();
+        ASSERT_TRUE(GameConstants::isEnemyDead);
+        ASSERT_TRUE(lm->knockOutUnderWay());
+        // The human falls too, and his fall is reported.
+        GameConstants::playerLife = 0.0f;
+        lm->ManageOnDeath();
+        EXPECT_FALSE(GameConstants::isPlayerDead);
+        EXPECT_NE(playerCombat::currentState, Lock::death);
+        EXPECT_TRUE(GameConstants::isEnemyDead);
+    }
+}
+
 class Rounds : public FightFixture {};
+
+// The driver's table: 3 rounds in a map match and 30 in sudden death whatever was chosen; the
+// chosen number in the other modes.
+TEST_F(Rounds, RoundsPerMatchFollowTheMode) {
+    using Mode = GameConstants::GameMode;
+    struct Case {
+        Mode mode;
+        int rounds;
+    } cases[] = {{Mode::QUICK_MATCH, 2}, {Mode::MAP_MATCH, 3}, {Mode::SUDDEN_DEATH, 30}, {Mode::CLASHMODE, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        TearDown();
+        SetUp();
+        GameConstants::totRounds = 2;
+        GameConstants::totTime = 2; // one second a round
+        match(c.mode);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(LevelManager::roundsPerGame, c.rounds);
+        // Two rounds time out: the match ends on points only where it has two rounds.
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(runUntil([] { return !GameConstants::canPlay; }, 2.0f));
+            runFor(1.1f);
+            GameConstants::canPlay = true; // the round break is resumed
+        }
+        EXPECT_EQ(GameConstants::winStatus == GameConstants::WinStatus::TIMEOUT, c.rounds == 2);
+        EXPECT_EQ(lm->currentRound, 3);
+    }
+}
 
 // A short round time runs the rounds on the half-second clock and ends the match on points.
 TEST_F(Rounds, ShortRoundTimeEndsTheMatchOnPoints) {
@@ -215,11 +296,24 @@ TEST_F(SlowMotion, HitSlowMotionSetsAndRestoresTheTimeScale) {
 TEST_F(SlowMotion, FirstRestoreEndsOverlappingSlowMotions) {
     match();
     ASSERT_FALSE(HasFatalFailure());
+    // A table hit's slow motion (0.7 scaled seconds), and half a real second into it a chair
+    // hit's (0.9): the table's restore, due first, ends both; the chair's own would come
+    // 0.9 / 0.45 = 2 real seconds after the chair hit.
+    const double tableAt = platform::Time::time();
     lm->cameraSlowMotionEffectForEvent(GameConstants::Table_Attack, true, false);
     runFor(0.5f);
     lm->cameraSlowMotionEffectForEvent(GameConstants::Chair_Attack, true, false);
-    ASSERT_TRUE(runUntil([] { return platform::Time::timeScale() == 1.0f; }, 2.0f));
-    EXPECT_GT(platform::Time::time(), 0.0f);
+    ASSERT_FLOAT_EQ(platform::Time::timeScale(), 0.45f);
+    float real = 0.0f;
+    while (platform::Time::timeScale() != 1.0f && real < 3.0f) {
+        engine->step(kFrame);
+        real += kFrame;
+    }
+    EXPECT_NEAR(real, (0.7f - 0.5f * 0.45f) / 0.45f, 2.0f * kFrame);
+    EXPECT_NEAR(platform::Time::time() - tableAt, 0.7, 2.0 * kFrame);
+    // The chair's restore, when it falls due, leaves the full speed as it is.
+    runFor(1.2f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
 class Spawning : public FightFixture {};

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Time.hpp"
 
 using namespace platform;
 using testing_support::journal;
@@ -85,6 +86,39 @@ TEST_F(CallsByName, ZeroDelayRunsInTheNextFrame) {
     EXPECT_TRUE(journal().empty());
     engine.step();
     EXPECT_EQ(journal().size(), 1u);
+}
+
+// Makes a delayed call from its own Update when armed, and notes the frames its call runs in.
+class FrameMarker : public Behaviour {
+public:
+    bool armed = false;
+    int madeIn = -1;
+    std::vector<int> ranIn;
+    void Update() override {
+        if (!armed) return;
+        armed = false;
+        madeIn = Time::frameCount();
+        invoke("Mark", 0.0f);
+    }
+    void Mark() { ranIn.push_back(Time::frameCount()); }
+    const MethodTable& methods() const override {
+        static const auto table = MethodTable::of<FrameMarker>({{"Mark", &FrameMarker::Mark}});
+        return table;
+    }
+};
+
+// The delayed calls run after Update in the same frame; one made in Update with no delay
+// still waits for the next frame.
+TEST_F(CallsByName, ZeroDelayMadeInsideUpdateRunsInTheNextFrameNotTheSame) {
+    auto* marker = GameObject::create("W")->addComponent<FrameMarker>();
+    engine.step();
+    marker->armed = true;
+    engine.step();
+    ASSERT_GT(marker->madeIn, 0);
+    EXPECT_TRUE(marker->ranIn.empty()) << "ran in the frame that made it";
+    engine.step();
+    engine.step();
+    EXPECT_EQ(marker->ranIn, (std::vector<int>{marker->madeIn + 1}));
 }
 
 TEST_F(CallsByName, RepeatingCallsCancelAndSeveralUnderOneName) {

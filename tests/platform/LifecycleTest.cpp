@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.hpp"
+#include "TempFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Template.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/services/PlayerPrefs.hpp"
 
 using namespace platform;
 using testing_support::journal;
@@ -125,6 +128,65 @@ TEST_F(Lifecycle, DestroyedDuringCreationNeverStartsNorUpdates) {
     engine.step();
     EXPECT_FALSE(ref.valid());
     EXPECT_EQ(journal(), (std::vector<std::string>{"R:Awake", "R:OnEnable", "R:OnDisable", "R:OnDestroy"}));
+}
+
+// Notes the frame time that Update sees.
+class DeltaProbe : public platform::Behaviour {
+public:
+    float seen = -1.0f;
+    void Update() override { seen = Time::deltaTime(); }
+};
+
+// A long frame (a stall, a breakpoint) advances the game by at most a third of a second, then
+// the time scale applies; the real time is not capped.
+TEST_F(Lifecycle, AFrameAdvancesGameTimeByAtMostAThirdOfASecond) {
+    struct Case {
+        float frame;
+        float scale;
+        float delta;
+    } cases[] = {
+        {0.1f, 1.0f, 0.1f}, {1.0f / 3.0f, 1.0f, 1.0f / 3.0f}, {0.5f, 1.0f, 1.0f / 3.0f},
+        {2.0f, 1.0f, 1.0f / 3.0f}, {2.0f, 0.5f, 1.0f / 6.0f}, {0.1f, 0.5f, 0.05f},
+    };
+    auto* probe = GameObject::create("Clock")->addComponent<DeltaProbe>();
+    engine.step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " s at scale " << c.scale);
+        engine.setTimeScale(c.scale);
+        const double before = engine.time();
+        const double realBefore = engine.unscaledTime();
+        engine.step(c.frame);
+        EXPECT_FLOAT_EQ(probe->seen, c.delta);
+        EXPECT_NEAR(engine.time() - before, c.delta, 1e-6);
+        EXPECT_NEAR(engine.unscaledTime() - realBefore, c.frame, 1e-6);
+    }
+}
+
+// Writes a preference on the way out, as a screen that stores its state when the app quits.
+class QuitWriter : public platform::Behaviour {
+public:
+    void OnApplicationQuit() override { PlayerPrefs::setInt("savedOnQuit", 1); }
+};
+
+TEST(EngineQuit, QuittingSavesThePreferencesNotSavedYet) {
+    Log::setEcho(false);
+    TempFolder folder;
+    {
+        Engine engine({0, folder.path()});
+        GameObject::create("Screen")->addComponent<QuitWriter>();
+        engine.step();
+        PlayerPrefs::setInt("COINS_KEY", 140); // written, never saved by the game
+        engine.quit();
+        EXPECT_TRUE(engine.quitRequested());
+    }
+    // The next launch drops whatever the last run left unsaved.
+    {
+        Engine relaunch({0, folder.path()});
+        EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), 140);
+        EXPECT_EQ(PlayerPrefs::getInt("savedOnQuit", -1), 1) << "what the quit callbacks write is saved too";
+    }
+    PlayerPrefs::close();
+    Log::setEcho(true);
 }
 
 class Thrower : public platform::Behaviour {

@@ -72,6 +72,8 @@ TEST_F(PlayerPrefsTest, HasDeleteAndDeleteAllAreDurableAfterSave) {
     PlayerPrefs::setInt("b", 2);
     PlayerPrefs::setString("c", "");
     EXPECT_TRUE(PlayerPrefs::hasKey("c"));
+    // Saved first: the delete alone must mark the store for the next save.
+    PlayerPrefs::save();
     PlayerPrefs::deleteKey("a");
     PlayerPrefs::deleteKey("never there");
     EXPECT_FALSE(PlayerPrefs::hasKey("a"));

@@ -264,19 +264,23 @@ TEST_F(RecordFiles, ASavedCupWithAMissingOrUnreadableFileCountsAsNotSaved) {
 }
 
 TEST_F(RecordFiles, ACupWhoseFilesCannotAllBeWrittenIsNotMarkedSaved) {
-    saveACup();
-    ASSERT_EQ(PlayerPrefs::getInt("wcSave", 0), 1);
-    // The semi-final file cannot be replaced (a folder stands in its place); the table
-    // before it is written, so the files no longer belong to one save.
-    std::filesystem::remove(file(GameStorage::semiFinalFile));
-    std::filesystem::create_directories(folder.path() / "wcSFTeamInfo.dat" / "in-the-way");
-    GC::wcMatchNumber = 7;
-    platform::LogCapture log;
-    GC::wcSavetournamentStaticVariablesValue();
-    EXPECT_TRUE(log.contains("The world cup could not be saved"));
-    killAndRelaunch();
-    EXPECT_EQ(PlayerPrefs::getInt("wcSave", -1), 0);
-    EXPECT_EQ(PlayerPrefs::getInt("wcMatchNumber", -1), 6) << "the numbers of the new save are not stored";
+    // One of the files after the table cannot be replaced (a folder stands in its place); the
+    // files before it are written, so the files no longer belong to one save.
+    for (const char* blocked : {GameStorage::semiFinalFile, GameStorage::finalFile}) {
+        SCOPED_TRACE(blocked + 1);
+        saveACup();
+        ASSERT_EQ(PlayerPrefs::getInt("wcSave", 0), 1);
+        std::filesystem::remove(file(blocked));
+        std::filesystem::create_directories(file(blocked) / "in-the-way");
+        GC::wcMatchNumber = 7;
+        platform::LogCapture log;
+        GC::wcSavetournamentStaticVariablesValue();
+        EXPECT_TRUE(log.contains("The world cup could not be saved"));
+        killAndRelaunch();
+        EXPECT_EQ(PlayerPrefs::getInt("wcSave", -1), 0);
+        EXPECT_EQ(PlayerPrefs::getInt("wcMatchNumber", -1), 6) << "the numbers of the new save are not stored";
+        std::filesystem::remove_all(file(blocked)); // for the next case
+    }
 }
 
 TEST_F(RecordFiles, SlicesHoldTheSameRecordsAndSkipEntriesThatAreNotThere) {

@@ -188,14 +188,63 @@ TEST_F(AiScriptTest, AKnockedOutOpponentTakesNoFurtherHit) {
     EXPECT_TRUE(animator->getBool("death"));
 }
 
+// The opponent chooses an attack (a strike delivered 0.4 s later, or a weapon throw 1.2 s after
+// the pick-up); a human knocked out in between takes no hit and the lock is free again.
+TEST_F(AiScriptTest, AHumanKnockedOutBeforeTheDeliveryTakesNoHit) {
+    bell();
+    platform::GameObject* chair = platform::GameObject::create("Chair");
+    chair->setTag("PickUp");
+    for (const bool weapon : {false, true}) {
+        SCOPED_TRACE(weapon ? "weapon throw" : "strike");
+        GameConstants::Players_Life[0] = 100.0f;
+        humanStatus->isDead = false;
+        AiScript::currentState = State::idle;
+        playerCombat::currentState = Lock::idle;
+        ai->distOponente = 1.6f;
+        if (weapon) {
+            ai->pickedWeapon = chair;
+            AiScript::currentState = State::weapon;
+            GameConstants::enemyCanAttackWithWeapon = true;
+            ai->AttackWithWeapon();
+            ASSERT_TRUE(ai->isInvoking("CallAttack"));
+        } else {
+            ai->Attack();
+            ASSERT_EQ(playerCombat::currentState, Lock::impact);
+            ASSERT_TRUE(ai->isInvoking("AttackNow"));
+        }
+        run(0.2f);
+        humanStatus->Damage(150.0f); // another blow puts the human down first
+        ASSERT_TRUE(humanStatus->isDead);
+        const float life = GameConstants::Players_Life[0];
+        run(1.5f);
+        EXPECT_FALSE(ai->attackPending());
+        EXPECT_EQ(humanProbe->impacts, 0);
+        EXPECT_FALSE(humanAnimation->hitOnPlayer);
+        EXPECT_FLOAT_EQ(GameConstants::Players_Life[0], life);
+        EXPECT_FLOAT_EQ(ai->stamina, 100.0f) << "nothing was delivered";
+        EXPECT_FALSE(attacking());
+        EXPECT_EQ(AiScript::currentState, State::idle);
+        EXPECT_EQ(playerCombat::currentState, Lock::idle);
+        EXPECT_FALSE(GameConstants::enemyAttackingWithWeapon);
+    }
+}
+
 TEST_F(AiScriptTest, GuardDividesTheHumansHitAndCountsNoLandedHit) {
+    // The match driver that counts the human's landed hits.
+    platform::GameObject::create("LevelManager")->addComponent<LevelManager>();
+    engine.step(kFrame);
+    ASSERT_NE(LevelManager::instance(), nullptr);
     GameConstants::Enemies_Life[0] = 100.0f;
     ai->Covered();
     ai->LoseLife(10.0f);
     EXPECT_FLOAT_EQ(GameConstants::enemyLife, 98.0f);
+    EXPECT_EQ(LevelManager::playerSuccessfulHits, 0) << "a guarded hit is not a landed hit";
+    EXPECT_EQ(LevelManager::instance()->plSuccessHitsPerRound, 0);
     ai->Uncovered();
     ai->LoseLife(10.0f);
     EXPECT_FLOAT_EQ(GameConstants::enemyLife, 88.0f);
+    EXPECT_EQ(LevelManager::playerSuccessfulHits, 1) << "the open hit is";
+    EXPECT_EQ(LevelManager::instance()->plSuccessHitsPerRound, 1);
     EXPECT_FALSE(ai->hit);
     run(1.1f);
     EXPECT_TRUE(ai->hit) << "enableHit 1 s after the hit";

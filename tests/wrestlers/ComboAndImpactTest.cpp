@@ -27,7 +27,6 @@ protected:
 };
 
 TEST_F(Combo, BoughtComboIsOfferedAndUsedFromTheComboButton) {
-    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(GameConstants::SelectedCombos, std::vector<int>{5});
     setGap(2.0f);
     engine->step();
@@ -57,7 +56,6 @@ TEST_F(Combo, BoughtComboIsOfferedAndUsedFromTheComboButton) {
 }
 
 TEST_F(Combo, FarComboSprintsInAndPlaysOnArrival) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(5.0f);
     fillMeter();
     tap("ComboButton");
@@ -71,7 +69,6 @@ TEST_F(Combo, FarComboSprintsInAndPlaysOnArrival) {
 }
 
 TEST_F(Combo, NoOfferBelowTheLifeAndMeterThresholds) {
-    ASSERT_FALSE(HasFatalFailure());
     fillMeter();
     ASSERT_TRUE(comboButton()->activeSelf());
     GameConstants::enemyLife = 10.0f;
@@ -93,7 +90,6 @@ protected:
 };
 
 TEST_F(HumanImpact, ImpactStartsAfterTheDelayOfItsType) {
-    ASSERT_FALSE(HasFatalFailure());
     struct Case {
         int type;
         float delay;
@@ -123,7 +119,6 @@ TEST_F(HumanImpact, ImpactStartsAfterTheDelayOfItsType) {
 }
 
 TEST_F(HumanImpact, ImpactWhileDownStartsNothing) {
-    ASSERT_FALSE(HasFatalFailure());
     playerAnimation::Share->isDead = true;
     human->sendMessage("Impact", 21);
     runFor(0.1f);
@@ -133,7 +128,6 @@ TEST_F(HumanImpact, ImpactWhileDownStartsNothing) {
 // A hit whose attack state ends before its hit frame is dropped with that state: it cannot
 // land later with another exchange's damage.
 TEST_F(HumanImpact, PendingHitDiesWithItsAttackState) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     // The weapon idle holds "BlendValue" 20: a simple strike from it reaches no hit frame.
     platform::Animator* a = animator();
@@ -158,7 +152,6 @@ TEST_F(HumanImpact, PendingHitDiesWithItsAttackState) {
 }
 
 TEST_F(HumanImpact, StaminaLossBelowZeroPausesRegenerationForThreeSeconds) {
-    ASSERT_FALSE(HasFatalFailure());
     playerStatus* s = status();
     GameConstants::PLAYER_STAMINA_VALUE = 0.0f;
     s->stamina = 30.0f;

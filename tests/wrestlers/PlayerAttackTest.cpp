@@ -23,7 +23,6 @@ protected:
 };
 
 TEST_F(PlayerAttack, TappedPunchInReachTakesTheTablesAmountAndCountsBothHits) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     const float staminaValue = GameConstants::PLAYER_STAMINA_VALUE;
     ASSERT_NE(tap("ActionButtons/JabButton"), nullptr);
@@ -52,7 +51,6 @@ TEST_F(PlayerAttack, TappedPunchInReachTakesTheTablesAmountAndCountsBothHits) {
 }
 
 TEST_F(PlayerAttack, OutOfReachOnlyTheAttackIsCounted) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(3.2f);
     ASSERT_NE(tap("ActionButtons/HookButton"), nullptr);
     EXPECT_TRUE(opponent->impacts.empty());
@@ -65,7 +63,6 @@ TEST_F(PlayerAttack, OutOfReachOnlyTheAttackIsCounted) {
 }
 
 TEST_F(PlayerAttack, SimpleStrikeBeyondItsOwnReachMissesEvenCloserThanThree) {
-    ASSERT_FALSE(HasFatalFailure());
     // The double punch reaches 2.1; at 2.6 it is out of reach though closer than 3.
     setGap(2.6f);
     ASSERT_NE(tap("ActionButtons/DoublePunchButton"), nullptr);
@@ -77,7 +74,6 @@ TEST_F(PlayerAttack, SimpleStrikeBeyondItsOwnReachMissesEvenCloserThanThree) {
 }
 
 TEST_F(PlayerAttack, LandedStrikeSnapsToItsAttackingDistance) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     ASSERT_NE(tap("ActionButtons/DoublePunchButton"), nullptr);
     ASSERT_EQ(opponent->impacts.size(), 1u);
@@ -86,7 +82,6 @@ TEST_F(PlayerAttack, LandedStrikeSnapsToItsAttackingDistance) {
 }
 
 TEST_F(PlayerAttack, LockRefusesASecondStrikeWhileOneRuns) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     ASSERT_NE(tap("ActionButtons/JabButton"), nullptr);
     engine->step();
@@ -103,7 +98,6 @@ TEST_F(PlayerAttack, LockRefusesASecondStrikeWhileOneRuns) {
 }
 
 TEST_F(PlayerAttack, OpponentAttackingKeepsEveryStrikeOut) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     opponent->strike(1);
     ASSERT_EQ(playerCombat::currentState, Lock::impact);
@@ -117,9 +111,36 @@ TEST_F(PlayerAttack, OpponentAttackingKeepsEveryStrikeOut) {
     EXPECT_TRUE(lockIdleWithin(2.0f));
 }
 
+// With the opponent idle and every cooldown run out, a press while the human's lock is held
+// by anything (the end of an attack, the opponent's hit, a tag-out, a weapon, the knock-out)
+// starts nothing and leaves the lock to its holder.
+TEST_F(PlayerAttack, APressWhileTheLockIsNotIdleIsRefused) {
+    setGap(2.0f);
+    for (Lock held : {Lock::attack, Lock::impact, Lock::substitute, Lock::weapon, Lock::death, Lock::afterDeath}) {
+        SCOPED_TRACE(static_cast<int>(held));
+        ASSERT_TRUE(combat()->canAct);
+        ASSERT_EQ(AiScript::currentState, AiScript::EnemyState::idle);
+        playerCombat::currentState = held;
+        for (const char* button : {"ActionButtons/JabButton", "ActionButtons/HookButton", "ActionButtons/UpperCutButton",
+                                   "ActionButtons/DoublePunchButton", "ActionButtons/PunchesButton"}) {
+            ASSERT_NE(tap(button), nullptr) << button;
+        }
+        panel()->rightEndSwipePressed();
+        panel()->rightEndSwipeReleased();
+        runFor(0.3f); // the zone's single tap falls due
+        EXPECT_EQ(playerCombat::currentState, held);
+        EXPECT_EQ(LevelManager::playerTotalHits, 0);
+        EXPECT_TRUE(opponent->impacts.empty());
+        playerCombat::currentState = Lock::idle;
+        runFor(1.1f); // no double tap with the next case
+    }
+    // Free again, the same press strikes.
+    ASSERT_NE(tap("ActionButtons/JabButton"), nullptr);
+    EXPECT_EQ(LevelManager::playerTotalHits, 1);
+}
+
 // Every press that the gate admits and then refuses gives the lock back.
 TEST_F(PlayerAttack, RefusedPressesGiveTheLockBack) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     struct Case {
         const char* what;
@@ -148,7 +169,6 @@ TEST_F(PlayerAttack, RefusedPressesGiveTheLockBack) {
 }
 
 TEST_F(PlayerAttack, WeaponAttackRefusedLaterGivesTheLockBack) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(2.0f);
     GameConstants::canAttackWithWeapon = true;
     ASSERT_NE(tap("ActionButtons/JabButton"), nullptr);
@@ -162,7 +182,6 @@ TEST_F(PlayerAttack, WeaponAttackRefusedLaterGivesTheLockBack) {
 }
 
 TEST_F(PlayerAttack, WeaponAttackLandsAtAnyGapWithoutSnap) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(5.0f);
     GameConstants::canAttackWithWeapon = true;
     ASSERT_NE(tap("ActionButtons/HookButton"), nullptr);
@@ -177,7 +196,6 @@ TEST_F(PlayerAttack, WeaponAttackLandsAtAnyGapWithoutSnap) {
 class PlayerGuard : public PlayerAttack {};
 
 TEST_F(PlayerGuard, GuardUpCutsTheOpponentsHitAndBreaksOnTheSecond) {
-    ASSERT_FALSE(HasFatalFailure());
     setGap(1.6f);
     const float strength = GameConstants::ENEMY_STRENGTH_VALUE;
     const float base = static_cast<float>(GameConstants::Damage_Simple_CausedByEnemy[0]);

@@ -31,7 +31,6 @@ protected:
 };
 
 TEST_F(TouchZones, SwipesAndTapsPickTheirStrikes) {
-    ASSERT_FALSE(HasFatalFailure());
     struct Case {
         const char* what;
         bool right;
@@ -61,7 +60,6 @@ TEST_F(TouchZones, SwipesAndTapsPickTheirStrikes) {
 }
 
 TEST_F(TouchZones, RightZoneDoubleTapIsADoublePunchWithoutTheCross) {
-    ASSERT_FALSE(HasFatalFailure());
     const platform::Vector2 at{300.0f, 700.0f};
     swipe(true, at, at);
     runFor(0.1f);
