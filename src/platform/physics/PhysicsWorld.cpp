@@ -19,6 +19,7 @@
 #include "platform/physics/LayerMask.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/TriggerOverlap.hpp"
 
 namespace platform {
 
@@ -172,7 +173,8 @@ struct PhysicsWorld::Impl {
         Dispatcher(btCollisionConfiguration* config, const Impl& impl) : btCollisionDispatcher(config), impl_(impl) {}
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
             if (!a->isActive() && !b->isActive()) return false;
-            return impl_.pairAllowed(a, b);
+            // Trigger pairs the world measures itself after the step.
+            return impl_.pairAllowed(a, b) && !measuredTrigger(a, b);
         }
         bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
             return btCollisionDispatcher::needsResponse(a, b) && impl_.pairAllowed(a, b);
@@ -310,10 +312,39 @@ struct PhysicsWorld::Impl {
         });
     }
 
+    // A trigger pair of simple shapes with a capsule: the world measures it itself.
+    static bool measuredTrigger(const btCollisionObject* a, const btCollisionObject* b) {
+        return (isTriggerObject(a) || isTriggerObject(b)) && triggerPairMeasurable(*a, *b);
+    }
+
     // Every pair touching after the last step, sorted by ids, into `now` (emptied first).
     // Touches already in `now` are used again, with the room their points had.
-    void gatherTouches(std::vector<Touch>& now) const {
+    void gatherTouches(std::vector<Touch>& now) {
         std::size_t used = 0;
+        // Trigger pairs the world measures: two colliders within the contact offset touch.
+        btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+            const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+            if (!o0->isActive() && !o1->isActive()) continue;
+            if (!measuredTrigger(o0, o1) || !pairAllowed(o0, o1)) continue;
+            const auto distance = triggerPairDistance(*o0, *o1);
+            if (!distance || *distance >= kContactOffset) continue;
+            Collider* c0 = colliderOf(o0, 0);
+            Collider* c1 = colliderOf(o1, 0);
+            if (!c0 || !c1 || c0 == c1) continue;
+            Collider* first = c0->physicsId_ < c1->physicsId_ ? c0 : c1;
+            Collider* second = first == c0 ? c1 : c0;
+            if (used == now.size()) now.emplace_back();
+            Touch& t = now[used++];
+            t.a = first->physicsId_;
+            t.b = second->physicsId_;
+            t.trigger = true;
+            t.first = first;
+            t.second = second;
+            t.points.clear();
+            t.pointsOnFirst.clear();
+        }
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -321,7 +352,7 @@ struct PhysicsWorld::Impl {
             if (n == 0) continue;
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
-            if (!pairAllowed(o0, o1)) continue;
+            if (!pairAllowed(o0, o1) || measuredTrigger(o0, o1)) continue;
             for (int j = 0; j < n; ++j) {
                 const btManifoldPoint& p = m->getContactPoint(j);
                 if (p.getDistance() >= kContactOffset) continue;
