@@ -184,6 +184,20 @@ struct PhysicsWorld::Impl {
         const Impl& impl_;
     };
 
+    // Bullet works out the bounds of every awake object in each step. The world gives the
+    // objects it places (static, kinematic, controllers) their bounds as it places them, so
+    // only the bodies the simulation moves need theirs here.
+    class DynamicsWorld : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override {
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject* o = m_collisionObjects[i];
+                if (o->isActive() && !o->isStaticOrKinematicObject()) updateSingleAabb(o);
+            }
+        }
+    };
+
     // Static colliders never meet each other.
     struct BroadphaseFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -458,7 +472,7 @@ struct PhysicsWorld::Impl {
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    DynamicsWorld world;
     BroadphaseFilter filter;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
@@ -707,6 +721,7 @@ void PhysicsWorld::rebuild(GameObject& go) {
         obj->setWorldTransform(pose(r->position, r->rotation));
         obj->setInterpolationWorldTransform(obj->getWorldTransform());
         m.world.addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        m.world.updateSingleAabb(obj.get()); // with the contact margin, as the step would give it
         r->object = std::move(obj);
     }
 
@@ -755,6 +770,7 @@ void PhysicsWorld::rebuild(GameObject& go) {
         rigid->setUserPointer(b);
         rigid->setUserIndex(kBodyObject);
         m.world.addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        m.world.updateSingleAabb(rigid);
         rb->record_ = b;
         rb->world_ = this;
         m.bodies.push_back(std::move(body));
