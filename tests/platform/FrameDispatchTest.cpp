@@ -40,6 +40,19 @@ class DerivedUpdate : public UpdateTicks {};
 class PrivateUpdate : public Ticks {
     void Update() override { note("Update"); }
 };
+// Physics callbacks, one of a kind each.
+class LeavesOnly : public Behaviour {
+public:
+    void OnTriggerExit(Collider&) override {}
+};
+class StaysOnly : public Behaviour {
+public:
+    void OnCollisionStay(const Collision&) override {}
+};
+class HitsOnly : public Behaviour {
+public:
+    void OnControllerColliderHit(const ControllerColliderHit&) override {}
+};
 // Does something to another behaviour in its Update.
 class Switcher : public Ticks {
 public:
@@ -72,6 +85,9 @@ TEST(FrameDispatch, EachClassGetsTheCallbacksItOverridesAndNoOthers) {
     EXPECT_EQ(frame_callbacks::of<DerivedUpdate>(), frame_callbacks::Update);
     EXPECT_EQ(frame_callbacks::of<PrivateUpdate>() & frame_callbacks::Update, frame_callbacks::Update);
     EXPECT_EQ(frame_callbacks::of<Transform>(), 0);
+    EXPECT_EQ(frame_callbacks::of<LeavesOnly>(), frame_callbacks::Triggers);
+    EXPECT_EQ(frame_callbacks::of<StaysOnly>(), frame_callbacks::Collisions);
+    EXPECT_EQ(frame_callbacks::of<HitsOnly>(), frame_callbacks::ControllerHits);
 
     make<UpdateTicks>("u");
     make<LateTicks>("l");

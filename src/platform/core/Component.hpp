@@ -95,6 +95,10 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
+    // Whether its class overrides any of these callbacks (frame_callbacks bits; a class the
+    // platform could not look at counts as overriding them all).
+    bool overridesAny(std::uint8_t callbacks) const { return (frameCallbacks_ & callbacks) != 0; }
+
     // The methods of this class that may be called by name (none by default).
     virtual const MethodTable& methods() const;
 
@@ -133,7 +137,18 @@ private:
 // calls a behaviour only for these. A callback the check cannot see (declared private in
 // the class) counts as overridden.
 namespace frame_callbacks {
-enum : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4, All = 7 };
+// The three per-frame callbacks, and the physics callbacks by kind (any of the three
+// trigger ones, any of the three collision ones, the controller's hit).
+enum : std::uint8_t {
+    FixedUpdate = 1,
+    Update = 2,
+    LateUpdate = 4,
+    Triggers = 8,
+    Collisions = 16,
+    ControllerHits = 32,
+    All = 63
+};
+
 
 template <class T> constexpr std::uint8_t of() {
     if constexpr (!std::is_base_of_v<Behaviour, T>) {
@@ -155,6 +170,27 @@ template <class T> constexpr std::uint8_t of() {
         } else {
             m |= LateUpdate;
         }
+        using OnTrigger = void (Behaviour::*)(Collider&);
+        using OnCollision = void (Behaviour::*)(const Collision&);
+        bool trigger = true;
+        if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+            trigger = !std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>;
+        }
+        if (trigger) m |= Triggers;
+        bool collision = true;
+        if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
+            collision = !std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision> ||
+                        !std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> ||
+                        !std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>;
+        }
+        if (collision) m |= Collisions;
+        bool hit = true;
+        if constexpr (requires { &T::OnControllerColliderHit; }) {
+            hit = !std::is_same_v<decltype(&T::OnControllerColliderHit), void (Behaviour::*)(const ControllerColliderHit&)>;
+        }
+        if (hit) m |= ControllerHits;
         return m;
     }
 }

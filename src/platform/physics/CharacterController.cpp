@@ -122,7 +122,7 @@ CollisionFlags CharacterController::move(const Vector3& motion) {
     std::size_t count = 0;
     for (const auto& c : gameObject()->components()) {
         Behaviour* b = c->asBehaviour();
-        if (!b) continue;
+        if (!b || !b->overridesAny(frame_callbacks::ControllerHits)) continue;
         if (count < few.size()) {
             few[count] = b;
         } else {

@@ -495,17 +495,21 @@ namespace {
 // Sends one callback to every enabled behaviour of `self`'s object, as long as both
 // colliders stay in the world (a callback may switch one off). The list of receivers is
 // taken first into `buffer` (a fresh one if a callback delivers again meanwhile).
+// Only behaviours whose class has a callback of the kind are called (the others would do
+// nothing).
 template <class F>
-void deliver(PhysicsWorld::Impl& m, const Ref<Collider>& self, const Ref<Collider>& other, std::string_view where,
-             F&& call) {
+void deliver(PhysicsWorld::Impl& m, std::uint8_t kind, const Ref<Collider>& self, const Ref<Collider>& other,
+             std::string_view where, F&& call) {
     if (!self || !other) return;
     std::vector<Ref<Behaviour>> own;
     const bool shared = !m.targetsInUse;
     std::vector<Ref<Behaviour>>& targets = shared ? m.targetBuffer : own;
     targets.clear();
     for (const auto& c : self->gameObject()->components()) {
-        if (Behaviour* b = c->asBehaviour()) targets.emplace_back(b);
+        Behaviour* b = c->asBehaviour();
+        if (b && b->overridesAny(kind)) targets.emplace_back(b);
     }
+    if (targets.empty()) return;
     if (shared) m.targetsInUse = true;
     for (const Ref<Behaviour>& t : targets) {
         if (!self || !other || !self->inWorld() || !other->inWorld()) break;
@@ -990,8 +994,8 @@ void PhysicsWorld::fixedStep(float dt) {
                 case Impl::Phase::Exit: b.OnTriggerExit(other); break;
                 }
             };
-            deliver(m, e.first, e.second, where, [&](Behaviour& b) { call(b, *e.second); });
-            deliver(m, e.second, e.first, where, [&](Behaviour& b) { call(b, *e.first); });
+            deliver(m, frame_callbacks::Triggers, e.first, e.second, where, [&](Behaviour& b) { call(b, *e.second); });
+            deliver(m, frame_callbacks::Triggers, e.second, e.first, where, [&](Behaviour& b) { call(b, *e.first); });
             continue;
         }
         const char* where = e.phase == Impl::Phase::Enter ? "OnCollisionEnter"
@@ -1023,11 +1027,11 @@ void PhysicsWorld::fixedStep(float dt) {
         };
         {
             const Collision& c = side(*e.first, *e.second, true);
-            deliver(m, e.first, e.second, where, [&](Behaviour& b) { call(b, c); });
+            deliver(m, frame_callbacks::Collisions, e.first, e.second, where, [&](Behaviour& b) { call(b, c); });
         }
         if (e.first && e.second) {
             const Collision& c = side(*e.second, *e.first, false);
-            deliver(m, e.second, e.first, where, [&](Behaviour& b) { call(b, c); });
+            deliver(m, frame_callbacks::Collisions, e.second, e.first, where, [&](Behaviour& b) { call(b, c); });
         }
     }
     for (Collision& c : m.collisionBuffer) c.contacts.clear();

@@ -80,14 +80,37 @@ btScalar boxPointDistance(const btVector3& p, const btVector3& e) {
     return outside.length();
 }
 
-// The distance from a segment to a box: the distance to the box along the segment is convex,
-// so a golden-section search finds its least value (to far below the contact offset).
+// Whether the segment from a to b passes through the box of half extents e about the origin
+// (the segment clipped against each pair of faces in turn).
+bool segmentCrossesBox(const btVector3& a, const btVector3& b, const btVector3& e) {
+    btScalar lo = 0;
+    btScalar hi = 1;
+    const btVector3 d = b - a;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < btScalar(1e-12)) {
+            if (std::fabs(a[axis]) > e[axis]) return false;
+            continue;
+        }
+        btScalar t0 = (-e[axis] - a[axis]) / d[axis];
+        btScalar t1 = (e[axis] - a[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0);
+        hi = std::min(hi, t1);
+        if (lo > hi) return false;
+    }
+    return true;
+}
+
+// The distance from a segment to a box: 0 when it passes through; otherwise the distance to
+// the box along the segment is convex, so a golden-section search finds its least value (to
+// far below the contact offset).
 btScalar segmentBoxDistance(const btVector3& a, const btVector3& b, const btCollisionObject& box) {
     const auto* shape = static_cast<const btBoxShape*>(box.getCollisionShape());
     const btTransform inv = box.getWorldTransform().inverse();
     const btVector3 la = inv * a;
     const btVector3 lb = inv * b;
     const btVector3 e = shape->getHalfExtentsWithMargin();
+    if (segmentCrossesBox(la, lb, e)) return 0;
     auto at = [&](btScalar t) { return boxPointDistance(la + (lb - la) * t, e); };
     btScalar lo = 0;
     btScalar hi = 1;
@@ -96,7 +119,7 @@ btScalar segmentBoxDistance(const btVector3& a, const btVector3& b, const btColl
     btScalar x2 = lo + g * (hi - lo);
     btScalar f1 = at(x1);
     btScalar f2 = at(x2);
-    for (int i = 0; i < 48 && (f1 > 0 || f2 > 0); ++i) {
+    for (int i = 0; i < 40; ++i) {
         if (f1 <= f2) {
             hi = x2;
             x2 = x1;
