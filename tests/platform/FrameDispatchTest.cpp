@@ -3,6 +3,8 @@
 // finders follow names, tags, activation and destroys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -198,6 +200,59 @@ TEST(FrameDispatch, ManyComeAndGoAndTheRestKeepTheirOrder) {
     for (const auto& g : engine.objects()) {
         EXPECT_TRUE(g->life()->alive || !g->activeInHierarchy()) << "a destroyed object is never active";
     }
+}
+
+// Behaviours of several sizes made, destroyed and made again (their memory comes from pools
+// by size): every one keeps what it holds.
+template <std::size_t N> class Payload : public Behaviour {
+public:
+    std::array<int, N> words{};
+    void fill(int v) { words.fill(v); }
+    bool holds(int v) const {
+        return std::all_of(words.begin(), words.end(), [v](int w) { return w == v; });
+    }
+};
+
+TEST(FrameDispatch, BehavioursMadeAndDestroyedKeepWhatTheyHold) {
+    Log::setEcho(false);
+    Engine engine;
+    std::vector<Ref<Payload<3>>> small;
+    std::vector<Ref<Payload<40>>> large;
+    std::vector<Ref<Payload<400>>> huge; // past the pools' largest size
+    int next = 1;
+    auto makeSome = [&] {
+        for (int i = 0; i < 200; ++i) {
+            GameObject* g = GameObject::create("P");
+            auto* a = g->addComponent<Payload<3>>();
+            auto* b = g->addComponent<Payload<40>>();
+            auto* c = g->addComponent<Payload<400>>();
+            a->fill(next);
+            b->fill(-next);
+            c->fill(next * 7);
+            ++next;
+            small.emplace_back(a);
+            large.emplace_back(b);
+            huge.emplace_back(c);
+        }
+    };
+    makeSome();
+    for (std::size_t i = 0; i < small.size(); i += 2) destroy(small[i]->gameObject());
+    engine.step();
+    makeSome();
+    engine.step();
+    int alive = 0;
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        const bool gone = i < 200 && i % 2 == 0;
+        ASSERT_EQ(small[i].valid(), !gone) << i;
+        if (gone) continue;
+        const int v = static_cast<int>(i) + 1;
+        EXPECT_TRUE(small[i]->holds(v)) << i;
+        EXPECT_TRUE(large[i]->holds(-v)) << i;
+        EXPECT_TRUE(huge[i]->holds(v * 7)) << i;
+        ++alive;
+    }
+    EXPECT_EQ(alive, 300);
+    EXPECT_EQ(engine.behaviourCount(), 900);
 }
 
 TEST(Finding, TheIndexFollowsNamesTagsActivationAndDestroys) {

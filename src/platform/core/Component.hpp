@@ -67,6 +67,11 @@ class Behaviour : public Component {
 public:
     ~Behaviour() override;
 
+    // Behaviours come from pools by size, so that those made one after another lie side by
+    // side in memory and the frame's loops over them read memory in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     Behaviour* asBehaviour() override { return this; }
     // This behaviour as the taker of its animator's root motion, or null (found once, when
     // the behaviour is added to its object).

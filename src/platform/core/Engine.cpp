@@ -23,7 +23,7 @@ constexpr std::size_t kFewHoles = 32;
 // Destroyed objects are let go once there are this many and they are a quarter of all.
 constexpr std::size_t kFewDestroyed = 64;
 constexpr const char* kUntagged = "Untagged";
-constexpr std::size_t kPrefetchAhead = 16;
+constexpr std::size_t kPrefetchAhead = 8;
 } // namespace
 
 // ---------------------------------------------------------------- ordered lists
