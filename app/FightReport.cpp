@@ -1,9 +1,14 @@
 #include "FightReport.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
+#include "match/CameraScript.hpp"
+#include "match/EntranceMover.hpp"
 #include "match/LevelManager.hpp"
+#include "match/WarmUpPlayersMenuManager.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
@@ -38,7 +43,82 @@ const char* statusName(GameConstants::WinStatus s) {
     return "?";
 }
 
+const char* cameraStateName(LevelManager::GameCameraState s) {
+    using S = LevelManager::GameCameraState;
+    switch (s) {
+    case S::PLAYING: return "PLAYING";
+    case S::OPPONENT_RECIEVING_UPPER_CUT_RIGHT: return "OPPONENT_RECIEVING_UPPER_CUT_RIGHT";
+    case S::OPPONENT_RECIEVING_UPPER_CUT_LEFT: return "OPPONENT_RECIEVING_UPPER_CUT_LEFT";
+    case S::ENEMY_DEATH: return "ENEMY_DEATH";
+    case S::OWN_DEATH: return "OWN_DEATH";
+    case S::ENEMY_FOCUS: return "ENEMY_FOCUS";
+    case S::OWN_FOCUS: return "OWN_FOCUS";
+    case S::ROUND_BREAK: return "ROUND_BREAK";
+    case S::FAR_FOCUS: return "FAR_FOCUS";
+    case S::NEAR_FOCUS: return "NEAR_FOCUS";
+    case S::Movement_Focus: return "Movement_Focus";
+    case S::Chair_Focus: return "Chair_Focus";
+    }
+    return "?";
+}
+
+std::string scale(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    return text;
+}
+
 } // namespace
+
+void FightReport::warmUp() {
+    const auto* screen = platform::GameObject::findObjectOfType<WarmUpPlayersMenuManager>();
+    if (screen && !warmUpSeen_) {
+        warmUpSeen_ = true;
+        line(std::string("warm-up: portraits and captions, entrance by ") + EntranceMover::modeName(GameConstants::entranceMode) +
+             " (career level " + std::to_string(GameConstants::MapLevelNo) + ")");
+    }
+    if (!warmUpSeen_ || handedOver_) return;
+    if (const EntranceMover* mover = EntranceMover::instance.get()) {
+        if (mover->startMovePlayer && !playersWalk_) {
+            playersWalk_ = true;
+            line("entrance: the player's team walks in");
+        }
+        if (mover->enemy && mover->enemy->activeSelf() && !opponentsShown_) {
+            opponentsShown_ = true;
+            line("entrance: the opponents come on, the camera on them");
+        }
+        if (mover->startMoveEnemy && !opponentsWalk_) {
+            opponentsWalk_ = true;
+            line("entrance: the opponents walk in");
+        }
+    }
+    if (CameraScript::isGameStarted && !announced_) {
+        announced_ = true;
+        line("warm-up: the fight is announced, the entrances end");
+    }
+    if (announced_ && !screen) {
+        handedOver_ = true;
+        line("warm-up: the bell, the match driver takes over");
+    }
+}
+
+void FightReport::camera() {
+    const int now = static_cast<int>(LevelManager::cameraState);
+    const float timeScale = platform::Time::timeScale();
+    if (slowingDown_) lowestScale_ = std::min(lowestScale_, timeScale);
+    if (now == cameraState_) return;
+    cameraState_ = now;
+    const auto state = LevelManager::cameraState;
+    if (slowingDown_ && state != LevelManager::GameCameraState::ENEMY_DEATH) {
+        slowingDown_ = false;
+        line("camera: the knock-out slow-down reached " + scale(lowestScale_) + " and ends");
+    }
+    line(std::string("camera: ") + cameraStateName(state) + " (time scale " + scale(timeScale) + ")");
+    if (state == LevelManager::GameCameraState::ENEMY_DEATH) {
+        slowingDown_ = true;
+        lowestScale_ = timeScale;
+    }
+}
 
 void FightReport::line(const std::string& text) {
     char stamp[32];
@@ -48,7 +128,10 @@ void FightReport::line(const std::string& text) {
 
 void FightReport::afterFrame() {
     LevelManager* lm = LevelManager::lInstance.get();
-    if (!lm || finished_) return;
+    if (!lm) return;
+    if (lm->knockOutUnderWay()) camera();
+    if (finished_) return;
+    warmUp();
     if (!started_) {
         if (AiScript::enemyCurrentState == AiScript::enemyState::WARM_UP) return;
         if (playerCombat::playerCurrentState == playerCombat::playerState::WARM_UP) return;

@@ -2,8 +2,10 @@
 #include <iosfwd>
 #include <string>
 
-// Follows a fight from the outside and prints its course: every attack and landed hit with
-// the lives after it, the knock-out, the pin, the end of the count and the result. It reads
+// Follows a fight from the outside and prints its course: the warm-up's steps (the entrances,
+// the announcement, the hand-over), every attack and landed hit with the lives after it, the
+// knock-out, the pin, the end of the count, the camera's states from the knock-out on (with
+// the time scale of its slow-down) and the result. It reads
 // the match's shared state once per frame and prints what changed, stamped with the
 // simulated time of the match.
 class FightReport {
@@ -12,12 +14,15 @@ public:
 
     // Called after every frame.
     void afterFrame();
-    // The result is written (the knock-out summary or the points decision is in).
-    bool finished() const { return finished_; }
+    // The result is written (the knock-out summary or the points decision is in) and the
+    // camera's knock-out view is over.
+    bool finished() const { return finished_ && !slowingDown_; }
     bool started() const { return started_; }
 
 private:
     void line(const std::string& text);
+    void warmUp();
+    void camera();
 
     std::ostream& out_;
     bool started_ = false;
@@ -26,4 +31,11 @@ private:
     float playerLife_ = 100.0f, enemyLife_ = 100.0f;
     bool playerDown_ = false, enemyDown_ = false, pinned_ = false, counted_ = false;
     int round_ = 0;
+    // The warm-up.
+    bool warmUpSeen_ = false, playersWalk_ = false, opponentsShown_ = false, opponentsWalk_ = false, announced_ = false,
+         handedOver_ = false;
+    // The camera from the knock-out on.
+    int cameraState_ = -1;
+    bool slowingDown_ = false;
+    float lowestScale_ = 1.0f;
 };

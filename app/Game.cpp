@@ -1,11 +1,16 @@
 #include "Game.hpp"
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <unistd.h>
 
+#include "DataFolderLock.hpp"
 #include "FightPilot.hpp"
 #include "FightReport.hpp"
 #include "ScriptFile.hpp"
@@ -15,6 +20,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/services/Files.hpp"
 
 namespace {
 
@@ -22,21 +28,69 @@ constexpr const char* kMatchScene = "Wrestling_Match";
 // A fight that has not ended after this much simulated time is stopped.
 constexpr double kLongestFight = 30.0 * 60.0;
 
-} // namespace
+std::atomic<bool> g_stop{false};
 
-int runGame(const Options& options, std::ostream& out) {
+// The game log's echo level for the length of one run.
+class EchoLevel {
+public:
+    explicit EchoLevel(platform::LogLevel level) : saved_(platform::Log::echoLevel()) {
+        platform::Log::setEchoLevel(level);
+    }
+    ~EchoLevel() { platform::Log::setEchoLevel(saved_); }
+
+private:
+    platform::LogLevel saved_;
+};
+
+// Makes the data folder ready for this game alone: it exists, no other game holds it, it can
+// be written. Says what is wrong on err otherwise (and then has touched none of its files).
+std::unique_ptr<DataFolderLock> takeDataFolder(const std::filesystem::path& dataDir, std::ostream& err) {
     namespace fs = std::filesystem;
-    fs::path dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
-        out << "wrestling: cannot use the data folder " << dataDir << ": " << ec.message() << "\n";
-        return 1;
+        err << "wrestling: cannot use the data folder " << dataDir.string() << ": " << ec.message() << "\n";
+        return nullptr;
     }
+    DataFolderLock::Outcome outcome;
+    std::string why;
+    auto lock = DataFolderLock::take(dataDir, outcome, why);
+    if (outcome == DataFolderLock::Outcome::InUse) {
+        err << "wrestling: the data folder " << dataDir.string() << " is in use: " << why
+            << " (one game per data folder; give this one another with --data-dir)\n";
+        return nullptr;
+    }
+    // Every save would fail ("Preferences not saved"): better said once, now.
+    std::string probe = (dataDir / ".write-check-XXXXXX").string();
+    const int fd = lock ? ::mkstemp(probe.data()) : -1;
+    if (!lock || fd < 0) {
+        if (lock) why = std::strerror(errno);
+        err << "wrestling: the data folder " << dataDir.string() << " cannot be written (" << why
+            << "), so no progress could be saved; give another with --data-dir\n";
+        return nullptr;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    // What a killed run's unfinished writes left behind (no other writer is on the folder now).
+    for (const auto& entry : fs::directory_iterator(dataDir, ec)) {
+        if (platform::Files::isTemporary(entry.path())) fs::remove(entry.path(), ec);
+    }
+    return lock;
+}
+
+} // namespace
+
+void requestStop() { g_stop = true; }
+
+int runGame(const Options& options, std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
+    g_stop = false;
+    const EchoLevel echoLevel(options.logLevel);
+    const fs::path dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
 
     content::registerAll();
     if (!options.startScene.empty() && !platform::SceneManager::hasScene(options.startScene)) {
-        out << "wrestling: there is no scene named '" << options.startScene << "'\n";
+        err << "wrestling: there is no scene named '" << options.startScene << "'\n";
         return 2;
     }
     std::optional<platform::InputScript> script;
@@ -44,16 +98,28 @@ int runGame(const Options& options, std::ostream& out) {
         std::string error;
         script = readScriptFile(options.script, &error);
         if (!script) {
-            out << "wrestling: " << error << "\n";
+            err << "wrestling: " << error << "\n";
             return 2;
         }
+    }
+    const std::unique_ptr<DataFolderLock> lock = takeDataFolder(dataDir, err);
+    if (!lock) {
+        return 1;
+    }
+
+    const bool fightRun = options.startScene == kMatchScene;
+    if (!options.frames && !fightRun) {
+        const std::string where = options.startScene.empty() ? "at the main menu" : "at the scene " + options.startScene;
+        err << "wrestling: running headless (nothing is drawn) " << where
+            << " until stopped (Ctrl-C). To play one fight: --start-scene Wrestling_Match; to drive the input: "
+               "--script FILE; to stop after N frames: --frames N. --help has the rest.\n";
     }
 
     platform::Engine engine({options.seed, dataDir});
     platform::SceneManager::addLoadedListener(
         [&out](const std::string& name, int index) { out << "scene loaded: " << name << " (" << index << ")\n"; });
-    engine.addInstantiatedListener([&out](const platform::Template& made, platform::GameObject&) {
-        out << "template created: " << made.name << "\n";
+    engine.addInstantiatedListener([](const platform::Template& made, platform::GameObject&) {
+        platform::Log::debug("template created: " + made.name);
     });
     platform::SceneManager::loadScene(0);
 
@@ -61,14 +127,13 @@ int runGame(const Options& options, std::ostream& out) {
     std::unique_ptr<FightReport> report;
     std::unique_ptr<FightPilot> pilot;
     bool startRequested = options.startScene.empty();
-    const bool fightRun = options.startScene == kMatchScene;
     bool scriptStarted = false;
 
     constexpr float kFrame = 1.0f / 60.0f;
     const auto started = std::chrono::steady_clock::now();
     auto next = started;
     long frame = 0;
-    while (!engine.quitRequested() && (!options.frames || frame < *options.frames)) {
+    while (!engine.quitRequested() && !g_stop && (!options.frames || frame < *options.frames)) {
         const bool inMatch = platform::SceneManager::activeSceneName() == kMatchScene;
         if (!inMatch && report) {
             report.reset();

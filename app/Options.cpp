@@ -20,12 +20,18 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string usage() {
     return "usage: wrestling [options]\n"
+           "Runs the game headless (nothing is drawn or heard). Without --frames it runs until stopped\n"
+           "(Ctrl-C); --start-scene Wrestling_Match plays one fight and ends at its result.\n"
+           "Standard output: the scenes loaded and the fight report. Standard error: the game log, notices\n"
+           "and errors. Exit status: 0 the run ended; 1 the data folder cannot be used (another game uses\n"
+           "it, or it cannot be written); 2 a bad command line, scene name or script.\n"
            "  --data-dir DIR   folder for saved progress (default: " + defaultDataDir().string() + ")\n"
            "  --seed N         seed of the random source (default 0)\n"
            "  --frames N       stop after N frames of 1/60 s\n"
            "  --realtime       pace frames to the clock instead of running as fast as possible\n"
            "  --start-scene NAME  after the boot defaults, start at the scene NAME (e.g. Wrestling_Match)\n"
            "  --script FILE    drive the input from FILE instead of the pilot (format in the README)\n"
+           "  --log LEVEL      game log on standard error from LEVEL up: error, warning (default), info, debug\n"
            "  --help           show this text\n";
 }
 
@@ -83,6 +89,22 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.script = v;
+        } else if (a == "--log") {
+            if (!value(v)) return r;
+            using platform::LogLevel;
+            const std::pair<const char*, LogLevel> levels[] = {
+                {"error", LogLevel::Error}, {"warning", LogLevel::Warning}, {"info", LogLevel::Info}, {"debug", LogLevel::Debug}};
+            bool known = false;
+            for (const auto& [name, level] : levels) {
+                if (v == name) {
+                    r.options.logLevel = level;
+                    known = true;
+                }
+            }
+            if (!known) {
+                r.error = "--log takes error, warning, info or debug, not '" + v + "'";
+                return r;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

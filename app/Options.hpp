@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.hpp"
+
 // What the wrestling executable was asked to do.
 struct Options {
     std::filesystem::path dataDir;   // empty: the user's data folder for the game
@@ -14,6 +16,7 @@ struct Options {
     bool help = false;
     std::string startScene;          // empty: the boot scene hands over to the menu as usual
     std::filesystem::path script;    // empty: a scene that needs a player's hands gets the pilot
+    platform::LogLevel logLevel = platform::LogLevel::Warning; // the game log's lines shown on standard error
 };
 
 struct ParseResult {

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <sstream>
+#include <vector>
 
+#include "platform/input/ScriptedInput.hpp"
 #include "platform/services/Files.hpp"
 
 namespace {
@@ -15,16 +17,25 @@ bool isNumber(const std::string& word) {
     return ec == std::errc() && ptr == last;
 }
 
-// "tap X Y" stays a tap at a screen point; "tap" followed by anything else taps that path.
-std::string rewriteLine(const std::string& line) {
+// "tap X Y" stays a tap at a screen point; "tap" followed by a path (a first word that is not
+// a number) taps that path. A tap whose first word is a number but that is not two numbers
+// ("tap 100", a point with a number missing) fits neither and is refused: fault says why.
+std::string rewriteLine(const std::string& line, std::string& fault) {
     std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line.compare(start, 4, "tap ") != 0) return line;
     const std::string rest = line.substr(start + 4);
-    std::istringstream words(rest);
-    std::string a, b, extra;
-    words >> a >> b;
-    const bool point = isNumber(a) && isNumber(b) && !(words >> extra);
-    if (point || a.empty() || a[0] == '#') return line;
+    std::istringstream in(rest.substr(0, rest.find('#')));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty()) return line; // the platform's reader says what is missing
+    if (isNumber(words[0])) {
+        if (words.size() == 2 && isNumber(words[1])) return line;
+        std::string given;
+        for (const std::string& w : words) given += (given.empty() ? "" : " ") + w;
+        fault = "\"tap\" takes a screen point (tap X Y: two numbers) or an object path (tap UI Root/...), not \"" +
+                given + "\"";
+        return line;
+    }
     return line.substr(0, start) + "tap-path " + rest.substr(rest.find_first_not_of(" \t"));
 }
 
@@ -34,14 +45,21 @@ std::optional<platform::InputScript> parseScriptText(std::string_view text, std:
     std::string rewritten;
     std::istringstream lines{std::string(text)};
     std::string line;
-    while (std::getline(lines, line)) rewritten += rewriteLine(line) + "\n";
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::string fault;
+        rewritten += rewriteLine(line, fault) + "\n";
+        if (!fault.empty()) {
+            if (error) *error = "line " + std::to_string(number) + ": " + fault;
+            return std::nullopt;
+        }
+    }
     return platform::InputScript::parse(rewritten, error);
 }
 
 std::optional<platform::InputScript> readScriptFile(const std::filesystem::path& file, std::string* error) {
     std::string text;
     std::string why;
-    if (!platform::Files::readAll(file, text, why)) {
+    if (!platform::Files::readAll(file, text, why, platform::ScriptedInput::maxScriptBytes)) {
         if (error) *error = "cannot read the script file " + file.string() + ": " + why;
         return std::nullopt;
     }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds with, only those that are missing.
+# Installs every Debian package that ./run and ./test use, only those that are missing:
+# the compilers and build tools, the libraries, the test and benchmark frameworks, and
+# clang's sanitizer and fuzzer runtimes for the fuzz run (libclang-rt-dev, which is
+# libclang-rt-14-dev on Debian 12, the version of its clang).
 # Safe to run again and again; ./run and ./test call it first.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libbullet-dev libcpp-httplib-dev libstb-dev
 )

@@ -82,6 +82,7 @@ constexpr const char* kMenuFiguresPath = "PrefabsContainer/mainPlayerPrefab/";
 void fillRegistry(PrefabsContainer& prefabs) {
     using platform::Resources;
     using platform::Template;
+    prefabs.entranceAnimators = {"EntranceController", "MenuEntrance"};
     for (const auto& [field, path] : templatePaths()) {
         if (Resources::has<Template>(path)) {
             prefabs.*field = Resources::loadTemplate(path);
@@ -90,6 +91,7 @@ void fillRegistry(PrefabsContainer& prefabs) {
     for (int i = 0; Resources::has<Template>(kWrestlersPath + std::to_string(i)); ++i) {
         prefabs.Wrestlers.push_back(Resources::loadTemplate(kWrestlersPath + std::to_string(i)));
     }
+    prefabs.playerAvatars = wrestlerAvatars();
     for (std::size_t i = 0; i < prefabs.mainPlayerPrefab.size(); ++i) {
         const std::string path = kMenuFiguresPath + std::to_string(i);
         if (Resources::has<Template>(path)) {

@@ -8,9 +8,16 @@ void registerAll() {
     registerWrestlerTemplates();
     registerOpponentFighter();
     registerWarmUpMenu();
+    registerVersusMenu();
+    registerRingEntrances();
+    registerEntranceMenu();
+    registerTutorialMenu();
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerSquadScreens();
+    registerWrestlerScreens();
+    registerGymScreens();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

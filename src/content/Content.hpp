@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -47,10 +49,32 @@ std::function<void(platform::GameObject& fighter)>& opponentFighterParts();
 void registerOpponentFighter();
 // The warm-up screen that starts the fight.
 void registerWarmUpMenu();
+// Before the bell: the versus screen and overlay, the ring entrances' vehicles and state
+// behaviours, the entrance selection screen and the tutorial overlay.
+void registerVersusMenu();
+void registerRingEntrances();
+void registerEntranceMenu();
+void registerTutorialMenu();
+// Parts of the match scene built by their own files: the ring-entrance staging, the camera
+// rig and, in the tutorial, the cut-scene.
+void buildEntranceStaging();
+void buildCameraRig();
+void buildTutorialCutScene();
 // The menus' dialogs (confirm, not enough coins, entry fee, no video) and the header bar.
 void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The squad line-up with its substitutes and skills panels, and the team-manager intro.
+void registerSquadScreens();
+// The wrestler carousel, the primary and secondary choice and the menu wrestler models.
+void registerWrestlerScreens();
+// The gym and the efficiency screen.
+void registerGymScreens();
+// The wrestler stats panel and the win-rate stars that menu screens put on a panel object.
+void statsPanelParts(platform::GameObject& panel);
+void progressPanelParts(platform::GameObject& panel);
+// The faces of the wrestlers (sprite names), wrestler n at entry n - 1.
+std::vector<std::string> wrestlerAvatars();
 
 } // namespace content

@@ -28,6 +28,12 @@ void buildMainMenuScene() {
     menu::picture("Background", ui->transform(), {}, {1920.0f, 1080.0f}, "MenuBackground");
     platform::instantiate(platform::Resources::loadTemplate("SubMenus/HeaderNew"));
     GameObject::create("MenuManager")->addComponent<MenuManager>();
+    // Where the entrance screen shows its previews; child 0 is the camera's pose for them.
+    GameObject* entrance = GameObject::create("EntranceTarget");
+    entrance->setTag("EntranceTarget");
+    entrance->transform()->setPosition({40.0f, 0.0f, 0.0f});
+    GameObject* pose = GameObject::create("EntranceCameraPose", entrance->transform());
+    pose->transform()->setLocalPosition({1.0f, 1.6f, -6.0f});
 }
 
 } // namespace

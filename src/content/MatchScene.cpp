@@ -1,7 +1,8 @@
 // "Wrestling_Match": the ring (canvas, ropes, apron, centre), the sound-effect manager with its
 // crowd loop, the match driver on the object tagged "LevelManager" with the HUD root it shows
 // and hides, the camera frame of the joystick, the ladder and the ring props, and the touch panel with its buttons and zones. The driver
-// creates the fighters and benches (the "playerManager" template) when it wakes.
+// creates the fighters and benches (the "playerManager" template) when it wakes. The camera
+// rig, the ring-entrance staging and the tutorial's cut-scene come from their own files.
 #include <string>
 
 #include "content/Content.hpp"
@@ -21,6 +22,7 @@
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TapCollider.hpp"
+#include "state/GameConstants.hpp"
 #include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/ActionZone.hpp"
 #include "wrestlers/player/ClickManager.hpp"
@@ -193,6 +195,9 @@ void buildMatchScene() {
     driver->ApplauseAudio = platform::Resources::load<platform::AudioClip>("Sounds/Applause");
 
     touchPanel();
+    buildCameraRig();
+    buildEntranceStaging();
+    if (GameConstants::mode == GameConstants::GameMode::TUTORIAL) buildTutorialCutScene();
 }
 
 } // namespace

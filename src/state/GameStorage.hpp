@@ -26,6 +26,22 @@ public:
     static bool wcFinalSave(const tournamentTeamList& list);
     static bool wcS8Save(const tournamentTeamList& list);
 
+    // A cup's three files change as one unit with the store. wcStageCup writes the new lists
+    // to staged copies ("<file>.next") next to the files, which stay as they were; the store
+    // then saves the cup's mark and numbers together with "wcFilesPending" = 1 (that save is
+    // the moment the new cup counts), and wcSettleCupFiles renames the staged copies over the
+    // files and clears "wcFilesPending". A kill before that save leaves staged copies that
+    // the next settle removes (the previous cup stands); a kill after it leaves copies that
+    // the next settle renames (the new cup stands).
+    static constexpr const char* stagedSuffix = ".next";
+    static constexpr const char* pendingKey = "wcFilesPending";
+    // False (logged) when a copy could not be written; the staged copies are then removed.
+    static bool wcStageCup(const tournamentTeamList& group, const tournamentTeamList& semiFinals,
+                           const tournamentTeamList& finals);
+    // Brings the files in line with the saved store; false (logged) when a staged copy of a
+    // saved cup could not replace its file (the files are then no one cup).
+    static bool wcSettleCupFiles();
+
     // Into GameConstants::wcPlayingTeams, wcSFTeams, wcFinalTeams and wcKOTeams.
     static platform::RecordFile::Status wcLoad();
     static platform::RecordFile::Status wcSFLoad();

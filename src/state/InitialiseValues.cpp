@@ -21,12 +21,14 @@ void InitialiseValues::Awake() {
         GameConstants::UnlockPlayer(1);
         GameConstants::Initialise_PlayersValues();
         GameConstants::SetSelectedPlayer(1);
-        PlayerPrefs::setInt("ValuesInitialised", 1);
-        PlayerPrefs::save();
-        // The team slots follow the flag; each of them is saved as it is stored.
+        // The team slots are stored before the flag: a kill between the two would otherwise
+        // leave the flag saved and the slots never stored (the second slot reading 1, not 2).
+        // Each slot is saved as it is stored; a launch killed before the flag starts over.
         for (int slot = 0; slot < GameConstants::TotalPlayers; ++slot) {
             GameConstants::SetSelectedPlayer(slot, slot + 1);
         }
+        PlayerPrefs::setInt("ValuesInitialised", 1);
+        PlayerPrefs::save();
     }
     GameConstants::entranceMode = GameConstants::EntranceModes::Car;
 }

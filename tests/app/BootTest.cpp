@@ -36,9 +36,10 @@ TEST(Wrestling, BootsToTheMenuSceneAndShowsTheFirstLaunchOnlyOnce) {
         ASSERT_NE(boot, std::string::npos) << *out;
         ASSERT_NE(menu, std::string::npos) << *out;
         EXPECT_LT(boot, menu);
-        EXPECT_NE(out->find("template created: LoadingMenu\n"), std::string::npos) << *out;
+        EXPECT_EQ(out->find("template created:"), std::string::npos) << "the templates are the log's, not the report's";
     }
     EXPECT_EQ(log.count("First launch: storing the starting values"), 1);
+    EXPECT_EQ(log.count("template created: LoadingMenu"), 2) << "one debug line a run";
 
     // What the two runs left in the data folder.
     {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "Game.hpp"
 #include "Options.hpp"
@@ -96,6 +97,30 @@ TEST_F(FightRun, TheSameSeedGivesTheSameFight) {
     EXPECT_NE(first, fight(6, "c")) << "another seed, another fight";
 }
 
+// Before the bell the warm-up runs its entrances and hands over; after the knock-out the
+// camera frames the fallen opponent and slows the game down to a tenth, then lets go.
+TEST_F(FightRun, TheWarmUpComesFirstAndTheKnockOutViewSlowsTheGameDown) {
+    const std::string course = fight(11, "w");
+    const std::vector<std::string> inOrder = {"warm-up: portraits and captions, entrance by ",
+                                              "entrance: the player's team walks in",
+                                              "warm-up: the fight is announced, the entrances end",
+                                              "warm-up: the bell, the match driver takes over",
+                                              "bell: the fight starts",
+                                              "count: 1, 2, 3",
+                                              "camera: ENEMY_DEATH",
+                                              "camera: the knock-out slow-down reached 0.10 and ends",
+                                              "camera: OWN_FOCUS (time scale 1.00)"};
+    std::size_t at = 0;
+    for (const std::string& step : inOrder) {
+        const std::size_t found = course.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << "\n" << course;
+        at = found;
+    }
+    // The short warm-up before any career level: the bell 16.3 s after the match loads.
+    EXPECT_NE(course.find("[  16.32 s] warm-up: the bell"), std::string::npos) << course;
+    EXPECT_NE(course.find("result: "), std::string::npos);
+}
+
 TEST(ScriptFile, TapTakesAPathOrAPoint) {
     std::string error;
     auto script = parseScriptText("# a fight\nwait 0.5\ntap UI Root/HUD/Pause Button\ntap 120 80\n"
@@ -119,13 +144,14 @@ TEST(ScriptFile, AFaultyScriptStopsTheGameWithAReason) {
     Options o;
     o.dataDir = dir / "data";
     o.script = dir / "bad.txt";
-    std::ostringstream out;
-    EXPECT_EQ(runGame(o, out), 2);
-    EXPECT_NE(out.str().find("bad.txt"), std::string::npos) << out.str();
+    std::ostringstream out, err;
+    EXPECT_EQ(runGame(o, out, err), 2);
+    EXPECT_NE(err.str().find("bad.txt"), std::string::npos) << err.str();
     o.script.clear();
     o.startScene = "No Such Scene";
-    EXPECT_EQ(runGame(o, out), 2);
-    EXPECT_NE(out.str().find("there is no scene named 'No Such Scene'"), std::string::npos);
+    EXPECT_EQ(runGame(o, out, err), 2);
+    EXPECT_NE(err.str().find("there is no scene named 'No Such Scene'"), std::string::npos);
+    EXPECT_EQ(out.str(), "") << "errors go to standard error";
     std::filesystem::remove_all(dir);
 }
 

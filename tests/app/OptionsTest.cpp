@@ -38,12 +38,27 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--start-scene"}, "needs a value"},
         {{"--start-scene", ""}, "--start-scene needs a scene name"},
         {{"--script", ""}, "--script needs a file"},
+        {{"--log", "loud"}, "--log takes error, warning, info or debug, not 'loud'"},
+        {{"--log", "WARNING"}, "--log takes error"},
+        {{"--log"}, "needs a value"},
     };
     for (const auto& c : cases) {
         auto r = parseOptions(c.args);
         EXPECT_NE(r.error.find(c.reasonPart), std::string::npos) << c.args[0] << ": " << r.error;
     }
     EXPECT_NE(usage().find("--data-dir"), std::string::npos);
+}
+
+TEST(Options, TheLogShowsWarningsAndErrorsUnlessToldOtherwise) {
+    using platform::LogLevel;
+    EXPECT_EQ(parseOptions({}).options.logLevel, LogLevel::Warning);
+    const std::pair<const char*, LogLevel> levels[] = {
+        {"error", LogLevel::Error}, {"warning", LogLevel::Warning}, {"info", LogLevel::Info}, {"debug", LogLevel::Debug}};
+    for (const auto& [name, level] : levels) {
+        auto r = parseOptions({"--log", name});
+        ASSERT_EQ(r.error, "") << name;
+        EXPECT_EQ(r.options.logLevel, level) << name;
+    }
 }
 
 TEST(Game, RunsTheGivenFramesAndReportsThem) {

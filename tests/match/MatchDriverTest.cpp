@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "match/CameraScript.hpp"
 #include "match/EnemyInstantiationScript.hpp"
 #include "match/PlayerInstantiationScript.hpp"
 #include "state/ControllerScript.hpp"
@@ -48,7 +49,9 @@ TEST_F(KnockOut, OpponentDownGivesOnePinOneCountAndThePlayersWin) {
     runFor(5.1f); // the count ends: the HUD goes
     EXPECT_FALSE(lm->HUD.valid());
     EXPECT_TRUE(lm->gameFinished);
-    runFor(2.1f);
+    // The result 2 s (scaled) after the count, while the camera's knock-out view slows the
+    // game down: more than 2 s of real time.
+    ASSERT_TRUE(runUntil([&] { return !lm->matchResults.empty(); }, 4.0f));
     EXPECT_EQ(GameConstants::winner, GameConstants::Winner::PLAYER);
     EXPECT_EQ(GameConstants::winStatus, GameConstants::WinStatus::KO);
     EXPECT_EQ(lm->matchResults, "you win by knockout.");
@@ -71,10 +74,14 @@ TEST_F(KnockOut, HumanDownTakesTheLockAndLosesOnce) {
     status()->Damage(20.0f); // a late hit on the fallen wrestler
     EXPECT_FLOAT_EQ(GameConstants::Players_Life[0], memberLife);
     runFor(0.8f);
-    EXPECT_EQ(LevelManager::cameraState, LevelManager::GameCameraState::OWN_DEATH);
+    // The player's status frames the fall (OWN_DEATH) and the camera turns to the opponent
+    // in that same frame, with the orbit on.
+    EXPECT_EQ(LevelManager::cameraState, LevelManager::GameCameraState::ENEMY_FOCUS);
+    ASSERT_NE(CameraScript::instance.get(), nullptr);
+    EXPECT_TRUE(CameraScript::instance->isDead);
     runFor(2.5f);
     EXPECT_EQ(HUDMenu::Share->countdownsStarted, 1);
-    runFor(7.5f);
+    ASSERT_TRUE(runUntil([&] { return !lm->matchResults.empty(); }, 9.0f));
     EXPECT_EQ(GameConstants::winner, GameConstants::Winner::AI);
     EXPECT_EQ(lm->matchResults, "you loose by knockout.");
 }

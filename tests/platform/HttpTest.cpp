@@ -5,6 +5,7 @@
 #include "platform/services/Http.hpp"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -45,6 +46,66 @@ public:
 private:
     int fd_ = -1;
     int port_ = 0;
+};
+
+// A server on 127.0.0.1 that answers every request one byte at a time, a byte every
+// interval: the headers too (dripHeaders) or only the body. Each byte comes well within the
+// client's time-out; the whole answer takes far longer.
+class DrippingServer {
+public:
+    DrippingServer(bool dripHeaders, std::chrono::milliseconds interval) : dripHeaders_(dripHeaders), interval_(interval) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd_, 8);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        acceptor_ = std::thread([this] { acceptLoop(); });
+    }
+    ~DrippingServer() {
+        stop_ = true;
+        ::shutdown(fd_, SHUT_RDWR);
+        acceptor_.join();
+        for (auto& t : connections_) t.join();
+        ::close(fd_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/drip"; }
+
+private:
+    void acceptLoop() {
+        while (!stop_) {
+            const int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            connections_.emplace_back([this, client] { drip(client); });
+        }
+    }
+    void drip(int client) {
+        char request[4096];
+        (void)::recv(client, request, sizeof request, 0);
+        const std::string headers = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 400\r\n\r\n";
+        std::size_t sent = 0;
+        if (!dripHeaders_) {
+            sent = static_cast<std::size_t>(std::max<ssize_t>(0, ::send(client, headers.data(), headers.size(), MSG_NOSIGNAL)));
+        }
+        const std::string answer = headers + std::string(400, 'x');
+        while (!stop_ && sent < answer.size()) {
+            std::this_thread::sleep_for(interval_);
+            if (::send(client, answer.data() + sent, 1, MSG_NOSIGNAL) != 1) break;
+            ++sent;
+        }
+        ::close(client);
+    }
+
+    bool dripHeaders_;
+    std::chrono::milliseconds interval_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread acceptor_;
+    std::vector<std::thread> connections_;
 };
 
 std::string png(int w, int h, const std::vector<std::uint8_t>& rgba) {
@@ -187,6 +248,45 @@ TEST_F(HttpTest, FailuresAreErrorsNotCrashes) {
         EXPECT_EQ(r->status(), cases[i].status);
         EXPECT_EQ(r->texture(), nullptr);
     }
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The time-out bounds the whole request, not only the gaps between bytes: a server that
+// drips its answer (headers or body) one byte every 50 ms is cut off at the deadline.
+TEST_F(HttpTest, ADrippingAnswerIsCutOffAtTheDeadline) {
+    Http::setTimeout(0.6f);
+    for (bool dripHeaders : {true, false}) {
+        SCOPED_TRACE(dripHeaders ? "headers dripped" : "body dripped");
+        DrippingServer drip(dripHeaders, std::chrono::milliseconds(50));
+        const auto start = std::chrono::steady_clock::now();
+        DownloadRef request = Http::getText(drip.url());
+        Http::waitForAll();
+        const double took = secondsSince(start);
+        ASSERT_TRUE(request->done());
+        EXPECT_FALSE(request->ok());
+        EXPECT_NE(request->error().find("no answer in time"), std::string::npos) << request->error();
+        EXPECT_EQ(request->text(), "");
+        EXPECT_GE(took, 0.55);
+        EXPECT_LT(took, 1.5) << "the answer would take 20 s or more";
+    }
+}
+
+// Quitting stops the running requests at once; the program's end then does not wait for them.
+TEST_F(HttpTest, QuittingCancelsARunningRequestAtOnce) {
+    Http::setTimeout(30.0f);
+    DrippingServer drip(false, std::chrono::milliseconds(50));
+    DownloadRef request = Http::getText(drip.url());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the answer has begun
+    EXPECT_FALSE(request->done());
+    const auto start = std::chrono::steady_clock::now();
+    engine.quit();
+    Http::waitForAll();
+    EXPECT_LT(secondsSince(start), 0.5);
+    ASSERT_TRUE(request->done());
+    EXPECT_EQ(request->error(), "cancelled: the game is quitting");
 }
 
 TEST_F(HttpTest, OfflineHostFailsAtOnce) {

@@ -90,13 +90,24 @@ struct BadTable {
     const char* json; // nullptr: no file at all
     const char* logged;
     const char* shows; // the text of the label "OPPONENTS" in German
+    enum class Place { File, Folder, Device } place = Place::File;
+    std::size_t padTo = 0; // blanks after the JSON up to this size
 };
 
 class BrokenTables : public LocalizationTest, public ::testing::WithParamInterface<BadTable> {};
 
 TEST_P(BrokenTables, AreLoggedOnceAndFallBack) {
     const BadTable& c = GetParam();
-    if (c.json) table("GERMAN", c.json);
+    const auto file = folder / "localization" / "GERMAN.json";
+    if (c.place == BadTable::Place::Folder) {
+        std::filesystem::create_directories(file);
+    } else if (c.place == BadTable::Place::Device) {
+        std::filesystem::create_symlink("/dev/zero", file); // endless: read it and the game hangs
+    } else if (c.json) {
+        std::string text = c.json;
+        if (text.size() < c.padTo) text.append(c.padTo - text.size(), ' ');
+        table("GERMAN", text);
+    }
     LogCapture cap;
     Label* l = screenLabel("OPPONENTS");
     Localization::setLanguage("GERMAN");
@@ -115,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenTables,
                                                     "OPPONENTS"},
                                            BadTable{"a list", "[\"GEGNER\"]", "is not a JSON object of texts", "OPPONENTS"},
                                            BadTable{"a number among texts", R"({"OPPONENTS": "GEGNER", "updated": 3})",
-                                                    "entry \"updated\" is not a text", "GEGNER"}));
+                                                    "entry \"updated\" is not a text", "GEGNER"},
+                                           BadTable{"too large", R"({"OPPONENTS": "GEGNER"})", "is larger than", "OPPONENTS",
+                                                    BadTable::Place::File, Localization::maxTableBytes + 1},
+                                           BadTable{"a folder", nullptr, "is not a plain file", "OPPONENTS",
+                                                    BadTable::Place::Folder},
+                                           BadTable{"a device", nullptr, "is not a plain file", "OPPONENTS",
+                                                    BadTable::Place::Device}));
 
 TEST_F(LocalizationTest, LanguageNamesThatAreNotPlainWordsAreRefused) {
     LogCapture cap;

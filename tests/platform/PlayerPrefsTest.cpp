@@ -1,4 +1,5 @@
 #include "platform/core/Log.hpp"
+#include "platform/services/Files.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/services/PreferenceStore.hpp"
 
@@ -185,7 +186,9 @@ TEST_F(PlayerPrefsTest, EachSaveKeepsThePreviousGoodCopy) {
     PreferenceStore previous(folder.path());
     EXPECT_EQ(previous.getInt("COINS_KEY", 0), 2);
     EXPECT_NE(TempFolder::read(backupFile()).find("{\"int\":1}"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_FALSE(Files::isTemporary(entry.path())) << "left behind: " << entry.path();
+    }
 }
 
 TEST_F(PlayerPrefsTest, DamagedMainFileFallsBackToThePreviousCopy) {

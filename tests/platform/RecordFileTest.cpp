@@ -1,4 +1,5 @@
 #include "platform/core/Log.hpp"
+#include "platform/services/Files.hpp"
 #include "platform/services/RecordFile.hpp"
 
 #include <cstring>
@@ -418,7 +419,9 @@ TEST_F(RecordFiles, WriteAndReadBackThroughTheDataFolder) {
     // Built with playing true, win 3, lose 1, draw 0: the values come back.
     teams[2].values = {std::string("India"), std::string("Rey"), 6, 3, 3, 1, 0, true, false};
     ASSERT_TRUE(RecordFile::write(file, teams));
-    EXPECT_FALSE(std::filesystem::exists(folder / "wcTeamInfo.dat.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_FALSE(Files::isTemporary(entry.path())) << "left behind: " << entry.path();
+    }
     std::vector<Record> back;
     ASSERT_EQ(RecordFile::read(file, back), RecordFile::Status::Ok);
     expectSame(back, teams);

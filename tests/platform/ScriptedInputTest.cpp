@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "InputProbe.hpp"
@@ -134,6 +136,22 @@ TEST_F(ScriptedInputTest, FaultyScriptsSayWhereAndPlayNothing) {
     EXPECT_FALSE(ScriptedInput::playFile(folder / "missing.txt"));
     EXPECT_TRUE(log.containsPart("bad.txt: line 2: \"x\" is not a number"));
     EXPECT_TRUE(log.containsPart("missing.txt cannot be read"));
+    // Files that are no script: too large (even of valid lines), a folder, an endless device.
+    std::string huge;
+    while (huge.size() <= ScriptedInput::maxScriptBytes) huge += "key Space\n";
+    TempFolder::write(folder / "huge.txt", huge);
+    std::filesystem::create_directories(folder / "folder.txt");
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.txt");
+    struct NotAScript {
+        const char* file;
+        const char* logged;
+    } notScripts[] = {{"huge.txt", "is larger than"}, {"folder.txt", "is not a plain file"}, {"zero.txt", "is not a plain file"}};
+    for (const NotAScript& c : notScripts) {
+        log.clear();
+        EXPECT_FALSE(ScriptedInput::playFile(folder / c.file)) << c.file;
+        EXPECT_TRUE(log.containsPart(std::string(c.file) + " cannot be read: ")) << c.file;
+        EXPECT_TRUE(log.containsPart(c.logged)) << c.file;
+    }
     engine.run(2);
     EXPECT_TRUE(framesWhere([](const FrameInput& f) { return f.spaceDown; }).empty());
 }

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BootFixture.hpp"
+#include "platform/RenameKill.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
 
@@ -43,6 +45,38 @@ TEST_F(FirstLaunch, StoresEveryStartingValueDurably) {
         EXPECT_EQ(*got, value) << key << ": " << describe(*got) << " instead of " << describe(value);
     }
     EXPECT_EQ(GC::entranceMode, GC::EntranceModes::Dance) << "a relaunch without the boot scene";
+}
+
+// A first launch killed at any step of its saves (each rename, where the files on the disk
+// change): the next launch still ends with every starting value stored, the team slots
+// included (a flag saved before the slots used to leave them out for good).
+TEST_F(FirstLaunch, AKillAtAnyStepOfTheFirstLaunchLosesNoStartingValue) {
+    int steps = 0;
+    {
+        RenameKill count;
+        boot();
+        steps = count.renames();
+    }
+    ASSERT_GT(steps, 2);
+    for (int allowed = 0; allowed < steps; ++allowed) {
+        SCOPED_TRACE("killed after " + std::to_string(allowed) + " of " + std::to_string(steps) + " renames");
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        killAndRelaunch();
+        {
+            RenameKill kill(allowed);
+            boot();
+            EXPECT_TRUE(kill.killed());
+        }
+        killAndRelaunch();
+        boot();
+        killAndRelaunch();
+        for (const auto& [key, value] : firstLaunchValues()) {
+            const auto got = stored(key, value);
+            ASSERT_TRUE(got) << key << " is not stored";
+            EXPECT_EQ(*got, value) << key << ": " << describe(*got) << " instead of " << describe(value);
+        }
+    }
 }
 
 TEST_F(FirstLaunch, EveryReaderOfTheBalanceSeesTheSameStartingCoins) {

@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "StateFixture.hpp"
+#include "platform/RenameKill.hpp"
 #include "platform/services/RecordFile.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
@@ -263,6 +265,100 @@ TEST_F(RecordFiles, ASavedCupWithAMissingOrUnreadableFileCountsAsNotSaved) {
     }
 }
 
+// What a resumed cup holds, to tell one save from another.
+struct CupSeen {
+    int match = 0;
+    int knockOut = 0;
+    std::string winner;
+    std::vector<tournamentTeam> table, semiFinals, finals;
+    bool operator==(const CupSeen&) const = default;
+};
+
+CupSeen seenCup() {
+    return {GC::wcMatchNumber, GC::wcknockoutMatch, ControllerScript::winningTeam, values(GC::wcPlayingTeams),
+            values(GC::wcSFTeams), values(GC::wcFinalTeams)};
+}
+
+// The world cup saved again and killed at each step of the save (each rename, where the files
+// on the disk change): the resumed cup is always the previous save or the new one, whole, and
+// once the new one stands, later kills keep it. The same for a first save (no cup or the new).
+TEST_F(RecordFiles, AReSavedCupKilledAtAnyStepResumesAsOneSave) {
+    struct Case {
+        const char* what;
+        bool previous;
+    } cases[] = {{"re-save over a saved cup", true}, {"first save", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The new save: every list and number differs from the previous one.
+        auto saveTheNextCup = [] {
+            GC::wcPlayingTeams = teams({"Peru", "Chile", "Ghana", "Iran"});
+            GC::wcSFTeams = teams({"Chile", "Iran"});
+            GC::wcFinalTeams = teams({"Iran"});
+            GC::wcMatchNumber = 9;
+            GC::wcknockoutMatch = 2;
+            ControllerScript::winningTeam = "Iran";
+            GC::wcSavetournamentStaticVariablesValue();
+        };
+        auto start = [&] {
+            std::filesystem::remove_all(folder.path());
+            std::filesystem::create_directories(folder.path());
+            killAndRelaunch();
+            if (c.previous) saveACup();
+            killAndRelaunch();
+            GC::wcLoadtournamentStaticVariablesValue();
+        };
+        auto resume = [] {
+            GC::wcPlayingTeams.clear();
+            GC::wcSFTeams.clear();
+            GC::wcFinalTeams.clear();
+            GC::wcLoadtournamentStaticVariablesValue();
+            return GC::wctournamentSave == 1 ? std::optional<CupSeen>(seenCup()) : std::nullopt;
+        };
+
+        start();
+        const std::optional<CupSeen> before = c.previous ? resume() : std::nullopt;
+        ASSERT_EQ(before.has_value(), c.previous);
+        int steps = 0;
+        {
+            RenameKill count;
+            saveTheNextCup();
+            steps = count.renames();
+        }
+        killAndRelaunch();
+        const std::optional<CupSeen> after = resume();
+        ASSERT_TRUE(after);
+        ASSERT_NE(after, before);
+        ASSERT_GE(steps, 3) << "a save of three files renames at least three times";
+
+        bool newStands = false;
+        for (int allowed = 0; allowed <= steps; ++allowed) {
+            SCOPED_TRACE("killed after " + std::to_string(allowed) + " of " + std::to_string(steps) + " renames");
+            start();
+            {
+                RenameKill kill(allowed);
+                try {
+                    saveTheNextCup();
+                } catch (const RenameKill::Killed&) {
+                }
+                EXPECT_EQ(kill.killed(), allowed < steps);
+            }
+            killAndRelaunch();
+            const std::optional<CupSeen> seen = resume();
+            const bool isNew = seen == after;
+            EXPECT_TRUE(isNew || seen == before) << "a cup mixed from two saves";
+            EXPECT_FALSE(newStands && !isNew) << "a later kill brought the previous cup back";
+            newStands = newStands || isNew;
+            // The resume settled the files: the next launch finds the same cup.
+            killAndRelaunch();
+            EXPECT_EQ(resume(), seen);
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                EXPECT_NE(entry.path().extension(), GameStorage::stagedSuffix) << "a staged copy outlived the resume";
+            }
+        }
+        EXPECT_TRUE(newStands);
+    }
+}
+
 TEST_F(RecordFiles, ACupWhoseFilesCannotAllBeWrittenIsNotMarkedSaved) {
     // One of the files after the table cannot be replaced (a folder stands in its place); the
     // files before it are written, so the files no longer belong to one save.
@@ -279,8 +375,29 @@ TEST_F(RecordFiles, ACupWhoseFilesCannotAllBeWrittenIsNotMarkedSaved) {
         killAndRelaunch();
         EXPECT_EQ(PlayerPrefs::getInt("wcSave", -1), 0);
         EXPECT_EQ(PlayerPrefs::getInt("wcMatchNumber", -1), 6) << "the numbers of the new save are not stored";
+        GC::wcLoadtournamentStaticVariablesValue();
+        EXPECT_EQ(GC::wctournamentSave, 0) << "no cup resumes from files of two saves";
         std::filesystem::remove_all(file(blocked)); // for the next case
     }
+}
+
+TEST_F(RecordFiles, ACupThatCannotBeStagedLeavesThePreviousCupAsItWas) {
+    saveACup();
+    // A folder stands where the finals' staged copy would go: the new save stops before the
+    // store's save and the previous cup stays whole and marked.
+    std::filesystem::create_directories(folder.path() / ("wcfinalTeamInfo.dat" + std::string(GameStorage::stagedSuffix)) /
+                                        "in-the-way");
+    GC::wcPlayingTeams = teams({"Peru", "Chile"});
+    GC::wcMatchNumber = 8;
+    platform::LogCapture log;
+    GC::wcSavetournamentStaticVariablesValue();
+    EXPECT_TRUE(log.contains("The world cup could not be saved"));
+    killAndRelaunch();
+    GC::wcLoadtournamentStaticVariablesValue();
+    EXPECT_EQ(GC::wctournamentSave, 1);
+    EXPECT_EQ(GC::wcMatchNumber, 6);
+    EXPECT_EQ(values(GC::wcPlayingTeams), values(teams({"Japan", "Cuba", "India", "Spain"})));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / ("wcTeamInfo.dat" + std::string(GameStorage::stagedSuffix))));
 }
 
 TEST_F(RecordFiles, SlicesHoldTheSameRecordsAndSkipEntriesThatAreNotThere) {

@@ -11,6 +11,7 @@
 #include "content/Content.hpp"
 #include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
+#include "match/WarmUpPlayersMenuManager.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Engine.hpp"
@@ -197,10 +198,12 @@ public:
     }
 
     // The fight as the warm-up screen hands it over: the human idle, the bell, both may act.
+    // The warm-up screen's skip button and its hand-over, without the 2 s of the fight caption.
     void startFight() {
-        playerCombat::playerCurrentState = playerCombat::playerState::idle;
-        playerAnimation::Share->stopAnimation("entry");
-        platform::GameObject::findWithTag("LevelManager")->sendMessage("startGame");
+        auto* warmUp = platform::GameObject::findObjectOfType<WarmUpPlayersMenuManager>();
+        ASSERT_NE(warmUp, nullptr);
+        warmUp->startMatchButtonClicked();
+        warmUp->DestroySelf();
         runFor(0.7f);
     }
 

@@ -12,6 +12,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
+#include "platform/services/Http.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 
 namespace platform {
@@ -658,6 +659,7 @@ void Engine::quit() {
         if (b && b->awoken_) guarded(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     }
     for (auto& s : systems_) guarded(nullptr, "quit", [&] { s->quit(); });
+    Http::cancelAll(); // a download never holds up the end
     PlayerPrefs::save();
 }
 

@@ -6,12 +6,14 @@
 namespace platform {
 namespace {
 bool g_echo = true;
+LogLevel g_echoLevel = LogLevel::Info;
 std::vector<LogCapture*>& captures() {
     static std::vector<LogCapture*> list;
     return list;
 }
 const char* prefix(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug: return "debug: ";
     case LogLevel::Info: return "";
     case LogLevel::Warning: return "warning: ";
     case LogLevel::Error: return "error: ";
@@ -20,12 +22,13 @@ const char* prefix(LogLevel level) {
 }
 } // namespace
 
+void Log::debug(std::string_view text) { write(LogLevel::Debug, text); }
 void Log::info(std::string_view text) { write(LogLevel::Info, text); }
 void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::write(LogLevel level, std::string_view text) {
-    if (g_echo) {
+    if (g_echo && level >= g_echoLevel) {
         std::cerr << prefix(level) << text << '\n';
     }
     for (LogCapture* c : captures()) {
@@ -35,6 +38,8 @@ void Log::write(LogLevel level, std::string_view text) {
 
 void Log::setEcho(bool on) { g_echo = on; }
 bool Log::echo() { return g_echo; }
+void Log::setEchoLevel(LogLevel level) { g_echoLevel = level; }
+LogLevel Log::echoLevel() { return g_echoLevel; }
 
 LogCapture::LogCapture() { captures().push_back(this); }
 LogCapture::~LogCapture() {

@@ -5,17 +5,20 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+// In rising order: a level shows itself and every level above it.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
     std::string text;
 };
 
-// The game's log: every line goes to standard error (unless echo is off) and,
-// while a LogCapture is alive, into its list so tests can read the exact texts.
+// The game's log: every line at the echo level or above goes to standard error (unless echo
+// is off) and, whatever its level, while a LogCapture is alive, into its list so tests can
+// read the exact texts.
 class Log {
 public:
+    static void debug(std::string_view text);
     static void info(std::string_view text);
     static void warning(std::string_view text);
     static void error(std::string_view text);
@@ -24,6 +27,9 @@ public:
     // Standard-error echo; tests and benchmarks turn it off to keep output short.
     static void setEcho(bool on);
     static bool echo();
+    // The lowest level echoed (default Info: every line but the debug ones).
+    static void setEchoLevel(LogLevel level);
+    static LogLevel echoLevel();
 };
 
 // Records every log line written while it is alive (captures nest; each sees all lines).

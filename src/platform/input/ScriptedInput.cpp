@@ -1,12 +1,11 @@
 #include "platform/input/ScriptedInput.hpp"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/input/Joystick.hpp"
+#include "platform/services/Files.hpp"
 
 namespace platform {
 namespace {
@@ -121,15 +120,13 @@ void ScriptedInput::releaseJoystick() {
 void ScriptedInput::play(const InputScript& script) { input().play(script); }
 
 bool ScriptedInput::playFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("Input script " + file.string() + " cannot be read");
+    std::string text;
+    std::string error;
+    if (!Files::readAll(file, text, error, maxScriptBytes)) {
+        Log::error("Input script " + file.string() + " cannot be read: " + error);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto script = InputScript::parse(text.str(), &error);
+    auto script = InputScript::parse(text, &error);
     if (!script) {
         Log::error("Input script " + file.string() + ": " + error);
         return false;

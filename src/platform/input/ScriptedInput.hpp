@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -52,8 +53,10 @@ public:
     // Scripts play one after another, starting in the next input step.
     static void play(const InputScript& script);
     // Reads a script file (the text form of InputScript) and plays it; a file that cannot
-    // be read or has a fault logs an error saying where and plays nothing.
+    // be read (missing, not a plain file, larger than maxScriptBytes) or has a fault logs an
+    // error saying where and plays nothing.
     static bool playFile(const std::filesystem::path& file);
+    static constexpr std::size_t maxScriptBytes = 1u << 20;
     static bool playing();
     static void stop();
 };

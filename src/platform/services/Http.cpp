@@ -1,7 +1,12 @@
 #include "platform/services/Http.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,45 +15,155 @@
 #include "platform/services/Host.hpp"
 
 namespace platform {
+
+using Clock = std::chrono::steady_clock;
+
+// What the worker of one request shares with the watcher: the client while it runs, the
+// request's deadline and, once it is stopped, why.
+struct Http::Control {
+    std::mutex mutex;
+    httplib::Client* client = nullptr; // set while the request runs
+    Clock::time_point deadline;
+    std::string stopped;               // empty while the request may go on
+    std::atomic<bool> stopping{false};
+
+    // Marks the request stopped (the worker's checks see it); the watcher then breaks off its
+    // connection, so whoever marks it never waits for the network.
+    void mark(const std::string& why) {
+        std::lock_guard lock(mutex);
+        if (stopped.empty()) stopped = why;
+        stopping = true;
+    }
+    // Breaks off a read or connection in progress. A request whose socket is not open yet is
+    // broken off again by the watcher's next round (and stopped by the worker's checks).
+    void breakOff() {
+        std::lock_guard lock(mutex);
+        if (client) client->stop();
+    }
+    std::string reason() {
+        std::lock_guard lock(mutex);
+        return stopped;
+    }
+};
+
 namespace {
 
-// The worker threads: each runs one request. Finished ones are joined as new requests
-// start, the rest when the program ends.
+using Control = Http::Control;
+
+// The worker threads, each running one request, and the watcher that stops a request at its
+// deadline or when the game quits. Finished workers are joined as new requests start, the
+// rest when the program ends (after they are all stopped).
 class Workers {
 public:
-    ~Workers() { joinAll(); }
+    ~Workers() {
+        cancelAll("the program is ending");
+        joinAll();
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_all();
+        if (watcher_.joinable()) watcher_.join();
+    }
 
-    void add(const DownloadRef& download, std::thread thread) {
+    void add(const DownloadRef& download, std::shared_ptr<Control> control, std::thread thread) {
         std::lock_guard lock(mutex_);
         for (auto it = running_.begin(); it != running_.end();) {
-            if (it->download->done()) {
+            if (it->download->done() && it->thread.joinable()) {
                 it->thread.join();
                 it = running_.erase(it);
             } else {
                 ++it;
             }
         }
-        running_.push_back({download, std::move(thread)});
+        running_.push_back({download, std::move(control), std::move(thread)});
+        if (!watcher_.joinable()) watcher_ = std::thread([this] { watch(); });
+        wake_.notify_all();
     }
 
-    void joinAll() {
-        std::vector<Running> all;
+    void cancelAll(const std::string& why) {
+        std::vector<std::shared_ptr<Control>> controls;
         {
             std::lock_guard lock(mutex_);
-            all.swap(running_);
+            for (const Running& r : running_) {
+                if (!r.download->done()) controls.push_back(r.control);
+            }
         }
-        for (Running& r : all) {
-            r.thread.join();
+        for (const auto& c : controls) c->mark(why);
+        wake_.notify_all();
+    }
+
+    // Each request stays in the list (so the watcher still stops it at its deadline) until
+    // its worker has been joined.
+    void joinAll() {
+        for (;;) {
+            std::thread worker;
+            {
+                std::lock_guard lock(mutex_);
+                auto it = std::find_if(running_.begin(), running_.end(), [](const Running& r) { return r.thread.joinable(); });
+                if (it == running_.end()) break;
+                worker = std::move(it->thread);
+            }
+            worker.join();
         }
+        std::lock_guard lock(mutex_);
+        running_.erase(std::remove_if(running_.begin(), running_.end(),
+                                      [](const Running& r) { return !r.thread.joinable() && r.download->done(); }),
+                       running_.end());
     }
 
 private:
     struct Running {
         DownloadRef download;
+        std::shared_ptr<Control> control;
         std::thread thread;
     };
+
+    // Sleeps until the next deadline (or a new request, or the end); stops what is due. A
+    // stopped request that still runs is stopped again every round until its worker ends.
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!ending_) {
+            auto next = Clock::time_point::max();
+            std::vector<std::shared_ptr<Control>> due;
+            const auto now = Clock::now();
+            for (const Running& r : running_) {
+                if (r.download->done()) continue;
+                if (r.control->stopping || r.control->deadline <= now) {
+                    due.push_back(r.control);
+                    next = std::min(next, now + kAgain);
+                } else {
+                    next = std::min(next, r.control->deadline);
+                }
+            }
+            if (!due.empty()) {
+                lock.unlock();
+                for (const auto& c : due) {
+                    c->mark("no answer in time (the request took longer than its time-out)");
+                    c->breakOff();
+                }
+                lock.lock();
+                sleepUntil(lock, now + kAgain);
+                continue;
+            }
+            sleepUntil(lock, next);
+        }
+    }
+    void sleepUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when) {
+        if (ending_) return;
+        if (when == Clock::time_point::max()) {
+            wake_.wait(lock);
+        } else {
+            wake_.wait_until(lock, when);
+        }
+    }
+
+    static constexpr auto kAgain = std::chrono::milliseconds(20);
     std::mutex mutex_;
+    std::condition_variable wake_;
     std::vector<Running> running_;
+    std::thread watcher_;
+    bool ending_ = false;
 };
 
 Workers& workers() {
@@ -85,6 +200,8 @@ float Http::timeout() { return timeoutSeconds(); }
 
 void Http::waitForAll() { workers().joinAll(); }
 
+void Http::cancelAll() { workers().cancelAll("cancelled: the game is quitting"); }
+
 DownloadRef Http::start(Download::Kind kind, const std::string& url) {
     auto download = std::make_shared<Download>(kind, url);
     if (!Host::isReachable()) {
@@ -92,11 +209,13 @@ DownloadRef Http::start(Download::Kind kind, const std::string& url) {
         return download;
     }
     const float timeout = Http::timeout();
-    workers().add(download, std::thread([download, timeout] { run(download, timeout); }));
+    auto control = std::make_shared<Control>();
+    control->deadline = Clock::now() + std::chrono::microseconds(std::lround(static_cast<double>(timeout) * 1e6));
+    workers().add(download, control, std::thread([download, control, timeout] { run(download, *control, timeout); }));
     return download;
 }
 
-void Http::run(const DownloadRef& download, float timeout) {
+void Http::run(const DownloadRef& download, Control& control, float timeout) {
     const std::string& url = download->url();
     const std::size_t schemeEnd = url.find("://");
     const std::string scheme = schemeEnd == std::string::npos ? std::string() : url.substr(0, schemeEnd);
@@ -119,6 +238,22 @@ void Http::run(const DownloadRef& download, float timeout) {
             download->finish(0, {}, nullptr, "not a valid address: " + url);
             return;
         }
+        // The watcher reaches the client while the request runs, never after.
+        struct Registration {
+            Control& control;
+            Registration(Control& c, httplib::Client& client) : control(c) {
+                std::lock_guard lock(control.mutex);
+                control.client = &client;
+            }
+            ~Registration() {
+                std::lock_guard lock(control.mutex);
+                control.client = nullptr;
+            }
+        } registration(control, client);
+        if (control.stopping) {
+            download->finish(0, {}, nullptr, control.reason());
+            return;
+        }
         const auto whole = static_cast<time_t>(timeout);
         const auto micro = static_cast<time_t>(std::lround((timeout - static_cast<float>(whole)) * 1e6f));
         client.set_connection_timeout(whole, micro);
@@ -130,8 +265,9 @@ void Http::run(const DownloadRef& download, float timeout) {
         bool tooLarge = false;
         httplib::Result result = client.Get(
             path, httplib::Headers{},
-            [&](const httplib::Response&) { return true; },
+            [&](const httplib::Response&) { return !control.stopping; },
             [&](const char* data, std::size_t length) {
+                if (control.stopping) return false;
                 if (body.size() + length > maxBodyBytes) {
                     tooLarge = true;
                     return false;
@@ -139,6 +275,10 @@ void Http::run(const DownloadRef& download, float timeout) {
                 body.append(data, length);
                 return true;
             });
+        if (control.stopping) {
+            download->finish(0, {}, nullptr, control.reason());
+            return;
+        }
         if (!result) {
             download->finish(0, {}, nullptr,
                              tooLarge ? "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes"

@@ -15,7 +15,8 @@ public:
     static DownloadRef getText(const std::string& url);
     static DownloadRef getTexture(const std::string& url);
 
-    // Seconds allowed to connect and between bytes of the answer (default 10).
+    // Seconds a request may take in all, from its start to the last byte of the answer
+    // (default 10); a request still running then is stopped with "no answer in time".
     static void setTimeout(float seconds);
     static float timeout();
 
@@ -23,12 +24,17 @@ public:
     static constexpr std::size_t maxBodyBytes = 16u << 20;
 
     // Waits for every running request to end (at most the time-out); the program's end
-    // does this too.
+    // stops them all first and then waits.
     static void waitForAll();
+    // Stops every running request at once (the game quits): each ends with an error.
+    static void cancelAll();
+
+    // What a running request shares with the watcher that stops it (defined in Http.cpp).
+    struct Control;
 
 private:
     static DownloadRef start(Download::Kind kind, const std::string& url);
-    static void run(const DownloadRef& download, float timeout);
+    static void run(const DownloadRef& download, Control& control, float timeout);
 };
 
 } // namespace platform

@@ -27,7 +27,7 @@ void PlayerPrefs::setString(const std::string& key, const std::string& value) { 
 bool PlayerPrefs::hasKey(const std::string& key) { return current().hasKey(key); }
 void PlayerPrefs::deleteKey(const std::string& key) { current().deleteKey(key); }
 void PlayerPrefs::deleteAll() { current().deleteAll(); }
-void PlayerPrefs::save() { current().save(); }
+bool PlayerPrefs::save() { return current().save(); }
 
 void PlayerPrefs::open(const std::filesystem::path& dataFolder) {
     current().save();

@@ -19,7 +19,8 @@ public:
     static bool hasKey(const std::string& key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
-    static void save();
+    // False (logged) when the file could not be written; the values stay in memory.
+    static bool save();
 
     // Binds the store to the data folder and loads it (an open store is closed first).
     // Until the first open the store lives in memory only and is never written.

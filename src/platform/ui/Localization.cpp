@@ -1,8 +1,8 @@
 #include "platform/ui/Localization.hpp"
 
-#include <fstream>
+#include <filesystem>
 #include <set>
-#include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +10,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
+#include "platform/services/Files.hpp"
 #include "platform/ui/Label.hpp"
 
 namespace platform {
@@ -57,18 +58,22 @@ void Localization::resetStatics() {
 Localization::Table Localization::loadTable(const std::string& language) {
     Table table;
     const auto path = Resources::assetsFolder() / "localization" / (language + ".json");
-    std::ifstream in(path, std::ios::binary);
     // A fault is logged once per table and run: screens reload often.
     const auto report = [&](const std::string& text) {
         if (state().reported.insert(language).second) Log::warning(text);
     };
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         report("Localization: no table for " + language + " (" + path.string() + "); texts fall back");
         return table;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text;
+    std::string error;
+    if (!Files::readAll(path, text, error, maxTableBytes)) {
+        report("Localization: the table for " + language + " is not read (" + error + "); texts fall back");
+        return table;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         report("Localization: the table " + path.string() + " is not a JSON object of texts; texts fall back");
         return table;

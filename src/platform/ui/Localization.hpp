@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,14 +17,17 @@ namespace platform {
 //
 // Lookup, get(key): the current language's text, else the English text, else the key
 // itself, so a missing translation shows the English text and a missing key shows the key.
-// A table that is missing or malformed logs one warning and counts as empty (an entry whose
-// value is not text is logged and skipped); the lookup then falls back as above.
+// A table that is missing, malformed, larger than maxTableBytes or not a plain file (a folder,
+// a device) logs one warning and counts as empty (an entry whose value is not text is logged
+// and skipped); the lookup then falls back as above.
 //
 // Changing the language (setLanguage) and reload() refresh every label that has a key
 // (Label::localize), active or not. reload() reads the tables from disk again. The language
 // starts as "ENGLISH" with every start of the engine; tables are read on first use.
 class Localization {
 public:
+    static constexpr std::size_t maxTableBytes = 4u << 20; // a table of texts, not a dump
+
     static const std::vector<std::string>& knownLanguages();
 
     static const std::string& language();

@@ -13,6 +13,7 @@ public:
 
     platform::Ref<platform::GameObject> chairGrip; // the opponent's grip point
     bool inComboAttack = false;
+    bool focusWeapon = false; // a thrown weapon is in flight: the match camera follows it
 
     void Awake() override;
 

@@ -10,6 +10,7 @@ public:
     static void resetStatics();
 
     bool weaponAttackCompleted = false;
+    bool focusWeapon = false; // a thrown weapon is in flight: the match camera follows it
 
     void Awake() override;
     // Binds the weapon grips of the wrestler in the ring.

@@ -1,0 +1,116 @@
+// The versus screen (PrefabsContainer.VersusMenuPrefab, also "SubMenus/VersusMenu3d") with
+// the opponents' stand and display slots, its captions, bars and buttons; the turning holder
+// of a 3D wrestler model (PrefabsContainer.ParentBoxerPrefab); the versus overlay
+// (PrefabsContainer.DualClashMenu) and the overlay's opponent models
+// ("Prefabs/Opponent/Opponent_" + team number).
+#include <string>
+
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "match/DualClashMenuListener.hpp"
+#include "match/SelectEnemyPlayerScript.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/TweenRotation.hpp"
+#include "platform/ui/TypewriterEffect.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using namespace menu;
+
+constexpr int kScreenDepth = 1;
+constexpr int kOverlayDepth = 15;
+const platform::Vector2 kWide{320.0f, 100.0f};
+
+void buildVersusMenu(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    // The opponents' stand, where their models turn into place.
+    GameObject* stand = node("OpponentStand", root.transform(), {420.0f, -60.0f});
+    stand->setTag("OponentTeam");
+    auto* screen = root.addComponent<SelectEnemyPlayerScript>();
+    screen->enemiesTransforms = {{{360.0f, -80.0f, 0.0f}, {0.0f, 200.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+                                 {{560.0f, -80.0f, 0.0f}, {0.0f, 160.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
+    platform::Transform* t = root.transform();
+    screen->team1Name = label("Team1Name", t, {-500.0f, 380.0f}, {420.0f, 70.0f});
+    screen->_team1Name = text("_Team1Name", t, {-500.0f, 380.0f}, {420.0f, 70.0f});
+    screen->team2Name = label("Team2Name", t, {500.0f, 380.0f}, {420.0f, 70.0f});
+    screen->_team2Name = text("_Team2Name", t, {500.0f, 380.0f}, {420.0f, 70.0f});
+    screen->team1Flag = picture("Team1Flag", t, {-500.0f, 290.0f}, {120.0f, 80.0f}, "");
+    screen->team2Flag = picture("Team2Flag", t, {500.0f, 290.0f}, {120.0f, 80.0f}, "");
+    screen->RankText = label("RankText", t, {420.0f, 220.0f}, {200.0f, 60.0f});
+    screen->RankLabel = label("RankLabel", t, {600.0f, 220.0f}, {160.0f, 60.0f});
+
+    GameObject* bar = node("StrengthSlider", t, {500.0f, -330.0f});
+    auto* fill = picture("Foreground", bar->transform(), {}, {300.0f, 30.0f}, "bar_fill");
+    fill->fillDirection = platform::FillDirection::Horizontal;
+    auto* slider = bar->addComponent<platform::Slider>();
+    slider->foreground = fill;
+    screen->strengthSlider = slider;
+    auto* canvasFill = node("_StrengthSlider", t, {500.0f, -330.0f})->addComponent<platform::Image>();
+    canvasFill->setSize({300.0f, 30.0f});
+    screen->_strengthSlider = canvasFill;
+    screen->strengthVal = label("StrengthVal", t, {700.0f, -330.0f}, {120.0f, 50.0f});
+
+    GameObject* change = node("PlayerChangeButtons", t, {500.0f, -420.0f});
+    button("ChangePrimary", change->transform(), {-90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomPrimaryEnemy");
+    button("ChangeSecondary", change->transform(), {90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomSecondaryEnemy");
+    screen->PlayerChangeButtons = change;
+    button("BuyButton", t, {200.0f, -420.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked");
+    button("StartButton", t, {760.0f, -460.0f}, kWide, screen, "startMatchButtonClicked");
+    button("BackButton", t, {-800.0f, 320.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+}
+
+// The holder of a 3D wrestler model: its own animator (the model's controller comes from it)
+// and the turn into place.
+void buildParentBoxer(GameObject& root) {
+    root.addComponent<platform::Animator>()->loadController("MenuEntrance");
+    auto* turn = root.addComponent<platform::TweenRotation>();
+    turn->duration = 0.4f;
+    turn->ease = platform::Ease::EaseOutSine;
+    turn->setEnabled(false);
+}
+
+void buildDualClashMenu(GameObject& root) {
+    rootPanel(root, kOverlayDepth);
+    auto* overlay = root.addComponent<DualClashMenuListener>();
+    overlay->myPlayer = node("MyStand", root.transform(), {-420.0f, -60.0f});
+    overlay->opponentPlayer = node("OpponentStand", root.transform(), {420.0f, -60.0f});
+    overlay->ownTagTeam = node("OwnTagTeam", overlay->myPlayer->transform());
+    platform::Label* caption = label("Description", root.transform(), {0.0f, 320.0f}, {800.0f, 120.0f});
+    caption->gameObject()->addComponent<platform::TypewriterEffect>()->setEnabled(false);
+    overlay->descriptionLabel = caption;
+    GameObject* briefcase = picture("Briefcase", root.transform(), {0.0f, 320.0f}, {200.0f, 140.0f}, "briefcase")->gameObject();
+    briefcase->setActive(false);
+    overlay->briefcase = briefcase;
+}
+
+} // namespace
+
+void registerVersusMenu() {
+    const platform::TemplateRef versus = platform::makeTemplate("VersusMenuPrefab", buildVersusMenu);
+    platform::Resources::add<platform::Template>("PrefabsContainer/VersusMenuPrefab", versus);
+    platform::Resources::add<platform::Template>("SubMenus/VersusMenu3d", versus);
+    platform::Resources::add<platform::Template>("PrefabsContainer/ParentBoxerPrefab", platform::makeTemplate("ParentBoxerPrefab", buildParentBoxer));
+    platform::Resources::add<platform::Template>("PrefabsContainer/DualClashMenu", platform::makeTemplate("DualClashMenu", buildDualClashMenu));
+    // The overlay's opponent models for every team number a mode can hand over (0 to 30):
+    // a wrestler model in the overlay's colours.
+    for (int n = 0; n <= 30; ++n) {
+        const std::string wrestler = "PrefabsContainer/Wrestlers/" + std::to_string(n % kWrestlerTemplates);
+        platform::Resources::add<platform::Template>(
+            "Prefabs/Opponent/Opponent_" + std::to_string(n),
+            platform::makeTemplate("Opponent_" + std::to_string(n), [wrestler](GameObject& root) {
+                if (auto model = platform::Resources::loadTemplate(wrestler)) {
+                    GameObject* body = platform::instantiate(model, root.transform());
+                    body->setName("Body");
+                }
+                root.addComponent<platform::Animator>();
+            }));
+    }
+}
+
+} // namespace content

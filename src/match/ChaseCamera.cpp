@@ -1,0 +1,20 @@
+#include "match/ChaseCamera.hpp"
+
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+
+namespace {
+platform::GameObject* findMainCamera() { return platform::GameObject::findWithTag("MainCamera"); }
+} // namespace
+
+void ChaseCamera::Start() { mainCamera = findMainCamera(); }
+
+void ChaseCamera::Update() {
+    if (!mainCamera) {
+        mainCamera = findMainCamera();
+        return;
+    }
+    const platform::Transform* camera = mainCamera->transform();
+    transform()->setLocalEulerAngles({0.0f, camera->localEulerAngles().y, 0.0f});
+    transform()->setLocalPosition(camera->localPosition());
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Engine.hpp"
+
+// Copies the main camera's local yaw (pitch and roll 0) and local position onto its own
+// object every frame.
+class ChaseCamera : public platform::Behaviour {
+public:
+    platform::Ref<platform::GameObject> mainCamera;
+
+    void Start() override;
+    void Update() override;
+};
