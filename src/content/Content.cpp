@@ -18,6 +18,8 @@ void registerAll() {
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();
+    registerMatchScreens();
+    registerArenaTextures();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

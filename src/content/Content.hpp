@@ -76,5 +76,15 @@ void statsPanelParts(platform::GameObject& panel);
 void progressPanelParts(platform::GameObject& panel);
 // The faces of the wrestlers (sprite names), wrestler n at entry n - 1.
 std::vector<std::string> wrestlerAvatars();
+// The match's dialogs and end screens (pause, round break, summaries, reward dialog).
+void registerMatchScreens();
+// Parts of the match scene: the HUD root, the overlays root, the briefcase set and the crowd.
+platform::GameObject* buildMatchHud();
+platform::GameObject* buildMatchOverlays();
+platform::GameObject* buildBriefcaseGroup();
+platform::GameObject* buildCrowd();
+// The arena's dressing (after the fighters exist) and the backdrop and ground pictures.
+void buildArenaDressing();
+void registerArenaTextures();
 
 } // namespace content
