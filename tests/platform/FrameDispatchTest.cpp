@@ -255,6 +255,44 @@ TEST(FrameDispatch, BehavioursMadeAndDestroyedKeepWhatTheyHold) {
     EXPECT_EQ(engine.behaviourCount(), 900);
 }
 
+// The kept answer of findObjectOfType follows every change that could alter it.
+TEST(Finding, TheFirstObjectOfATypeFollowsTheWorld) {
+    Log::setEcho(false);
+    Engine engine;
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), nullptr);
+    GameObject* early = GameObject::create("Early");
+    GameObject* late = GameObject::create("Late");
+    late->setActive(false);
+    auto* onLate = late->addComponent<LateTicks>();
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), nullptr) << "inactive";
+    late->setActive(true);
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), onLate);
+    auto* onEarly = early->addComponent<LateTicks>();
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), onEarly) << "the earlier object comes first";
+    destroy(onEarly);
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), onLate) << "marked for destroy: passed over";
+    engine.step();
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), onLate);
+    GameObject* parent = GameObject::create("Parent");
+    late->transform()->setParent(parent->transform());
+    parent->setActive(false);
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), nullptr) << "its parent inactive";
+    parent->setActive(true);
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), onLate);
+    destroy(parent);
+    engine.step();
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), nullptr);
+    auto* kept = GameObject::create("Kept")->addComponent<LateTicks>();
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), kept);
+    {
+        Engine next; // another world: nothing of the first one is found
+        EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), nullptr);
+        auto* fresh = GameObject::create("Fresh")->addComponent<LateTicks>();
+        EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), fresh);
+    }
+    EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), kept) << "the first world again";
+}
+
 TEST(Finding, TheIndexFollowsNamesTagsActivationAndDestroys) {
     Log::setEcho(false);
     Engine engine;

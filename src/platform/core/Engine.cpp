@@ -24,6 +24,7 @@ constexpr std::size_t kFewHoles = 32;
 // Destroyed objects are let go once there are this many and they are a quarter of all.
 constexpr std::size_t kFewDestroyed = 64;
 constexpr const char* kUntagged = "Untagged";
+std::uint64_t g_worldVersion = 1;
 constexpr std::size_t kPrefetchAhead = 8;
 } // namespace
 
@@ -93,6 +94,7 @@ template <class T> void Engine::OrderedList<T>::rehint(std::size_t from) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     previous_ = g_current;
     g_current = this;
+    ++g_worldVersion; // another world
     Statics::resetAll();
     Random::seed(config_.seed);
     Host::setDataFolder(config_.dataFolder);
@@ -118,6 +120,7 @@ Engine::~Engine() {
     systems_.clear();
     systemIndex_.clear();
     g_current = previous_;
+    ++g_worldVersion;
 }
 
 Engine& Engine::current() {
@@ -125,6 +128,8 @@ Engine& Engine::current() {
     return *g_current;
 }
 Engine* Engine::currentOrNull() { return g_current; }
+
+std::uint64_t Engine::worldVersion() { return g_worldVersion; }
 
 int Engine::behaviourCount() const { return static_cast<int>(behaviours_.slots.size() - behaviours_.holes); }
 
@@ -148,6 +153,7 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
         parent->children_.push_back(raw->transform_);
     }
     raw->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
+    ++g_worldVersion;
     if (raw->inBuild_) built_.push_back(raw);
     return raw;
 }
@@ -160,6 +166,7 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> c, std::
     Component* raw = c.get();
     raw->gameObject_ = &go;
     go.components_.push_back(std::move(c));
+    ++g_worldVersion;
     if (auto* b = raw->asBehaviour()) {
         b->rootMotionHandler_ = dynamic_cast<RootMotionHandler*>(b);
         b->seq_ = nextBehaviourSeq_++;
@@ -225,6 +232,7 @@ void Engine::updateHierarchyActive(GameObject& go, bool parentActive) {
     bool now = parentActive && go.activeSelf_;
     if (now != go.activeInHierarchy_) {
         go.activeInHierarchy_ = now;
+        ++g_worldVersion;
         for (auto& c : go.components_) {
             if (Behaviour* b = c->asBehaviour()) syncRunning(*b);
         }
@@ -277,6 +285,7 @@ void Engine::markForDestroy(Object* object) {
         return;
     }
     object->markedForDestroy_ = true;
+    ++g_worldVersion;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Everything below goes with it.
         std::vector<GameObject*> below;
@@ -324,6 +333,7 @@ void Engine::destroyTree(GameObject& go, std::vector<GameObject*>& freed) {
 // each behaviour leaves its lists by a binary search, each object its parent's children and
 // the finders' index; the objects themselves are let go in batches.
 void Engine::processDestroys() {
+    if (!pendingDestroy_.empty()) ++g_worldVersion;
     for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
@@ -352,6 +362,7 @@ void Engine::processDestroys() {
             g->activeInHierarchy_ = false;
             ++destroyedObjects_;
         }
+        ++g_worldVersion; // what OnDestroy found may be gone now
     }
     releaseDestroyed(shuttingDown_);
 }
@@ -501,6 +512,7 @@ void Engine::finishBuild(std::size_t firstBuilt) {
         // Active flags may have been changed during the build without callbacks.
         GameObject* p = g->parentObject();
         g->activeInHierarchy_ = g->activeSelf_ && (!p || p->activeInHierarchy_);
+        ++g_worldVersion;
     }
     for (GameObject* g : order) {
         if (!g->life_->alive) continue;

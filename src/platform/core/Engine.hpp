@@ -114,6 +114,9 @@ public:
 
     // The first active object with the name (or tag) in creation order, and every active one
     // with the tag; served from an index (used by GameObject's finders).
+    // Changes with every object or component added, marked for destroy or removed, and every
+    // change of an object's activation, in any engine (never 0).
+    static std::uint64_t worldVersion();
     GameObject* findByName(std::string_view name) const;
     GameObject* findRootByName(std::string_view name, std::string_view below) const;
     GameObject* findByTag(std::string_view tag) const;

@@ -102,6 +102,8 @@ void GameObject::broadcastMessage(std::string_view method, const Value& arg, Mes
     }
 }
 
+std::uint64_t GameObject::worldVersion() { return Engine::worldVersion(); }
+
 std::vector<GameObject*> GameObject::activeObjectsSnapshot() {
     std::vector<GameObject*> out;
     for (const auto& g : Engine::current().objects()) {

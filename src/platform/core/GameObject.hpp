@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -70,6 +72,9 @@ public:
     GameObject* parentObject() const;
     // Every active object in the world, in creation order.
     static std::vector<GameObject*> activeObjectsSnapshot();
+    // Changes whenever an object or a component is added, marked for destroy or removed, or an
+    // object's activation changes (never 0).
+    static std::uint64_t worldVersion();
 
 private:
     friend class Engine;
@@ -142,10 +147,25 @@ template <class T> T* GameObject::getComponentInParent() const {
     return nullptr;
 }
 template <class T> T* GameObject::findObjectOfType() {
-    for (GameObject* g : activeObjectsSnapshot()) {
-        if (auto* t = g->getComponent<T>()) return t;
+    // The answer is kept until an object or a component comes, goes, is marked for destroy
+    // or changes its activation: a search every frame in a still world costs nothing.
+    T* first = nullptr;
+    if constexpr (std::is_base_of_v<Object, T>) {
+        static std::uint64_t seen = 0;
+        static Ref<T> found;
+        const std::uint64_t now = worldVersion();
+        if (seen == now) return found.get();
+        for (GameObject* g : activeObjectsSnapshot()) {
+            if ((first = g->getComponent<T>())) break;
+        }
+        seen = now;
+        found = Ref<T>(first);
+    } else {
+        for (GameObject* g : activeObjectsSnapshot()) {
+            if ((first = g->getComponent<T>())) break;
+        }
     }
-    return nullptr;
+    return first;
 }
 template <class T> std::vector<T*> GameObject::findObjectsOfType() {
     std::vector<T*> out;
