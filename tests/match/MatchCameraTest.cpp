@@ -6,6 +6,7 @@
 #include "match/CameraScript.hpp"
 #include "match/ChaseCamera.hpp"
 #include "match/MovementCameraFocus.hpp"
+#include "match/PickupItemsContainer.hpp"
 #include "platform/ui/TweenRotation.hpp"
 #include "wrestlers/player/ChairController.hpp"
 
@@ -67,8 +68,10 @@ protected:
         enemyFocus = focusOn(*opponentObject, "EnemyCameraFocus");
         engine->step(kFrame);
     }
-    // A focus point with its orbit tween, tagged as the wrestlers' bones are.
+    // The focus point the wrestler's model carries (its rig points), or one made here with its
+    // orbit tween, tagged as the wrestlers' bones are.
     static platform::GameObject* focusOn(platform::GameObject& wrestler, const char* tag) {
+        if (platform::GameObject* rig = platform::GameObject::findWithTag(tag)) return rig;
         platform::GameObject* g = platform::GameObject::create(tag, wrestler.transform());
         g->setTag(tag);
         g->transform()->setLocalPosition({0.0f, 1.6f, 0.0f});
@@ -182,6 +185,43 @@ TEST_F(MatchCamera, AWeaponInFlightWinsOverEveryState) {
     EXPECT_EQ(LevelManager::cameraState, Camera::OWN_FOCUS);
 }
 
+// A camera that starts on a level allowing the chair frames the first ring prop's grip point
+// in its weapon view; on any other level, or with no prop in the ring, it waits for the weapon
+// controllers to give it one.
+TEST_F(MatchCamera, StartsItsWeaponViewOnTheFirstPropWhereTheLevelAllowsTheChair) {
+    ASSERT_FALSE(HasFatalFailure());
+    for (platform::GameObject* prop : platform::GameObject::findGameObjectsWithTag("PickUp")) platform::destroy(prop);
+    platform::GameObject* holder = platform::GameObject::create("Props");
+    auto* props = holder->addComponent<PickupItemsContainer>();
+    PickupItemsContainer::instance = props;
+    struct Case {
+        const char* what;
+        bool chairAllowed, propInRing;
+        bool framesTheGrip;
+    } cases[] = {
+        {"chair allowed", true, true, true},
+        {"chair not allowed", false, true, false},
+        {"chair allowed, no prop left", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        props->isChairAllowed = c.chairAllowed;
+        platform::GameObject* prop = nullptr;
+        platform::GameObject* grip = nullptr;
+        if (c.propInRing) {
+            prop = platform::GameObject::create("Prop", holder->transform());
+            prop->setTag("PickUp");
+            grip = platform::GameObject::create("Grip", prop->transform());
+        }
+        auto* started = platform::GameObject::create("OtherCamera")->addComponent<CameraScript>();
+        engine->step(kFrame);
+        EXPECT_EQ(started->chairFocus.get(), c.framesTheGrip ? grip->transform() : nullptr);
+        platform::destroy(started->gameObject());
+        if (prop) platform::destroy(prop);
+        engine->step(kFrame);
+    }
+}
+
 TEST_F(MatchCamera, FirstRoundBreakShowsTheOpponentForAboutSixSecondsTheNextThePlayerAtOnce) {
     ASSERT_FALSE(HasFatalFailure());
     LevelManager::cameraState = Camera::ROUND_BREAK;
@@ -226,15 +266,17 @@ TEST_F(MatchCamera, WalkingFocusFollowsThePlayerAndTakesItsYawOnlyStandingStill)
     struct Case {
         bool walking;
         float yaw;
-        float expectYaw;
-    } cases[] = {{false, 30.0f, 30.0f}, {true, 80.0f, 30.0f}, {false, 120.0f, 120.0f}};
+    } cases[] = {{false, 30.0f}, {true, 80.0f}, {false, 120.0f}};
+    // The focus point's own yaw, kept from the last frame the wrestler stood still.
+    float expectYaw = 0.0f;
     for (const Case& c : cases) {
         human->transform()->setEulerAngles({0.0f, c.yaw, 0.0f});
         human->transform()->setPosition({0.5f, 0.08f, -1.0f});
         movement->moving = c.walking;
+        if (!c.walking) expectYaw = ownFocus->transform()->eulerAngles().y;
         platform::GameObject::findObjectOfType<MovementCameraFocus>()->Update();
         EXPECT_NEAR(platform::distance(focusObject->transform()->position(), ownFocus->transform()->position()), 0.0f, 1e-4f);
-        EXPECT_NEAR(platform::Mathf::deltaAngle(focusObject->transform()->eulerAngles().y, c.expectYaw), 0.0f, 0.01f)
+        EXPECT_NEAR(platform::Mathf::deltaAngle(focusObject->transform()->eulerAngles().y, expectYaw), 0.0f, 0.01f)
             << (c.walking ? "walking" : "standing");
     }
     movement->moving = false;
