@@ -27,6 +27,9 @@ static void BM_WholeFight(benchmark::State& state) {
         benchmark::DoNotOptimize(GameConstants::winner);
     }
     state.counters["simulated_s"] = benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+    // Real seconds per simulated second of the fights (a three-minute fight costs 180 of these).
+    state.counters["real_per_simulated_s"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -5,8 +5,10 @@
 // that every frame is one of a running fight.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "content/Content.hpp"
 #include "match/LevelManager.hpp"
@@ -22,6 +24,27 @@
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 
+// Every heap allocation of this program is counted, so a benchmark can say how many a
+// frame makes.
+namespace {
+std::size_t g_allocations = 0;
+} // namespace
+
+// The replacements pair malloc with free; GCC's check cannot see that new here is malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
 
 void placeAt(platform::GameObject* g, float z, float yaw) {
@@ -29,7 +52,9 @@ void placeAt(platform::GameObject* g, float z, float yaw) {
     g->transform()->setEulerAngles({0.0f, yaw, 0.0f});
 }
 
-void BM_FightFrame(benchmark::State& state) {
+// The match scene after the bell, both wrestlers placed facing each other; runs `frames`
+// with the human striking every 90th frame.
+template <class Body> void withFight(Body&& body) {
     platform::Log::setEcho(false);
     content::registerAll();
     {
@@ -50,7 +75,7 @@ void BM_FightFrame(benchmark::State& state) {
         if (warmUp) warmUp->DestroySelf();
         engine.run(60);
         int frame = 0;
-        for (auto _ : state) {
+        auto stepOne = [&] {
             if (frame % 90 == 0) {
                 GameConstants::Players_Life.fill(100.0f);
                 GameConstants::Enemies_Life.fill(100.0f);
@@ -61,12 +86,36 @@ void BM_FightFrame(benchmark::State& state) {
             }
             engine.step(1.0f / 60.0f);
             ++frame;
-        }
-        state.counters["attacks"] = static_cast<double>(LevelManager::playerTotalHits);
+        };
+        body(stepOne);
     }
     platform::PlayerPrefs::close();
     platform::Log::setEcho(true);
 }
+
+void BM_FightFrame(benchmark::State& state) {
+    withFight([&](auto& stepOne) {
+        for (auto _ : state) stepOne();
+        state.counters["attacks"] = static_cast<double>(LevelManager::playerTotalHits);
+    });
+}
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations per frame of the same fight, counted over its steady frames (after the
+// first strike has been through once).
+void BM_FightFrameAllocations(benchmark::State& state) {
+    withFight([&](auto& stepOne) {
+        for (int i = 0; i < 180; ++i) stepOne();
+        std::size_t frames = 0;
+        const std::size_t before = g_allocations;
+        for (auto _ : state) {
+            stepOne();
+            ++frames;
+        }
+        state.counters["allocations_per_frame"] =
+            static_cast<double>(g_allocations - before) / static_cast<double>(frames ? frames : 1);
+    });
+}
+BENCHMARK(BM_FightFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 } // namespace

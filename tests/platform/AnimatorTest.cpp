@@ -517,3 +517,79 @@ TEST_F(AnimatorTest, StateInfoOutlivesTheControllerItCameFrom) {
 }
 
 } // namespace
+
+namespace {
+
+// Names are resolved once and kept: the kept answer must always be the controller's own,
+// whatever string the name comes in, however many names share the table, and after the
+// controller is replaced by one that orders the same names otherwise.
+TEST(AnimatorNames, KeptAnswersFollowTheTextAndTheController) {
+    Log::setEcho(false);
+    Engine engine;
+    // The first state goes on to the second once "param3" is over 1.
+    auto controllerWith = [](const std::vector<std::string>& names, const std::vector<std::string>& states) {
+        std::string text = R"({"clips": [], "parameters": [)";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            text += (i ? "," : "") + std::string(R"({"name": ")") + names[i] + R"(", "type": "float", "default": 0})";
+        }
+        text += R"(], "layers": [{"name": "Base Layer", "states": [)";
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            text += (i ? "," : "") + std::string(R"({"name": ")") + states[i] + "\"";
+            if (i == 0) {
+                text += R"(, "transitions": [{"to": ")" + states[1] +
+                        R"(", "conditions": [{"parameter": "param3", "mode": "Greater", "threshold": 1}]}])";
+            }
+            text += "}";
+        }
+        text += "]}]}";
+        auto c = AnimatorController::fromJson(text, "names test");
+        EXPECT_TRUE(c);
+        return c;
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 80; ++i) names.push_back("param" + std::to_string(i));
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controllerWith(names, {"idle", "walk", "punch"}));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 80; ++i) animator->setFloat(names[static_cast<std::size_t>(i)], static_cast<float>(i));
+        for (int i = 79; i >= 0; --i) {
+            const std::string fresh = "param" + std::to_string(i); // another string, the same text
+            EXPECT_EQ(animator->getFloat(fresh), static_cast<float>(i)) << fresh;
+        }
+    }
+    LogCapture log;
+    EXPECT_EQ(animator->getFloat("param80"), 0.0f);
+    EXPECT_EQ(animator->getFloat("param80"), 0.0f);
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const LogLine& l) { return l.text.find("\"param80\" does not exist") != std::string::npos; }),
+              2)
+        << "an unknown name is told every time";
+
+    auto playEach = [&](std::initializer_list<const char*> states) {
+        for (const char* state : states) {
+            animator->play(state, 0, 0.0f);
+            animator->update(0.0f);
+            EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName(state)) << state;
+            animator->play(std::string(state), -1, 0.0f);
+            animator->update(0.0f);
+            EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName(state)) << state;
+        }
+    };
+    animator->setFloat("param3", 0.0f);
+    playEach({"walk", "punch"});
+
+    // The same names in the reverse order, and the states otherwise: nothing kept from before.
+    std::vector<std::string> reversed(names.rbegin(), names.rend());
+    animator->setRuntimeAnimatorController(controllerWith(reversed, {"punch", "idle", "walk"}));
+    animator->update(0.0f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("punch"));
+    animator->setFloat("param3", 3.0f);
+    animator->update(0.1f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("idle")) << "the condition reads what was set";
+    EXPECT_EQ(animator->getFloat("param3"), 3.0f);
+    EXPECT_EQ(animator->getFloat("param76"), 0.0f);
+    animator->setFloat("param3", 0.0f);
+    playEach({"walk", "punch", "idle"});
+}
+
+} // namespace

@@ -474,6 +474,127 @@ INSTANTIATE_TEST_SUITE_P(Physics, ReachTrigger,
                                            ReachCase{"KinematicReachTrigger", BodyAt::ReachTrigger, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Trigger pairs with a capsule are measured exactly: two colliders touch when they come
+// within the contact offset (0.01) of each other, at a face, an edge or a corner, whatever
+// the turn of the box, and for spheres and capsules too.
+struct GapCase {
+    const char* name;
+    std::function<Collider*(GameObject&)> zone; // puts the trigger on the object at the origin
+    Vector3 yaw;                                // the zone's turn
+    Vector3 at;                                 // the wrestler's centre (radius 0.3, height 1)
+    int direction;                              // the wrestler's axis when not a controller
+    bool touches;
+};
+
+class TriggerGaps : public PhysicsTest, public ::testing::WithParamInterface<GapCase> {};
+
+TEST_P(TriggerGaps, TouchWithinTheContactOffsetOnly) {
+    const GapCase& c = GetParam();
+    GameObject* zoneObject = GameObject::create("Zone");
+    zoneObject->transform()->setEulerAngles(c.yaw);
+    c.zone(*zoneObject)->setTrigger(true);
+    auto* zoneRec = zoneObject->addComponent<PhysicsRecorder>();
+    GameObject* wrestler = GameObject::create("Wrestler");
+    wrestler->transform()->setPosition(c.at);
+    if (c.direction < 0) {
+        auto* cc = wrestler->addComponent<CharacterController>();
+        cc->setRadius(0.3f);
+        cc->setHeight(1.0f);
+    } else {
+        auto* capsule = wrestler->addComponent<CapsuleCollider>();
+        capsule->setRadius(0.3f);
+        capsule->setHeight(1.0f);
+        capsule->setDirection(c.direction);
+        wrestler->addComponent<Rigidbody>()->setKinematic(true);
+    }
+    engine.run(4);
+    EXPECT_EQ(zoneRec->count("TriggerEnter Wrestler"), c.touches ? 1 : 0);
+    EXPECT_EQ(zoneRec->count("TriggerStay Wrestler") > 0, c.touches);
+}
+
+Collider* box2(GameObject& g) {
+    auto* b = g.addComponent<BoxCollider>();
+    b->setSize({2.0f, 2.0f, 2.0f});
+    return b;
+}
+Collider* ball(GameObject& g) {
+    auto* s = g.addComponent<SphereCollider>();
+    s->setRadius(0.5f);
+    return s;
+}
+Collider* lyingCapsule(GameObject& g) { // along x, ends of its straight part at x = +-0.7
+    auto* c = g.addComponent<CapsuleCollider>();
+    c->setRadius(0.3f);
+    c->setHeight(2.0f);
+    c->setDirection(0);
+    return c;
+}
+
+const float kEdge = 1.0f / std::sqrt(2.0f); // a diagonal step of one unit
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerGaps,
+    ::testing::Values(
+        GapCase{"FaceJustWithin", box2, {}, {1.305f, 0.0f, 0.0f}, -1, true},
+        GapCase{"FaceJustOutside", box2, {}, {1.32f, 0.0f, 0.0f}, -1, false},
+        GapCase{"TopJustWithin", box2, {}, {0.0f, 1.505f, 0.0f}, -1, true},
+        GapCase{"TopJustOutside", box2, {}, {0.0f, 1.52f, 0.0f}, -1, false},
+        GapCase{"EdgeJustWithin", box2, {}, {1.0f + 0.305f * kEdge, 0.0f, 1.0f + 0.305f * kEdge}, -1, true},
+        GapCase{"EdgeJustOutside", box2, {}, {1.0f + 0.32f * kEdge, 0.0f, 1.0f + 0.32f * kEdge}, -1, false},
+        GapCase{"CornerOfATurnedBoxWithin", box2, {0.0f, 45.0f, 0.0f}, {1.41421f + 0.305f, 0.0f, 0.0f}, -1, true},
+        GapCase{"CornerOfATurnedBoxOutside", box2, {0.0f, 45.0f, 0.0f}, {1.41421f + 0.32f, 0.0f, 0.0f}, -1, false},
+        GapCase{"Inside", box2, {}, {0.2f, 0.1f, -0.3f}, -1, true},
+        GapCase{"LyingAlongTheTopWithin", box2, {}, {0.0f, 1.305f, 0.0f}, 2, true},
+        GapCase{"LyingAlongTheTopOutside", box2, {}, {0.0f, 1.32f, 0.0f}, 2, false},
+        GapCase{"SphereWithin", ball, {}, {0.0f, 0.0f, 0.805f}, -1, true},
+        GapCase{"SphereOutside", ball, {}, {0.0f, 0.0f, 0.82f}, -1, false},
+        GapCase{"SphereBelowTheEndWithin", ball, {}, {0.0f, -1.005f, 0.0f}, -1, true},
+        GapCase{"CapsuleAcrossWithin", lyingCapsule, {}, {0.3f, 0.0f, 0.605f}, -1, true},
+        GapCase{"CapsuleAcrossOutside", lyingCapsule, {}, {0.3f, 0.0f, 0.62f}, -1, false},
+        GapCase{"CapsuleEndToEndWithin", lyingCapsule, {}, {1.505f, 0.0f, 0.0f}, 0, true},
+        GapCase{"CapsuleEndToEndOutside", lyingCapsule, {}, {1.52f, 0.0f, 0.0f}, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The world takes a collider's pose again only when its transform, one above it, or its
+// centre changed: each of these alone must reach the trigger pair.
+TEST_F(PhysicsTest, ATriggerPairFollowsTheCentreTheColliderAndEveryTransformAbove) {
+    GameObject* volume = GameObject::create("Volume");
+    auto* zone = volume->addComponent<BoxCollider>();
+    zone->setTrigger(true);
+    auto* zoneRec = volume->addComponent<PhysicsRecorder>();
+    GameObject* carrier = GameObject::create("Carrier");
+    GameObject* arm = GameObject::create("Arm", carrier->transform());
+    GameObject* hand = GameObject::create("Hand", arm->transform());
+    hand->transform()->setLocalPosition({5.0f, 0.0f, 0.0f});
+    auto* ball = hand->addComponent<SphereCollider>();
+    ball->setRadius(0.2f);
+    hand->addComponent<Rigidbody>()->setKinematic(true);
+    engine.run(3);
+    ASSERT_TRUE(zoneRec->notes.empty());
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* heard; // the last note after it
+    };
+    const std::vector<Step> steps = {
+        {"the centre moves in", [&] { ball->setCenter({-5.0f, 0.0f, 0.0f}); }, "TriggerStay Hand"},
+        {"the carrier moves away", [&] { carrier->transform()->setPosition({0.0f, 4.0f, 0.0f}); }, "TriggerExit Hand"},
+        {"the arm brings it back", [&] { arm->transform()->setLocalPosition({0.0f, -4.0f, 0.0f}); }, "TriggerStay Hand"},
+        {"the carrier turns it away", [&] { carrier->transform()->setEulerAngles({0.0f, 0.0f, 90.0f}); },
+         "TriggerExit Hand"},
+        {"the hand comes back under the volume", [&] { hand->transform()->setParent(volume->transform(), false); },
+         "TriggerStay Hand"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        engine.run(3);
+        ASSERT_FALSE(zoneRec->notes.empty());
+        EXPECT_EQ(zoneRec->notes.back(), s.heard);
+    }
+}
+
 TEST_F(PhysicsTest, ColliderTurningIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
     GameObject* f = floor();
     auto* floorRec = f->addComponent<PhysicsRecorder>();

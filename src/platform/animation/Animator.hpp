@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -147,6 +148,18 @@ private:
     enum class Callback { Enter, Update, Exit };
 
     int parameter(std::string_view name, AnimatorParameterType type, const char* action) const;
+    // Names resolved once: a small table of the names last asked for, by a cheap hash of
+    // their text, in front of the controller's own index.
+    struct NameSlot {
+        std::string name;
+        int layer = -2; // what the lookup was for (play's layer argument)
+        int first = -1; // the parameter, or the state's layer
+        int second = -1; // the state
+    };
+    static std::size_t nameSlot(std::string_view name, int layer);
+    int parameterIndexOf(std::string_view name) const;
+    mutable std::array<NameSlot, 32> parameterNames_{};
+    mutable std::array<NameSlot, 16> stateNames_{};
     const AnimatorState& stateData(int layer, int state) const;
     Blend blendOf(const AnimatorState& s) const;
     float lengthOf(const AnimatorState& s, const Blend& b) const;

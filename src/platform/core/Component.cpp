@@ -2,8 +2,10 @@
 
 #include <cxxabi.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Transform.hpp"
@@ -24,6 +26,87 @@ std::string Component::typeName() const {
     if (name.rfind("platform::", 0) == 0) name.erase(0, 10);
     return name;
 }
+
+// ---------------------------------------------------------------- behaviour pools
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false; // the sanitizer sees every block on its own
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr std::size_t kGrain = 16;       // block sizes are multiples of this
+constexpr std::size_t kLargest = 1024;   // larger behaviours come from the heap as they are
+constexpr std::size_t kChunk = 64 * 1024; // what a pool takes from the heap at a time
+
+// Blocks of one size: the freed ones in a list through themselves, new ones cut in order
+// from the pool's current chunk. Chunks are kept for the life of the program.
+struct BehaviourPools {
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    std::mutex lock;
+    std::array<FreeBlock*, kLargest / kGrain + 1> freed{};
+    std::array<char*, kLargest / kGrain + 1> cursor{};
+    std::array<std::size_t, kLargest / kGrain + 1> left{};
+
+    static BehaviourPools& get() {
+        static BehaviourPools* pools = new BehaviourPools(); // outlives every static behaviour
+        return *pools;
+    }
+    static std::size_t sizeClass(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+    void* take(std::size_t size) {
+        const std::size_t k = sizeClass(size);
+        const std::size_t bytes = k * kGrain;
+        std::lock_guard<std::mutex> guard(lock);
+        if (FreeBlock* b = freed[k]) {
+            freed[k] = b->next;
+            return b;
+        }
+        if (left[k] < bytes) {
+            cursor[k] = static_cast<char*>(::operator new(kChunk));
+            left[k] = kChunk;
+        }
+        void* p = cursor[k];
+        cursor[k] += bytes;
+        left[k] -= bytes;
+        return p;
+    }
+    void give(void* p, std::size_t size) {
+        const std::size_t k = sizeClass(size);
+        std::lock_guard<std::mutex> guard(lock);
+        auto* b = static_cast<FreeBlock*>(p);
+        b->next = freed[k];
+        freed[k] = b;
+    }
+};
+
+} // namespace
+
+void* Behaviour::operator new(std::size_t size) {
+    if (!kPooled || size > kLargest) return ::operator new(size);
+    return BehaviourPools::get().take(size);
+}
+
+void Behaviour::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    if (!kPooled || size > kLargest) {
+        ::operator delete(p);
+        return;
+    }
+    BehaviourPools::get().give(p, size);
+}
+
+// ---------------------------------------------------------------- behaviour
 
 Behaviour::~Behaviour() {
     for (auto& inv : invocations_) inv->cancelled = true;

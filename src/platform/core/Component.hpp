@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/MethodTable.hpp"
@@ -65,6 +67,11 @@ class Behaviour : public Component {
 public:
     ~Behaviour() override;
 
+    // Behaviours come from pools by size, so that those made one after another lie side by
+    // side in memory and the frame's loops over them read memory in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     Behaviour* asBehaviour() override { return this; }
     // This behaviour as the taker of its animator's root motion, or null (found once, when
     // the behaviour is added to its object).
@@ -93,6 +100,10 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
+    // Whether its class overrides any of these callbacks (frame_callbacks bits; a class the
+    // platform could not look at counts as overriding them all).
+    bool overridesAny(std::uint8_t callbacks) const { return (frameCallbacks_ & callbacks) != 0; }
+
     // The methods of this class that may be called by name (none by default).
     virtual const MethodTable& methods() const;
 
@@ -113,6 +124,10 @@ public:
 private:
     friend class Engine;
     friend class Scheduler;
+    std::uint64_t seq_ = 0;              // creation order among behaviours
+    std::uint32_t listSlots_[4] = {};    // where it stands in the engine's lists
+    std::uint8_t frameCallbacks_ = 0xff; // which per-frame callbacks its class overrides
+    bool running_ = false;               // started, enabled, on an active object, alive
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -122,6 +137,69 @@ private:
     std::vector<std::shared_ptr<Invocation>> invocations_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+// The per-frame callbacks a class overrides, found when the component is added: the engine
+// calls a behaviour only for these. A callback the check cannot see (declared private in
+// the class) counts as overridden.
+namespace frame_callbacks {
+// The three per-frame callbacks, and the physics callbacks by kind (any of the three
+// trigger ones, any of the three collision ones, the controller's hit).
+enum : std::uint8_t {
+    FixedUpdate = 1,
+    Update = 2,
+    LateUpdate = 4,
+    Triggers = 8,
+    Collisions = 16,
+    ControllerHits = 32,
+    All = 63
+};
+
+
+template <class T> constexpr std::uint8_t of() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        std::uint8_t m = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= FixedUpdate;
+        } else {
+            m |= FixedUpdate;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= Update;
+        } else {
+            m |= Update;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= LateUpdate;
+        } else {
+            m |= LateUpdate;
+        }
+        using OnTrigger = void (Behaviour::*)(Collider&);
+        using OnCollision = void (Behaviour::*)(const Collision&);
+        bool trigger = true;
+        if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+            trigger = !std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>;
+        }
+        if (trigger) m |= Triggers;
+        bool collision = true;
+        if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
+            collision = !std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision> ||
+                        !std::is_same_v<decltype(&T::OnCollisionStay), OnCollision> ||
+                        !std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>;
+        }
+        if (collision) m |= Collisions;
+        bool hit = true;
+        if constexpr (requires { &T::OnControllerColliderHit; }) {
+            hit = !std::is_same_v<decltype(&T::OnControllerColliderHit), void (Behaviour::*)(const ControllerColliderHit&)>;
+        }
+        if (hit) m |= ControllerHits;
+        return m;
+    }
+}
+} // namespace frame_callbacks
 
 } // namespace platform
 

@@ -19,11 +19,82 @@ namespace platform {
 namespace {
 Engine* g_current = nullptr;
 constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+// Holes are squeezed out of a list once there are this many and they are a quarter of it.
+constexpr std::size_t kFewHoles = 32;
+// Destroyed objects are let go once there are this many and they are a quarter of all.
+constexpr std::size_t kFewDestroyed = 64;
+constexpr const char* kUntagged = "Untagged";
+std::uint64_t g_worldVersion = 1;
+constexpr std::size_t kPrefetchAhead = 8;
 } // namespace
+
+// ---------------------------------------------------------------- ordered lists
+
+template <class T> void Engine::OrderedList<T>::insert(T& item) {
+    const std::uint64_t seq = item.seq_;
+    std::uint32_t& hint = item.listSlots_[which];
+    if (slots.empty() || slots.back().seq < seq) {
+        hint = static_cast<std::uint32_t>(slots.size());
+        slots.push_back({seq, &item});
+        return;
+    }
+    if (hint < slots.size() && slots[hint].seq == seq) { // its old place, kept as a hole
+        if (!slots[hint].item) --holes;
+        slots[hint].item = &item;
+        return;
+    }
+    auto it = std::lower_bound(slots.begin(), slots.end(), seq, [](const Slot& s, std::uint64_t q) { return s.seq < q; });
+    const auto at = static_cast<std::size_t>(it - slots.begin());
+    if (it != slots.end() && it->seq == seq) {
+        if (!it->item) --holes;
+        it->item = &item;
+        hint = static_cast<std::uint32_t>(at);
+        return;
+    }
+    slots.insert(it, {seq, &item});
+    rehint(at);
+    ++version;
+}
+
+template <class T> void Engine::OrderedList<T>::remove(T& item) {
+    const std::uint32_t hint = item.listSlots_[which];
+    Slot* slot = nullptr;
+    if (hint < slots.size() && slots[hint].item == &item) {
+        slot = &slots[hint];
+    } else {
+        auto it = std::lower_bound(slots.begin(), slots.end(), item.seq_,
+                                   [](const Slot& s, std::uint64_t q) { return s.seq < q; });
+        if (it == slots.end() || it->item != &item) return;
+        slot = &*it;
+    }
+    slot->item = nullptr;
+    ++holes;
+    if (holes == slots.size()) { // nothing left
+        slots.clear();
+        holes = 0;
+        ++version;
+    }
+}
+
+template <class T> bool Engine::OrderedList<T>::squeeze(bool force) {
+    if (holes == 0 || (!force && (holes < kFewHoles || holes * 4 < slots.size()))) return false;
+    std::erase_if(slots, [](const Slot& s) { return s.item == nullptr; });
+    holes = 0;
+    rehint(0);
+    ++version;
+    return true;
+}
+
+template <class T> void Engine::OrderedList<T>::rehint(std::size_t from) {
+    for (std::size_t i = from; i < slots.size(); ++i) {
+        if (slots[i].item) slots[i].item->listSlots_[which] = static_cast<std::uint32_t>(i);
+    }
+}
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     previous_ = g_current;
     g_current = this;
+    ++g_worldVersion; // another world
     Statics::resetAll();
     Random::seed(config_.seed);
     Host::setDataFolder(config_.dataFolder);
@@ -44,10 +115,12 @@ Engine::~Engine() {
         if (!go->transform_->parent_) markForDestroy(go.get());
     }
     processDestroys();
+    releaseDestroyed(true);
     scheduler_.clear();
     systems_.clear();
     systemIndex_.clear();
     g_current = previous_;
+    ++g_worldVersion;
 }
 
 Engine& Engine::current() {
@@ -56,9 +129,9 @@ Engine& Engine::current() {
 }
 Engine* Engine::currentOrNull() { return g_current; }
 
-int Engine::behaviourCount() const {
-    return static_cast<int>(std::count_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return b; }));
-}
+std::uint64_t Engine::worldVersion() { return g_worldVersion; }
+
+int Engine::behaviourCount() const { return static_cast<int>(behaviours_.slots.size() - behaviours_.holes); }
 
 // ---------------------------------------------------------------- objects
 
@@ -66,8 +139,10 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     GameObject* raw = go.get();
     raw->name_ = std::move(name);
+    raw->seq_ = nextObjectSeq_++;
     raw->inBuild_ = building_ > 0;
     objects_.push_back(std::move(go));
+    indexAdd(byName_, 0, raw->name_, *raw);
     auto t = std::make_unique<Transform>();
     raw->transform_ = t.get();
     t->gameObject_ = raw;
@@ -78,17 +153,25 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
         parent->children_.push_back(raw->transform_);
     }
     raw->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
+    ++g_worldVersion;
     if (raw->inBuild_) built_.push_back(raw);
     return raw;
 }
 
 void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> c) {
+    attachComponent(go, std::move(c), frame_callbacks::All);
+}
+
+void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> c, std::uint8_t frameCallbacks) {
     Component* raw = c.get();
     raw->gameObject_ = &go;
     go.components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    ++g_worldVersion;
+    if (auto* b = raw->asBehaviour()) {
         b->rootMotionHandler_ = dynamic_cast<RootMotionHandler*>(b);
-        behaviours_.push_back(b);
+        b->seq_ = nextBehaviourSeq_++;
+        b->frameCallbacks_ = frameCallbacks;
+        behaviours_.insert(*b);
     }
     if (go.inBuild_) return; // wakes when the build ends
     wakeComponent(*raw);
@@ -118,6 +201,7 @@ void Engine::wakeComponent(Component& c) {
 void Engine::setEnabled(Behaviour& b, bool on) {
     if (b.enabled_ == on) return;
     b.enabled_ = on;
+    syncRunning(b);
     if (!b.awoken_ || !b.gameObject_ || !b.gameObject_->activeInHierarchy_ || b.gameObject_->inBuild_) return;
     if (on && !b.enableDelivered_) {
         b.enableDelivered_ = true;
@@ -148,6 +232,10 @@ void Engine::updateHierarchyActive(GameObject& go, bool parentActive) {
     bool now = parentActive && go.activeSelf_;
     if (now != go.activeInHierarchy_) {
         go.activeInHierarchy_ = now;
+        ++g_worldVersion;
+        for (auto& c : go.components_) {
+            if (Behaviour* b = c->asBehaviour()) syncRunning(*b);
+        }
         if (!go.inBuild_) deliverActivation(go, now);
     }
     // Copy: callbacks may change the children.
@@ -197,6 +285,7 @@ void Engine::markForDestroy(Object* object) {
         return;
     }
     object->markedForDestroy_ = true;
+    ++g_worldVersion;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Everything below goes with it.
         std::vector<GameObject*> below;
@@ -223,6 +312,10 @@ void Engine::destroyComponentNow(Component& c) {
     }
     if (c.attached_) guarded(&c, "detach", [&] { c.onDetach(); });
     c.life_->alive = false;
+    if (Behaviour* b = c.asBehaviour()) {
+        syncRunning(*b);
+        behaviours_.remove(*b);
+    }
 }
 
 void Engine::destroyTree(GameObject& go, std::vector<GameObject*>& freed) {
@@ -236,7 +329,11 @@ void Engine::destroyTree(GameObject& go, std::vector<GameObject*>& freed) {
     freed.push_back(&go);
 }
 
+// Destroys what was marked, in rounds (OnDestroy may destroy more). The cost is in what goes:
+// each behaviour leaves its lists by a binary search, each object its parent's children and
+// the finders' index; the objects themselves are let go in batches.
 void Engine::processDestroys() {
+    if (!pendingDestroy_.empty()) ++g_worldVersion;
     for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
@@ -253,33 +350,120 @@ void Engine::processDestroys() {
                 }
             }
         }
-        if (freedObjects.empty() && freedComponents.empty()) continue;
-        std::unordered_set<const void*> gone;
-        for (GameObject* g : freedObjects) {
-            gone.insert(g);
-            for (auto& c : g->components_) gone.insert(c.get());
-        }
-        for (Component* c : freedComponents) gone.insert(c);
-        for (Behaviour*& b : behaviours_) {
-            if (b && gone.count(b)) {
-                b = nullptr;
-                behavioursDirty_ = true;
-            }
-        }
         for (Component* c : freedComponents) {
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         for (GameObject* g : freedObjects) {
             Transform* parent = g->transform_->parent_;
-            if (parent && !gone.count(parent->gameObject())) std::erase(parent->children_, g->transform_);
+            if (parent && parent->gameObject()->life_->alive) std::erase(parent->children_, g->transform_);
+            indexRemove(byName_, g->name_, *g);
+            indexRemove(byTag_, g->tag_, *g);
+            g->activeInHierarchy_ = false;
+            ++destroyedObjects_;
         }
-        std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return gone.count(p.get()) != 0; });
+        ++g_worldVersion; // what OnDestroy found may be gone now
     }
-    if (behavioursDirty_) {
-        std::erase(behaviours_, nullptr);
-        behavioursDirty_ = false;
+    releaseDestroyed(shuttingDown_);
+}
+
+// Lets go of destroyed objects once they are a good part of all (or all of them now).
+void Engine::releaseDestroyed(bool all) {
+    if (destroyedObjects_ == 0) return;
+    if (!all && (destroyedObjects_ < kFewDestroyed || destroyedObjects_ * 4 < objects_.size())) return;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p->life_->alive; });
+    destroyedObjects_ = 0;
+}
+
+void Engine::squeezeLists() {
+    if (iterating_) return;
+    behaviours_.squeeze(false);
+    fixedUpdates_.squeeze(false);
+    updates_.squeeze(false);
+    lateUpdates_.squeeze(false);
+}
+
+// ---------------------------------------------------------------- finding
+
+void Engine::indexAdd(ObjectIndex& index, int which, const std::string& key, GameObject& go) {
+    auto it = index.find(key);
+    if (it == index.end()) it = index.emplace(key, OrderedList<GameObject>{{}, 0, 0, which}).first;
+    it->second.insert(go);
+}
+
+void Engine::indexRemove(ObjectIndex& index, const std::string& key, GameObject& go) {
+    auto it = index.find(key);
+    if (it == index.end()) return;
+    it->second.remove(go);
+    if (it->second.slots.empty()) {
+        index.erase(it);
+    } else {
+        it->second.squeeze(false);
     }
+}
+
+GameObject* Engine::firstActive(const ObjectIndex& index, std::string_view key) {
+    auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    for (const auto& slot : it->second.slots) {
+        if (slot.item && slot.item->activeInHierarchy_) return slot.item;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findByName(std::string_view name) const { return firstActive(byName_, name); }
+
+GameObject* Engine::findRootByName(std::string_view name, std::string_view below) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (const auto& slot : it->second.slots) {
+        GameObject* g = slot.item;
+        if (!g || !g->activeInHierarchy_ || g->transform_->parent()) continue;
+        if (Transform* t = g->transform_->find(below); t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findByTag(std::string_view tag) const {
+    if (tag == kUntagged) {
+        for (const auto& g : objects_) {
+            if (g->activeInHierarchy_ && g->tag_ == tag) return g.get();
+        }
+        return nullptr;
+    }
+    return firstActive(byTag_, tag);
+}
+
+std::vector<GameObject*> Engine::findAllByTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    if (tag == kUntagged) {
+        for (const auto& g : objects_) {
+            if (g->activeInHierarchy_ && g->tag_ == tag) out.push_back(g.get());
+        }
+        return out;
+    }
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return out;
+    for (const auto& slot : it->second.slots) {
+        if (slot.item && slot.item->activeInHierarchy_) out.push_back(slot.item);
+    }
+    return out;
+}
+
+void Engine::renamed(GameObject& go, std::string name) {
+    if (name == go.name_) return;
+    const bool listed = go.life_->alive;
+    if (listed) indexRemove(byName_, go.name_, go);
+    go.name_ = std::move(name);
+    if (listed) indexAdd(byName_, 0, go.name_, go);
+}
+
+void Engine::retagged(GameObject& go, std::string tag) {
+    if (tag == go.tag_) return;
+    const bool listed = go.life_->alive;
+    if (listed && go.tag_ != kUntagged) indexRemove(byTag_, go.tag_, go);
+    go.tag_ = std::move(tag);
+    if (listed && go.tag_ != kUntagged) indexAdd(byTag_, 1, go.tag_, go);
 }
 
 GameObject* Engine::instantiate(const Template& t, Transform* parent) {
@@ -328,6 +512,7 @@ void Engine::finishBuild(std::size_t firstBuilt) {
         // Active flags may have been changed during the build without callbacks.
         GameObject* p = g->parentObject();
         g->activeInHierarchy_ = g->activeSelf_ && (!p || p->activeInHierarchy_);
+        ++g_worldVersion;
     }
     for (GameObject* g : order) {
         if (!g->life_->alive) continue;
@@ -356,20 +541,66 @@ void Engine::runStarts() {
         b->startQueued_ = false;
         if (b->started_ || b->isMarkedForDestroy() || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        syncRunning(*b);
         guarded(b, "Start", [&] { b->Start(); });
     }
     pendingStarts_.clear();
 }
 
-// Calls one per-frame callback on every started, enabled behaviour of an active object, in
-// creation order. Behaviours created during the loop wait for the next frame.
-void Engine::forEachRunning(const char* what, void (Behaviour::*callback)()) {
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabled_ && b->gameObject_->activeInHierarchy_)
-            guarded(b, what, [&] { (b->*callback)(); });
+void Engine::syncRunning(Behaviour& b) {
+    const bool run = b.started_ && b.enabled_ && b.gameObject_ && b.gameObject_->activeInHierarchy_ && b.life_->alive;
+    if (run == b.running_) return;
+    b.running_ = run;
+    const auto apply = [&](BehaviourList& list) { run ? list.insert(b) : list.remove(b); };
+    if (b.frameCallbacks_ & frame_callbacks::FixedUpdate) apply(fixedUpdates_);
+    if (b.frameCallbacks_ & frame_callbacks::Update) apply(updates_);
+    if (b.frameCallbacks_ & frame_callbacks::LateUpdate) apply(lateUpdates_);
+}
+
+// Calls one per-frame callback on every running behaviour whose class overrides it, in
+// creation order. A behaviour that starts or stops running during the loop is called or not
+// as it stands when the loop reaches its place; behaviours created during the loop wait for
+// the next frame.
+template <int Callback> void Engine::runCallbacks(BehaviourList& list) {
+    static constexpr std::string_view names[] = {"FixedUpdate", "Update", "LateUpdate"};
+    constexpr std::string_view what = names[Callback];
+    const std::uint64_t limit = nextBehaviourSeq_;
+    ++iterating_;
+    unsigned version = list.version;
+    for (std::size_t i = 0; i < list.slots.size();) {
+        const auto slot = list.slots[i];
+        if (slot.seq >= limit) break;
+#if defined(__GNUC__)
+        // Behaviours lie all over the heap: ask for the ones a few places on ahead of time.
+        if (i + kPrefetchAhead < list.slots.size()) {
+            if (const Behaviour* ahead = list.slots[i + kPrefetchAhead].item) {
+                __builtin_prefetch(ahead);                                          // its class
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(Behaviour)); // its own fields
+            }
+        }
+#endif
+        if (Behaviour* b = slot.item) {
+            guarded(b, what, [b] {
+                if constexpr (Callback == 0) {
+                    b->FixedUpdate();
+                } else if constexpr (Callback == 1) {
+                    b->Update();
+                } else {
+                    b->LateUpdate();
+                }
+            });
+            if (list.version != version) { // slots moved: find the place again
+                version = list.version;
+                i = static_cast<std::size_t>(
+                    std::upper_bound(list.slots.begin(), list.slots.end(), slot.seq,
+                                     [](std::uint64_t q, const BehaviourList::Slot& s) { return q < s.seq; }) -
+                    list.slots.begin());
+                continue;
+            }
+        }
+        ++i;
     }
+    --iterating_;
 }
 
 void Engine::step(float unscaledDt) {
@@ -391,7 +622,7 @@ void Engine::step(float unscaledDt) {
         while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && guard++ < 16) {
             fixedAccumulator_ -= fixedDeltaTime_;
             inFixed_ = true;
-            forEachRunning("FixedUpdate", &Behaviour::FixedUpdate);
+            runCallbacks<0>(fixedUpdates_);
             for (auto& s : systems_) guarded(nullptr, "fixed step", [&] { s->fixedStep(fixedDeltaTime_); });
             scheduler_.runFixedStepRoutines();
             inFixed_ = false;
@@ -402,7 +633,7 @@ void Engine::step(float unscaledDt) {
     runStarts();
 
     // 4. Update
-    forEachRunning("Update", &Behaviour::Update);
+    runCallbacks<1>(updates_);
 
     // 5. delayed calls, then routines
     scheduler_.runDueInvocations();
@@ -413,13 +644,14 @@ void Engine::step(float unscaledDt) {
     for (auto& s : systems_) guarded(nullptr, "animate", [&] { s->animate(deltaTime_, unscaledDeltaTime_); });
 
     // 7. LateUpdate
-    forEachRunning("LateUpdate", &Behaviour::LateUpdate);
+    runCallbacks<2>(lateUpdates_);
 
     // 8. end of frame
     scheduler_.runEndOfFrameRoutines();
     for (auto& s : systems_) guarded(nullptr, "end of frame", [&] { s->endFrame(); });
     processDestroys();
     scenes_.processPending(*this);
+    squeezeLists();
     g_current = saved;
 }
 
@@ -430,7 +662,12 @@ void Engine::run(int frames, float unscaledDt) {
 void Engine::quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    for (Behaviour* b : std::vector<Behaviour*>(behaviours_)) {
+    std::vector<Ref<Behaviour>> all;
+    for (const auto& slot : behaviours_.slots) {
+        if (slot.item) all.emplace_back(slot.item);
+    }
+    for (const Ref<Behaviour>& r : all) {
+        Behaviour* b = r.get();
         if (b && b->awoken_) guarded(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     }
     for (auto& s : systems_) guarded(nullptr, "quit", [&] { s->quit(); });
@@ -439,7 +676,12 @@ void Engine::quit() {
 }
 
 void Engine::pauseApplication(bool paused) {
-    for (Behaviour* b : std::vector<Behaviour*>(behaviours_)) {
+    std::vector<Ref<Behaviour>> all;
+    for (const auto& slot : behaviours_.slots) {
+        if (slot.item) all.emplace_back(slot.item);
+    }
+    for (const Ref<Behaviour>& r : all) {
+        Behaviour* b = r.get();
         if (b && b->awoken_) guarded(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     }
 }

@@ -89,6 +89,9 @@ public:
     // Objects (used by GameObject, Component and the free functions).
     GameObject* createObject(std::string name, Transform* parent);
     void attachComponent(GameObject& go, std::unique_ptr<Component> c);
+    // The same, knowing which per-frame callbacks the component's class overrides
+    // (frame_callbacks::of<T>()); a behaviour is called only for those.
+    void attachComponent(GameObject& go, std::unique_ptr<Component> c, std::uint8_t frameCallbacks);
     void markForDestroy(Object* object);
     void setActive(GameObject& go, bool active);
     void setEnabled(Behaviour& b, bool on);
@@ -98,6 +101,8 @@ public:
     // Called after each instance of a template has been built, with the template and the
     // instance's root (the executable prints the screens it creates).
     void addInstantiatedListener(std::function<void(const Template&, GameObject&)> listener);
+    // Every object in creation order. Objects destroyed in an earlier frame may still be in
+    // it for a while, inactive and no longer alive (they are let go in batches).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     int behaviourCount() const;
 
@@ -106,6 +111,18 @@ public:
     // Destroys every root not kept across loads, now (used by the scene manager).
     void destroySceneRoots();
     void markLevelLoaded() { levelLoadTime_ = time_; }
+
+    // The first active object with the name (or tag) in creation order, and every active one
+    // with the tag; served from an index (used by GameObject's finders).
+    // Changes with every object or component added, marked for destroy or removed, and every
+    // change of an object's activation, in any engine (never 0).
+    static std::uint64_t worldVersion();
+    GameObject* findByName(std::string_view name) const;
+    GameObject* findRootByName(std::string_view name, std::string_view below) const;
+    GameObject* findByTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllByTag(std::string_view tag) const;
+    void renamed(GameObject& go, std::string name);
+    void retagged(GameObject& go, std::string tag);
 
 private:
     void wakeComponent(Component& c);
@@ -116,8 +133,40 @@ private:
     void destroyTree(GameObject& go, std::vector<GameObject*>& freed);
     void destroyComponentNow(Component& c);
     void runStarts();
-    void forEachRunning(const char* what, void (Behaviour::*callback)());
     void finishBuild(std::size_t firstBuilt);
+
+    // Things in creation order (by a sequence number), with holes where one left: filled
+    // again if it comes back, squeezed out once they are a good part of the list.
+    template <class T> struct OrderedList {
+        struct Slot {
+            std::uint64_t seq;
+            T* item;
+        };
+        std::vector<Slot> slots;
+        std::size_t holes = 0;
+        unsigned version = 0; // changes when slots move
+        int which = 0;        // which of the item's slot hints (listSlots_) this list keeps
+        void insert(T& item);
+        void remove(T& item);
+        bool squeeze(bool force);
+        void rehint(std::size_t from);
+    };
+    using BehaviourList = OrderedList<Behaviour>;
+    // Puts a behaviour into or out of the lists of its callbacks as it starts or stops running.
+    void syncRunning(Behaviour& b);
+    template <int Callback> void runCallbacks(BehaviourList& list);
+    void squeezeLists();
+
+    // Objects by name and by tag, each list in creation order ("Untagged" is not listed).
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using ObjectIndex = std::unordered_map<std::string, OrderedList<GameObject>, NameHash, std::equal_to<>>;
+    static void indexAdd(ObjectIndex& index, int which, const std::string& key, GameObject& go);
+    static void indexRemove(ObjectIndex& index, const std::string& key, GameObject& go);
+    static GameObject* firstActive(const ObjectIndex& index, std::string_view key);
+    void releaseDestroyed(bool all);
 
     EngineConfig config_;
     Engine* previous_ = nullptr;
@@ -128,8 +177,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::function<void(const Template&, GameObject&)>> instantiatedListeners_;
-    std::vector<Behaviour*> behaviours_;
-    bool behavioursDirty_ = false;
+    BehaviourList behaviours_{{}, 0, 0, 0};      // every behaviour
+    // Running behaviours whose class has the callback.
+    BehaviourList fixedUpdates_{{}, 0, 0, 1}, updates_{{}, 0, 0, 2}, lateUpdates_{{}, 0, 0, 3};
+    int iterating_ = 0;                          // callback loops running (no squeezing then)
+    std::uint64_t nextBehaviourSeq_ = 1;
+    std::uint64_t nextObjectSeq_ = 1;
+    std::size_t destroyedObjects_ = 0; // destroyed objects still held in objects_
+    ObjectIndex byName_, byTag_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Object*> pendingDestroy_;
     int building_ = 0;

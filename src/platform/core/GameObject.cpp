@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.hpp"
 
+#include <array>
+
 #include "platform/core/Engine.hpp"
 #include "platform/core/Guard.hpp"
 #include "platform/core/Log.hpp"
@@ -16,7 +18,25 @@ GameObject::~GameObject() = default;
 
 void GameObject::setActive(bool active) { Engine::current().setActive(*this, active); }
 
-void GameObject::attach(std::unique_ptr<Component> c) { Engine::current().attachComponent(*this, std::move(c)); }
+void GameObject::attach(std::unique_ptr<Component> c, std::uint8_t frameCallbacks) {
+    Engine::current().attachComponent(*this, std::move(c), frameCallbacks);
+}
+
+void GameObject::setName(std::string name) {
+    if (Engine* e = Engine::currentOrNull()) {
+        e->renamed(*this, std::move(name));
+    } else {
+        name_ = std::move(name);
+    }
+}
+
+void GameObject::setTag(std::string tag) {
+    if (Engine* e = Engine::currentOrNull()) {
+        e->retagged(*this, std::move(tag));
+    } else {
+        tag_ = std::move(tag);
+    }
+}
 
 GameObject* GameObject::parentObject() const {
     Transform* p = transform_->parent();
@@ -32,12 +52,25 @@ void GameObject::collectHierarchy(std::vector<GameObject*>& out, bool includeIna
 void GameObject::sendMessage(std::string_view method, const Value& arg, MessageOptions options) {
     if (!activeInHierarchy_) return;
     const std::size_t hash = MethodTable::hashOf(method);
-    std::vector<Behaviour*> targets;
+    // The receivers as they are now (a call may add components); most objects have few.
+    std::array<Behaviour*, 16> few;
+    std::vector<Behaviour*> many;
+    std::size_t count = 0;
     for (auto& c : components_) {
-        if (Behaviour* b = c->asBehaviour()) targets.push_back(b);
+        Behaviour* b = c->asBehaviour();
+        if (!b) continue;
+        if (count < few.size()) {
+            few[count] = b;
+        } else {
+            if (many.empty()) many.assign(few.begin(), few.end());
+            many.push_back(b);
+        }
+        ++count;
     }
+    Behaviour* const* targets = many.empty() ? few.data() : many.data();
     bool received = false;
-    for (Behaviour* b : targets) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = targets[i];
         if (!b->life()->alive) continue;
         auto result = MethodTable::Result::NotFound;
         guarded(b, method, [&] { result = b->methods().call(*b, method, hash, arg); });
@@ -69,6 +102,8 @@ void GameObject::broadcastMessage(std::string_view method, const Value& arg, Mes
     }
 }
 
+std::uint64_t GameObject::worldVersion() { return Engine::worldVersion(); }
+
 std::vector<GameObject*> GameObject::activeObjectsSnapshot() {
     std::vector<GameObject*> out;
     for (const auto& g : Engine::current().objects()) {
@@ -79,35 +114,16 @@ std::vector<GameObject*> GameObject::activeObjectsSnapshot() {
 
 GameObject* GameObject::find(std::string_view name) {
     // A path "A/B" finds B below a root named A.
-    if (name.find('/') != std::string_view::npos) {
-        std::string_view rootName = name.substr(0, name.find('/'));
-        std::string_view rest = name.substr(name.find('/') + 1);
-        for (const auto& g : Engine::current().objects()) {
-            if (g->activeInHierarchy_ && !g->transform_->parent() && g->name_ == rootName) {
-                if (Transform* t = g->transform_->find(rest); t && t->gameObject()->activeInHierarchy_) return t->gameObject();
-            }
-        }
-        return nullptr;
+    if (const auto slash = name.find('/'); slash != std::string_view::npos) {
+        return Engine::current().findRootByName(name.substr(0, slash), name.substr(slash + 1));
     }
-    for (const auto& g : Engine::current().objects()) {
-        if (g->activeInHierarchy_ && g->name_ == name) return g.get();
-    }
-    return nullptr;
+    return Engine::current().findByName(name);
 }
 
-GameObject* GameObject::findWithTag(std::string_view tag) {
-    for (const auto& g : Engine::current().objects()) {
-        if (g->activeInHierarchy_ && g->tag_ == tag) return g.get();
-    }
-    return nullptr;
-}
+GameObject* GameObject::findWithTag(std::string_view tag) { return Engine::current().findByTag(tag); }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    for (const auto& g : Engine::current().objects()) {
-        if (g->activeInHierarchy_ && g->tag_ == tag) out.push_back(g.get());
-    }
-    return out;
+    return Engine::current().findAllByTag(tag);
 }
 
 void destroy(GameObject* object, float delay) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -23,9 +25,9 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -39,7 +41,7 @@ public:
     template <class T, class... Args> T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        attach(std::move(c));
+        attach(std::move(c), frame_callbacks::of<T>());
         return raw;
     }
     template <class T> T* getComponent() const;
@@ -70,13 +72,18 @@ public:
     GameObject* parentObject() const;
     // Every active object in the world, in creation order.
     static std::vector<GameObject*> activeObjectsSnapshot();
+    // Changes whenever an object or a component is added, marked for destroy or removed, or an
+    // object's activation changes (never 0).
+    static std::uint64_t worldVersion();
 
 private:
     friend class Engine;
     friend class Transform;
     GameObject() = default;
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, std::uint8_t frameCallbacks);
 
+    std::uint64_t seq_ = 0;           // creation order
+    std::uint32_t listSlots_[2] = {}; // where it stands in the engine's name and tag lists
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -140,10 +147,25 @@ template <class T> T* GameObject::getComponentInParent() const {
     return nullptr;
 }
 template <class T> T* GameObject::findObjectOfType() {
-    for (GameObject* g : activeObjectsSnapshot()) {
-        if (auto* t = g->getComponent<T>()) return t;
+    // The answer is kept until an object or a component comes, goes, is marked for destroy
+    // or changes its activation: a search every frame in a still world costs nothing.
+    T* first = nullptr;
+    if constexpr (std::is_base_of_v<Object, T>) {
+        static std::uint64_t seen = 0;
+        static Ref<T> found;
+        const std::uint64_t now = worldVersion();
+        if (seen == now) return found.get();
+        for (GameObject* g : activeObjectsSnapshot()) {
+            if ((first = g->getComponent<T>())) break;
+        }
+        seen = now;
+        found = Ref<T>(first);
+    } else {
+        for (GameObject* g : activeObjectsSnapshot()) {
+            if ((first = g->getComponent<T>())) break;
+        }
     }
-    return nullptr;
+    return first;
 }
 template <class T> std::vector<T*> GameObject::findObjectsOfType() {
     std::vector<T*> out;

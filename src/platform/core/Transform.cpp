@@ -7,27 +7,40 @@
 
 namespace platform {
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->transformPoint(localPosition_);
+namespace {
+std::uint64_t g_poseVersions = 0;
+} // namespace
+
+// Worked out as the nested reads would: the position through the parent's transformPoint,
+// the rotation and scale from the parent's own (which is worked out first).
+void Transform::computeWorld() const {
+    if (!parent_) {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    } else {
+        const WorldPose& up = parent_->world();
+        world_.position = parent_->transformPoint(localPosition_);
+        world_.rotation = glm::normalize(up.rotation * localRotation_);
+        world_.scale = up.scale * localScale_;
+    }
+    worldValid_ = true;
+}
+
+void Transform::forgetWorld() {
+    worldValid_ = false;
+    poseVersion_ = ++g_poseVersions;
+    for (Transform* c : children_) c->moved();
 }
 
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    return glm::normalize(parent_->rotation() * localRotation_);
+    moved();
 }
 
 void Transform::setRotation(const Quaternion& q) {
     localRotation_ = parent_ ? glm::normalize(inverse(parent_->rotation()) * q) : glm::normalize(q);
-}
-
-Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    return parent_->lossyScale() * localScale_;
+    moved();
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {
@@ -53,7 +66,7 @@ void Transform::translate(const Vector3& v, Space space) {
 void Transform::rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion q = euler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * q);
+        setLocalRotation(glm::normalize(localRotation_ * q));
     } else {
         setRotation(q * rotation());
     }
@@ -61,7 +74,7 @@ void Transform::rotate(const Vector3& eulerDegrees, Space space) {
 
 void Transform::rotate(const Vector3& axis, float degrees, Space space) {
     if (space == Space::Self) {
-        localRotation_ = glm::normalize(localRotation_ * angleAxis(degrees, axis));
+        setLocalRotation(glm::normalize(localRotation_ * angleAxis(degrees, axis)));
     } else {
         setRotation(angleAxis(degrees, axis) * rotation());
     }
@@ -88,12 +101,13 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    moved();
     if (keepWorldPose) {
         setPosition(p);
         setRotation(r);
         Vector3 ps = parent_ ? parent_->lossyScale() : vec3::one;
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = {safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)};
+        setLocalScale({safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)});
     }
     Engine::current().reparented(*gameObject());
 }

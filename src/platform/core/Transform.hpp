@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,21 +14,31 @@ enum class Space { Self, World };
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        moved();
+    }
     Vector3 localEulerAngles() const { return platform::eulerAngles(localRotation_); }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = euler(e); }
+    void setLocalEulerAngles(const Vector3& e) { setLocalRotation(euler(e)); }
 
-    Vector3 position() const;
+    // World pose: kept once worked out, until this transform or one above it moves.
+    Vector3 position() const { return world().position; }
     void setPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return world().rotation; }
     void setRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return platform::eulerAngles(rotation()); }
     void setEulerAngles(const Vector3& e) { setRotation(euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return world().scale; }
 
     Vector3 forward() const { return rotation() * vec3::forward; }
     Vector3 right() const { return rotation() * vec3::right; }
@@ -62,6 +73,29 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
+    struct WorldPose {
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+    };
+    const WorldPose& world() const {
+        if (!worldValid_) computeWorld();
+        return world_;
+    }
+    void computeWorld() const;
+    // The local pose changed: this world pose and those below it are worked out again when
+    // next read. A pose that is not kept has none kept below it either.
+    void moved() {
+        if (worldValid_) forgetWorld();
+    }
+    void forgetWorld();
+    // Changes whenever the world pose may have changed since it was last worked out.
+    std::uint64_t poseVersion() const { return poseVersion_; }
+
+    mutable WorldPose world_;
+    mutable bool worldValid_ = false;
+    std::uint64_t poseVersion_ = 0;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};

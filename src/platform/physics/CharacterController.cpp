@@ -1,5 +1,7 @@
 #include "platform/physics/CharacterController.hpp"
 
+#include <array>
+
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -113,19 +115,34 @@ CollisionFlags CharacterController::move(const Vector3& motion) {
     velocity_ = dt > 0.0f ? moved / dt : Vector3(0.0f);
 
     // Each collider run into once per move, in the order it was met.
-    std::vector<Ref<Behaviour>> targets;
+    if (pass.hits.empty()) return flags_;
+    // Raw pointers hold for the whole move: nothing is freed before the end of the frame.
+    std::array<Behaviour*, 16> few{};
+    std::vector<Behaviour*> many;
+    std::size_t count = 0;
     for (const auto& c : gameObject()->components()) {
-        if (Behaviour* b = c->asBehaviour()) targets.emplace_back(b);
+        Behaviour* b = c->asBehaviour();
+        if (!b || !b->overridesAny(frame_callbacks::ControllerHits)) continue;
+        if (count < few.size()) {
+            few[count] = b;
+        } else {
+            if (many.empty()) many.assign(few.begin(), few.end());
+            many.push_back(b);
+        }
+        ++count;
     }
-    std::vector<Collider*> reported;
-    for (ControllerColliderHit& hit : pass.hits) {
-        if (std::find(reported.begin(), reported.end(), hit.collider) != reported.end()) continue;
-        reported.push_back(hit.collider);
+    Behaviour* const* targets = many.empty() ? few.data() : many.data();
+    for (std::size_t h = 0; h < pass.hits.size(); ++h) {
+        ControllerColliderHit& hit = pass.hits[h];
+        bool seen = false;
+        for (std::size_t k = 0; k < h && !seen; ++k) seen = pass.hits[k].collider == hit.collider;
+        if (seen) continue;
         Ref<Collider> other(hit.collider);
-        for (const Ref<Behaviour>& target : targets) {
+        for (std::size_t i = 0; i < count; ++i) {
             if (!other || !other->inWorld()) break;
-            Behaviour* b = target.get();
-            if (!b || !b->isActiveAndEnabled()) continue;
+            Behaviour* b = targets[i];
+            if (!b->life()->alive) continue;
+            if (!b->isActiveAndEnabled()) continue;
             hit.rigidbody = other->attachedRigidbody();
             guarded(b, "OnControllerColliderHit", [&] { b->OnControllerColliderHit(hit); });
         }

@@ -19,8 +19,12 @@
 #include "platform/physics/LayerMask.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/TriggerOverlap.hpp"
 
 namespace platform {
+
+struct BodyRecord;
+constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
 
 // What the world keeps for one collider in it. A solid collider on a body's object is a part
 // of the body's shape; every other collider (static, riding on a body: a trigger on its
@@ -37,6 +41,10 @@ struct ColliderRecord {
     Vector3 scale{1.0f};
     Vector3 position{0.0f}; // the pose last given to its own object
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's pose version and the centre when the pose was last looked at: while
+    // both stay, the pose is what it was.
+    std::uint64_t poseVersion = kUnseen;
+    Vector3 center{0.0f};
 };
 
 // What the world keeps for one rigid body in it.
@@ -51,6 +59,7 @@ struct BodyRecord {
     Vector3 position{0.0f}; // the transform's pose as last given to or taken from the body
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 velocityBeforeStep{0.0f}; // what contacts of this step report
+    std::uint64_t poseVersion = kUnseen; // the transform's pose version when last looked at
 };
 
 namespace {
@@ -164,7 +173,8 @@ struct PhysicsWorld::Impl {
         Dispatcher(btCollisionConfiguration* config, const Impl& impl) : btCollisionDispatcher(config), impl_(impl) {}
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
             if (!a->isActive() && !b->isActive()) return false;
-            return impl_.pairAllowed(a, b);
+            // Trigger pairs the world measures itself after the step.
+            return impl_.pairAllowed(a, b) && !measuredTrigger(a, b);
         }
         bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
             return btCollisionDispatcher::needsResponse(a, b) && impl_.pairAllowed(a, b);
@@ -172,6 +182,20 @@ struct PhysicsWorld::Impl {
 
     private:
         const Impl& impl_;
+    };
+
+    // Bullet works out the bounds of every awake object in each step. The world gives the
+    // objects it places (static, kinematic, controllers) their bounds as it places them, so
+    // only the bodies the simulation moves need theirs here.
+    class DynamicsWorld : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override {
+            for (int i = 0; i < m_collisionObjects.size(); ++i) {
+                btCollisionObject* o = m_collisionObjects[i];
+                if (o->isActive() && !o->isStaticOrKinematicObject()) updateSingleAabb(o);
+            }
+        }
     };
 
     // Static colliders never meet each other.
@@ -302,9 +326,39 @@ struct PhysicsWorld::Impl {
         });
     }
 
-    // Every pair touching after the last step, sorted by ids.
-    std::vector<Touch> gatherTouches() const {
-        std::vector<Touch> now;
+    // A trigger pair of simple shapes with a capsule: the world measures it itself.
+    static bool measuredTrigger(const btCollisionObject* a, const btCollisionObject* b) {
+        return (isTriggerObject(a) || isTriggerObject(b)) && triggerPairMeasurable(*a, *b);
+    }
+
+    // Every pair touching after the last step, sorted by ids, into `now` (emptied first).
+    // Touches already in `now` are used again, with the room their points had.
+    void gatherTouches(std::vector<Touch>& now) {
+        std::size_t used = 0;
+        // Trigger pairs the world measures: two colliders within the contact offset touch.
+        btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+            const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+            if (!o0->isActive() && !o1->isActive()) continue;
+            if (!measuredTrigger(o0, o1) || !pairAllowed(o0, o1)) continue;
+            const auto distance = triggerPairDistance(*o0, *o1);
+            if (!distance || *distance >= kContactOffset) continue;
+            Collider* c0 = colliderOf(o0, 0);
+            Collider* c1 = colliderOf(o1, 0);
+            if (!c0 || !c1 || c0 == c1) continue;
+            Collider* first = c0->physicsId_ < c1->physicsId_ ? c0 : c1;
+            Collider* second = first == c0 ? c1 : c0;
+            if (used == now.size()) now.emplace_back();
+            Touch& t = now[used++];
+            t.a = first->physicsId_;
+            t.b = second->physicsId_;
+            t.trigger = true;
+            t.first = first;
+            t.second = second;
+            t.points.clear();
+            t.pointsOnFirst.clear();
+        }
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -312,7 +366,7 @@ struct PhysicsWorld::Impl {
             if (n == 0) continue;
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
-            if (!pairAllowed(o0, o1)) continue;
+            if (!pairAllowed(o0, o1) || measuredTrigger(o0, o1)) continue;
             for (int j = 0; j < n; ++j) {
                 const btManifoldPoint& p = m->getContactPoint(j);
                 if (p.getDistance() >= kContactOffset) continue;
@@ -331,39 +385,49 @@ struct PhysicsWorld::Impl {
                 cp.thisCollider = first;
                 cp.otherCollider = second;
                 Vector3 onFirst = toVec(zeroFirst ? p.getPositionWorldOnA() : p.getPositionWorldOnB());
-                auto it = std::find_if(now.begin(), now.end(), [&](const Touch& t) {
+                const auto end = now.begin() + static_cast<std::ptrdiff_t>(used);
+                auto it = std::find_if(now.begin(), end, [&](const Touch& t) {
                     return t.first == first && t.second == second;
                 });
-                if (it == now.end()) {
-                    Touch t;
-                    t.a = first->physicsId_;
-                    t.b = second->physicsId_;
-                    t.trigger = first->isTrigger() || second->isTrigger();
-                    t.first = first;
-                    t.second = second;
-                    now.push_back(std::move(t));
-                    it = now.end() - 1;
+                if (it == end) {
+                    if (used == now.size()) now.emplace_back();
+                    it = now.begin() + static_cast<std::ptrdiff_t>(used++);
+                    it->a = first->physicsId_;
+                    it->b = second->physicsId_;
+                    it->trigger = first->isTrigger() || second->isTrigger();
+                    it->first = first;
+                    it->second = second;
+                    it->points.clear();
+                    it->pointsOnFirst.clear();
                 }
                 it->points.push_back(cp);
                 it->pointsOnFirst.push_back(onFirst);
             }
         }
+        now.erase(now.begin() + static_cast<std::ptrdiff_t>(used), now.end());
         std::sort(now.begin(), now.end(), [](const Touch& x, const Touch& y) {
             return std::tie(x.a, x.b) < std::tie(y.a, y.b);
         });
-        return now;
     }
 
-    // Compares the pairs touching now with those of the step before.
-    std::vector<Event> diffTouches(std::vector<Touch>& now) {
-        std::vector<Event> events;
-        auto make = [](Phase phase, Touch& t, bool withPoints) {
-            Event e{phase, t.trigger, Ref<Collider>(t.first), Ref<Collider>(t.second), {}, {}};
+    // Compares the pairs touching now with those of the step before, into `events`; `now`
+    // becomes the pairs touching and is left holding the old ones' room.
+    void diffTouches(std::vector<Touch>& now, std::vector<Event>& events) {
+        // Events already in `events` are used again, with the room their points had.
+        std::size_t used = 0;
+        auto add = [&](Phase phase, Touch& t, bool withPoints) {
+            if (used == events.size()) events.emplace_back();
+            Event& e = events[used++];
+            e.phase = phase;
+            e.trigger = t.trigger;
+            e.first = Ref<Collider>(t.first);
+            e.second = Ref<Collider>(t.second);
+            e.points.clear();
+            e.pointsOnFirst.clear();
             if (withPoints && !t.trigger) {
-                e.points = t.points;
-                e.pointsOnFirst = t.pointsOnFirst;
+                e.points.assign(t.points.begin(), t.points.end());
+                e.pointsOnFirst.assign(t.pointsOnFirst.begin(), t.pointsOnFirst.end());
             }
-            return e;
         };
         std::size_t i = 0;
         std::size_t j = 0;
@@ -373,26 +437,26 @@ struct PhysicsWorld::Impl {
             const bool takeNew = i == touching.size() ||
                                  (j < now.size() && std::tie(now[j].a, now[j].b) < std::tie(touching[i].a, touching[i].b));
             if (takeOld) {
-                events.push_back(make(Phase::Exit, touching[i++], false));
+                add(Phase::Exit, touching[i++], false);
             } else if (takeNew) {
-                events.push_back(make(Phase::Enter, now[j++], true));
+                add(Phase::Enter, now[j++], true);
             } else {
                 if (touching[i].trigger == now[j].trigger) {
-                    events.push_back(make(Phase::Stay, now[j], true));
+                    add(Phase::Stay, now[j], true);
                 } else { // a collider became or stopped being a trigger while touching
-                    events.push_back(make(Phase::Exit, touching[i], false));
-                    events.push_back(make(Phase::Enter, now[j], true));
+                    add(Phase::Exit, touching[i], false);
+                    add(Phase::Enter, now[j], true);
                 }
                 ++i;
                 ++j;
             }
         }
-        touching = std::move(now);
+        events.erase(events.begin() + static_cast<std::ptrdiff_t>(used), events.end());
+        touching.swap(now); // `now` keeps the old touches' room for the next step
         for (Touch& t : touching) {
             t.points.clear();
             t.pointsOnFirst.clear();
         }
-        return events;
     }
 
     // A scene has a few dozen colliders: small pools are quick to set up with every scene,
@@ -408,7 +472,7 @@ struct PhysicsWorld::Impl {
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    DynamicsWorld world;
     BroadphaseFilter filter;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
@@ -416,6 +480,12 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, LayerMask::LayerCount> matrix{}; // bit b of row a: a and b collide
     std::set<std::pair<std::uint32_t, std::uint32_t>> ignored;
     std::vector<Touch> touching;
+    // Kept from step to step so that a steady step takes nothing from the heap.
+    std::vector<Touch> nowBuffer;
+    std::vector<Event> eventBuffer;
+    std::vector<Ref<Behaviour>> targetBuffer;
+    Collision collisionBuffer[2]; // what the two sides of a collision are told
+    bool targetsInUse = false;
     std::uint32_t nextId = 1;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 };
@@ -423,19 +493,33 @@ struct PhysicsWorld::Impl {
 namespace {
 
 // Sends one callback to every enabled behaviour of `self`'s object, as long as both
-// colliders stay in the world (a callback may switch one off).
+// colliders stay in the world (a callback may switch one off). The list of receivers is
+// taken first into `buffer` (a fresh one if a callback delivers again meanwhile).
+// Only behaviours whose class has a callback of the kind are called (the others would do
+// nothing).
 template <class F>
-void deliver(const Ref<Collider>& self, const Ref<Collider>& other, std::string_view where, F&& call) {
+void deliver(PhysicsWorld::Impl& m, std::uint8_t kind, const Ref<Collider>& self, const Ref<Collider>& other,
+             std::string_view where, F&& call) {
     if (!self || !other) return;
-    std::vector<Ref<Behaviour>> targets;
+    std::vector<Ref<Behaviour>> own;
+    const bool shared = !m.targetsInUse;
+    std::vector<Ref<Behaviour>>& targets = shared ? m.targetBuffer : own;
+    targets.clear();
     for (const auto& c : self->gameObject()->components()) {
-        if (Behaviour* b = c->asBehaviour()) targets.emplace_back(b);
+        Behaviour* b = c->asBehaviour();
+        if (b && b->overridesAny(kind)) targets.emplace_back(b);
     }
+    if (targets.empty()) return;
+    if (shared) m.targetsInUse = true;
     for (const Ref<Behaviour>& t : targets) {
-        if (!self || !other || !self->inWorld() || !other->inWorld()) return;
+        if (!self || !other || !self->inWorld() || !other->inWorld()) break;
         Behaviour* b = t.get();
         if (!b || !b->isActiveAndEnabled()) continue;
         guarded(b, where, [&] { call(*b); });
+    }
+    if (shared) {
+        m.targetsInUse = false;
+        targets.clear();
     }
 }
 
@@ -641,6 +725,7 @@ void PhysicsWorld::rebuild(GameObject& go) {
         obj->setWorldTransform(pose(r->position, r->rotation));
         obj->setInterpolationWorldTransform(obj->getWorldTransform());
         m.world.addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        m.world.updateSingleAabb(obj.get()); // with the contact margin, as the step would give it
         r->object = std::move(obj);
     }
 
@@ -689,6 +774,7 @@ void PhysicsWorld::rebuild(GameObject& go) {
         rigid->setUserPointer(b);
         rigid->setUserIndex(kBodyObject);
         m.world.addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        m.world.updateSingleAabb(rigid);
         rb->record_ = b;
         rb->world_ = this;
         m.bodies.push_back(std::move(body));
@@ -820,6 +906,10 @@ void PhysicsWorld::syncTransforms() {
             r->layer = layer;
             layerChanged = true;
         }
+        t->world(); // from here on any move changes the version
+        if (t->poseVersion() == r->poseVersion && c->center() == r->center) continue;
+        r->poseVersion = t->poseVersion();
+        r->center = c->center();
         if (absScale(t->lossyScale()) != r->scale) {
             rebuild.push_back(c->gameObject());
             continue;
@@ -842,6 +932,9 @@ void PhysicsWorld::syncTransforms() {
             b->layer = layer;
             layerChanged = true;
         }
+        t->world();
+        if (t->poseVersion() == b->poseVersion) continue;
+        b->poseVersion = t->poseVersion();
         if (absScale(t->lossyScale()) != b->scale) {
             rebuild.push_back(rb->gameObject());
             continue;
@@ -883,8 +976,11 @@ void PhysicsWorld::fixedStep(float dt) {
         b->rotation = t->rotation();
     }
 
-    std::vector<Impl::Touch> now = m.gatherTouches();
-    std::vector<Impl::Event> events = m.diffTouches(now);
+    std::vector<Impl::Touch>& now = m.nowBuffer;
+    std::vector<Impl::Event> events;
+    events.swap(m.eventBuffer); // kept aside while the callbacks run
+    m.gatherTouches(now);
+    m.diffTouches(now, events);
     for (Impl::Event& e : events) {
         if (!e.first || !e.second) continue;
         if (e.trigger) {
@@ -898,19 +994,19 @@ void PhysicsWorld::fixedStep(float dt) {
                 case Impl::Phase::Exit: b.OnTriggerExit(other); break;
                 }
             };
-            deliver(e.first, e.second, where, [&](Behaviour& b) { call(b, *e.second); });
-            deliver(e.second, e.first, where, [&](Behaviour& b) { call(b, *e.first); });
+            deliver(m, frame_callbacks::Triggers, e.first, e.second, where, [&](Behaviour& b) { call(b, *e.second); });
+            deliver(m, frame_callbacks::Triggers, e.second, e.first, where, [&](Behaviour& b) { call(b, *e.first); });
             continue;
         }
         const char* where = e.phase == Impl::Phase::Enter ? "OnCollisionEnter"
                           : e.phase == Impl::Phase::Stay  ? "OnCollisionStay"
                                                           : "OnCollisionExit";
-        auto side = [&](Collider& self, Collider& other, bool first) {
-            Collision c;
+        auto side = [&](Collider& self, Collider& other, bool first) -> const Collision& {
+            Collision& c = first ? m.collisionBuffer[0] : m.collisionBuffer[1];
+            c.contacts.clear();
             c.collider = &other;
             c.rigidbody = other.attachedRigidbody();
             c.relativeVelocity = velocityOf(self, self.record_) - velocityOf(other, other.record_);
-            c.contacts.reserve(e.points.size());
             for (std::size_t k = 0; k < e.points.size(); ++k) {
                 ContactPoint p = e.points[k];
                 if (!first) {
@@ -930,14 +1026,16 @@ void PhysicsWorld::fixedStep(float dt) {
             }
         };
         {
-            const Collision c = side(*e.first, *e.second, true);
-            deliver(e.first, e.second, where, [&](Behaviour& b) { call(b, c); });
+            const Collision& c = side(*e.first, *e.second, true);
+            deliver(m, frame_callbacks::Collisions, e.first, e.second, where, [&](Behaviour& b) { call(b, c); });
         }
         if (e.first && e.second) {
-            const Collision c = side(*e.second, *e.first, false);
-            deliver(e.second, e.first, where, [&](Behaviour& b) { call(b, c); });
+            const Collision& c = side(*e.second, *e.first, false);
+            deliver(m, frame_callbacks::Collisions, e.second, e.first, where, [&](Behaviour& b) { call(b, c); });
         }
     }
+    for (Collision& c : m.collisionBuffer) c.contacts.clear();
+    if (events.capacity() >= m.eventBuffer.capacity()) m.eventBuffer.swap(events);
 }
 
 // ------------------------------------------------------------------------- queries
@@ -1200,6 +1298,7 @@ void PhysicsWorld::placeController(const CharacterController& cc, const Vector3&
     if (!r || !r->object) return;
     r->position = center;
     r->rotation = identityRotation;
+    r->poseVersion = kUnseen; // the next step compares it with the transform again
     r->object->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
     r->object->setInterpolationWorldTransform(r->object->getWorldTransform());
     impl_->world.updateSingleAabb(r->object.get());
