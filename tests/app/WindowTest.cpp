@@ -25,6 +25,10 @@
 #include "wrestlers/opponent/AiScript.hpp"
 #include "wrestlers/player/playerStatus.hpp"
 
+// SDL's video start connects to the desktop's message bus, whose library keeps a buffer that no
+// call gives back (SDL 2.26 cannot shut it down): the sanitizer build's leak check leaves it out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 using platform::Color32;
