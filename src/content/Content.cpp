@@ -15,6 +15,9 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerWorldCupMenus();
+    registerBriefcaseBracket();
+    registerCountrySelectionMenu();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

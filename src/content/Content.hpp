@@ -63,5 +63,9 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The world cup's screens and dialogs, the briefcase bracket and the country selection.
+void registerWorldCupMenus();
+void registerBriefcaseBracket();
+void registerCountrySelectionMenu();
 
 } // namespace content
