@@ -23,6 +23,7 @@ using platform::GameObject;
 using namespace menu;
 
 constexpr int kScreenDepth = 1;
+constexpr int kResultDepth = 10; // over the match, under the dialogs it opens
 constexpr int kDialogDepth = 20;
 const platform::Vector2 kWide{320.0f, 100.0f};
 const platform::Vector2 kFlag{120.0f, 80.0f};
@@ -99,7 +100,7 @@ void buildKnockOuts(GameObject& root) {
 }
 
 void buildMatchResult(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kResultDepth);
     auto* screen = root.addComponent<wcEndMatchSummary>();
     platform::Transform* t = root.transform();
     screen->bonusLabel = label("BonusLabel", t, {0.0f, 250.0f}, {500.0f, 70.0f});
