@@ -104,6 +104,18 @@ void FightPilot::letGo() {
     steering_ = false;
 }
 
+bool FightPilot::leaveTheMatch() {
+    // The round break's resume, the summaries' continue and the reward dialog's way back to
+    // the menus, once each shows.
+    for (const char* path : {"RoundUpScoringMenu/Body/ResumeButton", "KoMatchSummary/Body/ContinueButton",
+                             "MatchSummary/Body/ContinueButton", "QuickMatchEndMenuManager/Body/ResumeButton"}) {
+        if (GameObject* button = GameObject::find(path)) {
+            return platform::UIInput::tap(platform::UIInput::screenPoint(*button)) != nullptr;
+        }
+    }
+    return false;
+}
+
 void FightPilot::beforeFrame() {
     const float now = platform::Time::time();
     if (!fighting()) {
@@ -112,8 +124,14 @@ void FightPilot::beforeFrame() {
             pressButton(kUnblock, false);
             guarding_ = false;
         }
+        // Only a round break or a decided match puts up a screen to tap on (looking for one
+        // every frame of the warm-up would cost more than the fight).
+        if (foughtYet_ && (GameConstants::isRoundOver || GameConstants::winStatus != GameConstants::WinStatus::NONE)) {
+            leaveTheMatch();
+        }
         return;
     }
+    foughtYet_ = true;
     GameObject* human = GameObject::findWithTag("MyPlayer");
     GameObject* opponent = GameObject::findWithTag("OponentTeam");
     if (!human || !opponent) return;

@@ -12,7 +12,9 @@ class GameObject;
 // it holds the on-screen joystick towards the opponent until he is in reach, then taps the
 // attack buttons one at a time while both wrestlers are free, and now and then holds the
 // block button when the opponent starts an attack. Its own choices come from its own seeded
-// generator, so a seed gives the same fight every time.
+// generator, so a seed gives the same fight every time. Between rounds and once the match is
+// decided it taps on as a player would: the round break's resume, the summary's continue
+// button when it shows, then the reward dialog's button back to the menus.
 class FightPilot {
 public:
     explicit FightPilot(std::uint64_t seed);
@@ -29,6 +31,8 @@ private:
     void letGo();
     bool tapButton(const std::string& handler);
     bool pressButton(const std::string& handler, bool down);
+    // Taps on through the round break and the end screens; true when it tapped.
+    bool leaveTheMatch();
     platform::GameObject* buttonFor(const std::string& handler) const;
 
     std::uint64_t state_;
@@ -38,6 +42,7 @@ private:
     float nextTap_ = 0.0f;
     bool attackSeen_ = false;
     bool waitingForFree_ = true;
+    bool foughtYet_ = false; // the fight has started (the warm-up is over)
     int taps_ = 0;
     int guards_ = 0;
 };

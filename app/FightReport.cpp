@@ -9,6 +9,7 @@
 #include "match/LevelManager.hpp"
 #include "match/WarmUpPlayersMenuManager.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/core/Time.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
@@ -71,6 +72,9 @@ std::string scale(float v) {
 } // namespace
 
 void FightReport::warmUp() {
+    // Once the warm-up has handed over there is nothing more to follow (and no screen to
+    // look for every frame).
+    if (handedOver_) return;
     const auto* screen = platform::GameObject::findObjectOfType<WarmUpPlayersMenuManager>();
     if (screen && !warmUpSeen_) {
         warmUpSeen_ = true;
@@ -122,20 +126,54 @@ void FightReport::camera() {
 
 void FightReport::line(const std::string& text) {
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", static_cast<double>(platform::Time::timeSinceLevelLoad()));
+    std::snprintf(stamp, sizeof stamp, "[%7.2f s] ", static_cast<double>(matchTime_));
     out_ << stamp << text << "\n";
 }
 
+void FightReport::followTheWayOut() {
+    using platform::GameObject;
+    if (!summarySeen_) {
+        for (const char* summary : {"KoMatchSummary", "MatchSummary"}) {
+            if (GameObject::find(summary)) {
+                summarySeen_ = true;
+                line(std::string("summary: ") + (summary[0] == 'K' ? "the knock-out summary" : "the points summary"));
+            }
+        }
+    }
+    if (!paid_ && GameObject::find("QuickMatchEndMenuManager/Body/Coins")) {
+        paid_ = true;
+        line("reward dialog: " + std::to_string(GameConstants::getCoins() - coinsAtStart_) + " coins paid (balance " +
+             std::to_string(GameConstants::getCoins()) + "), matches played " +
+             std::to_string(GameConstants::totalNumberOfMatchesPlayed()) + ", won " +
+             std::to_string(GameConstants::totalNumberOfMatchesWon()));
+    }
+    if (platform::SceneManager::activeSceneName() == "MainMenuScene") {
+        if (slowingDown_) {
+            slowingDown_ = false;
+            line("camera: the knock-out slow-down reached " + scale(lowestScale_) + " and ends with the match");
+        }
+        finished_ = true;
+        line("menu scene: the fight is over");
+    }
+}
+
 void FightReport::afterFrame() {
-    LevelManager* lm = LevelManager::lInstance.get();
-    if (!lm) return;
-    if (lm->knockOutUnderWay()) camera();
     if (finished_) return;
+    // Stamps count the match's time, also for the way out once the menus are loading.
+    if (platform::SceneManager::activeSceneName() == "Wrestling_Match") matchTime_ = platform::Time::timeSinceLevelLoad();
+    LevelManager* lm = LevelManager::lInstance.get();
+    if (lm && lm->knockOutUnderWay()) camera();
+    if (decided_) {
+        followTheWayOut();
+        return;
+    }
+    if (!lm) return;
     warmUp();
     if (!started_) {
         if (AiScript::enemyCurrentState == AiScript::enemyState::WARM_UP) return;
         if (playerCombat::playerCurrentState == playerCombat::playerState::WARM_UP) return;
         started_ = true;
+        coinsAtStart_ = GameConstants::getCoins();
         line("bell: the fight starts");
     }
     if (lm->currentRound != round_) {
@@ -192,7 +230,7 @@ void FightReport::afterFrame() {
         line("count: 1, 2, 3");
     }
     if (!lm->matchResults.empty()) {
-        finished_ = true;
+        decided_ = true;
         line(std::string("result: ") + winnerName(GameConstants::winner) + " by " + statusName(GameConstants::winStatus) +
              " - " + lm->matchResults + " (hits: player " + std::to_string(LevelManager::playerSuccessfulHits) + "/" +
              std::to_string(LevelManager::playerTotalHits) + ", opponent " +

@@ -135,7 +135,8 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     long frame = 0;
     while (!engine.quitRequested() && !g_stop && (!options.frames || frame < *options.frames)) {
         const bool inMatch = platform::SceneManager::activeSceneName() == kMatchScene;
-        if (!inMatch && report) {
+        // A decided fight is followed out of the match to the menu scene.
+        if (!inMatch && report && (!report->decided() || report->finished())) {
             report.reset();
             pilot.reset();
         }
@@ -162,7 +163,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
         if (report) {
             report->afterFrame();
-            // A run started at the match is that one fight.
+            // A run started at the match is that one fight, to its way back to the menus.
             if (fightRun && report->finished()) break;
             if (fightRun && frame * static_cast<double>(kFrame) > kLongestFight) {
                 out << "the fight did not end in " << kLongestFight / 60.0 << " simulated minutes\n";

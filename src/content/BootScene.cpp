@@ -91,6 +91,7 @@ void fillRegistry(PrefabsContainer& prefabs) {
     for (int i = 0; Resources::has<Template>(kWrestlersPath + std::to_string(i)); ++i) {
         prefabs.Wrestlers.push_back(Resources::loadTemplate(kWrestlersPath + std::to_string(i)));
     }
+    prefabs.playerAvatars = wrestlerAvatars();
     for (std::size_t i = 0; i < prefabs.mainPlayerPrefab.size(); ++i) {
         const std::string path = kMenuFiguresPath + std::to_string(i);
         if (Resources::has<Template>(path)) {

@@ -15,6 +15,11 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerSquadScreens();
+    registerWrestlerScreens();
+    registerGymScreens();
+    registerMatchScreens();
+    registerArenaTextures();
     registerWorldCupMenus();
     registerBriefcaseBracket();
     registerCountrySelectionMenu();

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -63,6 +65,27 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The squad line-up with its substitutes and skills panels, and the team-manager intro.
+void registerSquadScreens();
+// The wrestler carousel, the primary and secondary choice and the menu wrestler models.
+void registerWrestlerScreens();
+// The gym and the efficiency screen.
+void registerGymScreens();
+// The wrestler stats panel and the win-rate stars that menu screens put on a panel object.
+void statsPanelParts(platform::GameObject& panel);
+void progressPanelParts(platform::GameObject& panel);
+// The faces of the wrestlers (sprite names), wrestler n at entry n - 1.
+std::vector<std::string> wrestlerAvatars();
+// The match's dialogs and end screens (pause, round break, summaries, reward dialog).
+void registerMatchScreens();
+// Parts of the match scene: the HUD root, the overlays root, the briefcase set and the crowd.
+platform::GameObject* buildMatchHud();
+platform::GameObject* buildMatchOverlays();
+platform::GameObject* buildBriefcaseGroup();
+platform::GameObject* buildCrowd();
+// The arena's dressing (after the fighters exist) and the backdrop and ground pictures.
+void buildArenaDressing();
+void registerArenaTextures();
 // The world cup's screens and dialogs, the briefcase bracket and the country selection.
 void registerWorldCupMenus();
 void registerBriefcaseBracket();

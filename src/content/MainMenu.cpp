@@ -44,6 +44,10 @@ void buildMainMenu(GameObject& root) {
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
 
+    // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.
+    statsPanelParts(*node("StatsPanel", p, {760.0f, 200.0f}));
+    progressPanelParts(*node("ProgressPanel", p, {-760.0f, 120.0f}));
+
     GameObject* levels = node("LevelSelection", root.transform());
     label("Title", levels->transform(), {0.0f, 300.0f}, {600.0f, 80.0f}, "Level");
     levels->setActive(false);

@@ -1,19 +1,19 @@
 // "Wrestling_Match": the ring (canvas, ropes, apron, centre), the sound-effect manager with its
-// crowd loop, the match driver on the object tagged "LevelManager" with the HUD root it shows
-// and hides, the camera frame of the joystick, the ladder and the ring props, and the touch panel with its buttons and zones. The driver
-// creates the fighters and benches (the "playerManager" template) when it wakes. The camera
-// rig, the ring-entrance staging and the tutorial's cut-scene come from their own files.
+// crowd loop, the crowd, the match driver on the object tagged "LevelManager" with the HUD
+// root it shows and hides (MatchHud.cpp), the screen overlays, the briefcase set
+// (MatchArena.cpp), the camera frame of the joystick, the ladder and the ring props, and the
+// touch panel with its buttons and zones. The driver creates the fighters and benches (the
+// "playerManager" template) when it wakes. The camera rig, the ring-entrance staging, the
+// tutorial's cut-scene and the arena's dressing come from their own files.
 #include <string>
 
 #include "content/Content.hpp"
-#include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/input/Joystick.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/services/AudioClip.hpp"
@@ -73,27 +73,6 @@ void buildRing() {
         prop->addComponent<platform::Rigidbody>()->setKinematic(true);
         GameObject::create(kinds[i], prop->transform());
     }
-}
-
-GameObject* hudRoot() {
-    GameObject* hud = GameObject::create("HUD");
-    hud->setTag("HUD");
-    hud->addComponent<platform::Panel>();
-    auto* menu = hud->addComponent<HUDMenu>();
-    GameObject* circle = GameObject::create("PlayerComboCircle", hud->transform());
-    circle->transform()->setPosition({1700.0f, 160.0f, 0.0f});
-    auto* ring = circle->addComponent<platform::Sprite>();
-    ring->setSize({140.0f, 140.0f});
-    ring->setSpriteName("combo_ring");
-    ring->fillDirection = platform::FillDirection::Radial360;
-    ring->setFillAmount(0.0f);
-    menu->playerComboCircle = ring;
-    GameObject* stick = GameObject::create("Joystick", hud->transform());
-    auto* joystick = stick->addComponent<platform::Joystick>();
-    joystick->centre = {220.0f, 220.0f};
-    joystick->radius = 120.0f;
-    menu->joystick = stick;
-    return hud;
 }
 
 GameObject* button(const std::string& name, platform::Transform* parent, const Vector2& at, const Vector2& size) {
@@ -182,14 +161,15 @@ void buildMatchScene() {
     GameObject::create("ClickManager")->addComponent<ClickManager>();
     soundEffects();
 
-    GameObject* hud = hudRoot();
+    GameObject* hud = buildMatchHud();
+    buildMatchOverlays();
+    buildCrowd();
     GameObject* driverObject = GameObject::create("LevelManager");
     driverObject->setTag("LevelManager");
     driverObject->addComponent<platform::AudioSource>();
     auto* driver = driverObject->addComponent<LevelManager>();
     driver->HUD = hud;
-    GameObject* briefcase = GameObject::create("BriefcaseGroup");
-    driver->BriefcaseGroup = briefcase;
+    driver->BriefcaseGroup = buildBriefcaseGroup();
     driver->BellAudio = platform::Resources::load<platform::AudioClip>("Sounds/Bell");
     driver->PeopleAudio = platform::Resources::load<platform::AudioClip>("Sounds/Crowd");
     driver->ApplauseAudio = platform::Resources::load<platform::AudioClip>("Sounds/Applause");
@@ -198,6 +178,7 @@ void buildMatchScene() {
     buildCameraRig();
     buildEntranceStaging();
     if (GameConstants::mode == GameConstants::GameMode::TUTORIAL) buildTutorialCutScene();
+    buildArenaDressing();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Panel.hpp"
+#include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TapCollider.hpp"
 #include "platform/ui/Text.hpp"
@@ -68,6 +69,30 @@ inline platform::Text* text(const std::string& name, platform::Transform* parent
     auto* t = node(name, parent, at)->addComponent<platform::Text>();
     t->setSize(size);
     return t;
+}
+
+// A bar showing a value from 0 to 1 (its foreground sprite's fill).
+inline platform::ProgressBar* bar(const std::string& name, platform::Transform* parent, platform::Vector2 at,
+                                  platform::Vector2 size, float value) {
+    platform::GameObject* g = node(name, parent, at);
+    g->addComponent<platform::Sprite>()->setSize(size);
+    auto* b = g->addComponent<platform::ProgressBar>();
+    b->foreground = picture("Foreground", g->transform(), {}, size, "bar_fill");
+    b->setValueSilently(value);
+    return b;
+}
+
+// A button whose clicks call method on target with the button's own object (rows and locks
+// that the handler tells apart by their names), its sprite drawn at the given depth.
+inline platform::GameObject* selfButton(const std::string& name, platform::Transform* parent, platform::Vector2 at,
+                                        platform::Vector2 size, platform::Behaviour* target, const std::string& method,
+                                        int depth = 0) {
+    platform::Sprite* s = picture(name, parent, at, size, "btn_" + name);
+    s->setDepth(depth);
+    platform::GameObject* g = s->gameObject();
+    g->addComponent<platform::TapCollider>();
+    g->addComponent<platform::Button>()->onClick.add(target, method, platform::Value{platform::Ref<platform::GameObject>(g)});
+    return g;
 }
 
 } // namespace content::menu

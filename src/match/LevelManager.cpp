@@ -297,6 +297,10 @@ void LevelManager::Dead() {
         loser = "enemy";
     } else if (GameConstants::isPlayerDead) {
         loser = "player";
+    } else if (briefcaseTakenBy == "player") {
+        loser = "enemy";
+    } else if (briefcaseTakenBy == "enemy") {
+        loser = "player";
     }
     startRoutine(KO(loser));
     invoke("changeCameraStateForDeath", 0.7f);

@@ -93,6 +93,9 @@ public:
     std::string matchResults;
     float playerPoints = 0.0f;
     float aiPoints = 0.0f;
+    // Who took the briefcase ("player" or "enemy"; "" before): with nobody down, the other
+    // side is the loser.
+    std::string briefcaseTakenBy;
 
     void Awake() override;
     void Start() override;

@@ -40,6 +40,7 @@ public:
     platform::TemplateRef VersusMenuPrefab = unassigned("VersusMenuPrefab");
     platform::TemplateRef ParentBoxerPrefab = unassigned("ParentBoxerPrefab");
     platform::TemplateRef PlayerSelectionMenuPrefab = unassigned("PlayerSelectionMenuPrefab");
+    platform::TemplateRef PlayerGymMenu = unassigned("PlayerGymMenu");
     platform::TemplateRef ComboSelectionMenu = unassigned("ComboSelectionMenu");
     platform::TemplateRef InventoryComboItem = unassigned("InventoryComboItem");
     platform::TemplateRef EntranceSelectionMenu = unassigned("EntranceSelectionMenu");
@@ -67,7 +68,6 @@ public:
     std::vector<std::string> entranceAnimators; // animator controller names
     platform::TemplateRef DualClashMenu = unassigned("DualClashMenu");
     platform::TemplateRef BuildTeamMenu = unassigned("BuildTeamMenu");
-    platform::TemplateRef PlayerGymMenu = unassigned("PlayerGymMenu");
     platform::TemplateRef AdController = unassigned("AdController");
     platform::TemplateRef NoAdsAvailable = unassigned("NoAdsAvailable");
 

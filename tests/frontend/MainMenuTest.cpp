@@ -64,7 +64,7 @@ TEST_F(MainMenu, EachButtonHandsOverToItsScreen) {
     } cases[] = {
         {"CareerButton", "EpisodeMenu", State::MAIN_MENU, true},
         {"ClashButton", "clashModeMenu", State::CLASH_MENU, true},
-        {"LineUpButton", "PlayerLineUpMenu", State::MAIN_MENU, false},
+        {"LineUpButton", "PlayerLineUpMenu", State::MANAGER, false},
         {"EntranceButton", "EntranceSelectionMenu", State::ENTRANCE_SELECTION, true},
         {"ComboButton", "ComboSelectionMenu", State::COMBO_SELECTION, true},
     };
@@ -91,17 +91,23 @@ TEST_F(MainMenu, EachButtonHandsOverToItsScreen) {
 }
 
 TEST_F(MainMenu, TheSquadManagerIntroducesTheLineUpOncePerRun) {
+    // The line-up's manager panel is open on the first visit of a run only.
+    const auto managerShown = [] {
+        GameObject* panel = GameObject::find("PlayerLineUpMenu/TeamManager");
+        return panel != nullptr && panel->activeSelf();
+    };
     tap("MainMenu/MainPanel/LineUpButton");
-    EXPECT_TRUE(PlayerLineUpManager::showTeamManager);
+    EXPECT_TRUE(managerShown());
+    EXPECT_FALSE(PlayerLineUpManager::showTeamManager) << "the line-up takes the flag when it opens";
     EXPECT_EQ(ManagerConstants::managerAdvice, "You can change players to increase your strength");
     reopen(State::MAIN_MENU);
     tap("MainMenu/MainPanel/LineUpButton");
-    EXPECT_FALSE(PlayerLineUpManager::showTeamManager);
+    EXPECT_FALSE(managerShown());
     killAndRelaunch();
     listen();
     openMenuScene(State::MAIN_MENU);
     tap("MainMenu/MainPanel/LineUpButton");
-    EXPECT_TRUE(PlayerLineUpManager::showTeamManager) << "a new run introduces it again";
+    EXPECT_TRUE(managerShown()) << "a new run introduces it again";
 }
 
 TEST_F(MainMenu, SettingsOpenOnTopAndTheMenuStays) {

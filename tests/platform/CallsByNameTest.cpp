@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "Recorder.hpp"
 #include "platform/core/Engine.hpp"
@@ -170,10 +172,13 @@ class Screen : public Behaviour {
 public:
     int calls = 0;
     bool removeSelf = false;
+    std::vector<std::string>* order = nullptr;
     void OnConfirm() {
         ++calls;
+        if (order) order->push_back(name());
         if (removeSelf) Dialog::confirmed.remove(this, &Screen::OnConfirm);
     }
+    void OnOther() { ++calls; }
 };
 
 TEST_F(CallsByName, StaticEventSkipsDestroyedOwnersAndSurvivesSelfRemoval) {
@@ -196,6 +201,30 @@ TEST_F(CallsByName, StaticEventSkipsDestroyedOwnersAndSurvivesSelfRemoval) {
     engine.step();
     EXPECT_FALSE(Dialog::confirmed.hasSubscribers());
     Dialog::confirmed.raise(); // must not touch the destroyed screen
+}
+
+TEST_F(CallsByName, StaticEventRemovesTheLastEqualHandler) {
+    Dialog::confirmed.clear();
+    std::vector<std::string> order;
+    auto* a = GameObject::create("A")->addComponent<Screen>();
+    auto* b = GameObject::create("B")->addComponent<Screen>();
+    a->order = &order;
+    b->order = &order;
+    Dialog::confirmed.add(a, &Screen::OnConfirm);
+    Dialog::confirmed.add(b, &Screen::OnConfirm);
+    Dialog::confirmed.add(a, &Screen::OnConfirm);
+    Dialog::confirmed.add(a, &Screen::OnOther); // same owner, another method: not equal
+    Dialog::confirmed.remove(a, &Screen::OnConfirm);
+    Dialog::confirmed.raise();
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(a->calls, 2); // OnConfirm once, OnOther once
+    Dialog::confirmed.remove(a, &Screen::OnConfirm);
+    Dialog::confirmed.remove(a, &Screen::OnConfirm); // nothing equal is left: no change
+    order.clear();
+    Dialog::confirmed.raise();
+    EXPECT_EQ(order, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(Dialog::confirmed.count(), 2);
+    Dialog::confirmed.clear();
 }
 
 } // namespace

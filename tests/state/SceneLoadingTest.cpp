@@ -72,10 +72,10 @@ TEST_F(Boot, ALaterRegistryLeavesTheFirstInPlaceAndStillLoadsIndexTwo) {
 TEST_F(Boot, AFieldWithoutItsTemplateLogsItsNameWhenUsed) {
     boot();
     platform::LogCapture log;
-    GameObject* pause = platform::instantiate(PrefabsContainer::instance->PauseMenu);
-    ASSERT_NE(pause, nullptr);
-    EXPECT_EQ(pause->name(), "PauseMenu");
-    EXPECT_TRUE(log.contains("PrefabsContainer.PauseMenu has no template yet: an empty object stands in"));
+    GameObject* stand = platform::instantiate(PrefabsContainer::instance->AdController);
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->name(), "AdController");
+    EXPECT_TRUE(log.contains("PrefabsContainer.AdController has no template yet: an empty object stands in"));
 }
 
 TEST_F(Boot, TheMenuFigureFollowsTheMenuRoutersScreen) {

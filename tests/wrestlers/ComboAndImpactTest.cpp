@@ -19,7 +19,9 @@ protected:
         GameConstants::RetrieveDataFromJson();
         GameConstants::SelectedCombos = {5}; // chosen for this match on the combo screen
     }
+    // The HUD shows the meter from GameConstants::playerComboStamina every frame.
     void fillMeter() {
+        GameConstants::playerComboStamina = 1.0f;
         HUDMenu::Share->playerComboCircle->setFillAmount(1.0f);
         engine->step();
     }
@@ -75,8 +77,10 @@ TEST_F(Combo, NoOfferBelowTheLifeAndMeterThresholds) {
     runFor(0.1f);
     EXPECT_FALSE(comboButton()->activeSelf());
     GameConstants::enemyLife = 50.0f;
-    HUDMenu::Share->playerComboCircle->setFillAmount(0.95f);
+    // The meter grows 0.004 a frame: from 0.9 it is still below 0.95 a tenth of a second on.
+    GameConstants::playerComboStamina = 0.9f;
     runFor(0.1f);
+    ASSERT_LE(HUDMenu::Share->playerComboCircle->fillAmount(), 0.95f);
     EXPECT_FALSE(comboButton()->activeSelf());
 }
 

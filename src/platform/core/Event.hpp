@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/Guard.hpp"
@@ -13,7 +14,9 @@ class Component;
 
 // A static event of the game's dialogs (for example a confirm button's "clicked"): an
 // ordered list of (owner component, method). The same handler added twice is called
-// twice; remove() takes one matching entry; raising works on a copy, so handlers may
+// twice; remove() takes the last matching entry (with A, B, A added, removing A leaves
+// A, B, so the handlers still run in the order they were first added); raising works on a
+// copy, so handlers may
 // remove themselves; an entry whose owner has been destroyed is skipped and dropped, so a
 // screen that is gone never answers a later dialog.
 template <class... Args>
@@ -26,9 +29,9 @@ public:
     template <class T>
     void remove(T* owner, void (T::*method)(Args...)) {
         Entry probe = makeEntry(owner, method);
-        auto it = std::find_if(entries_.begin(), entries_.end(),
+        auto it = std::find_if(entries_.rbegin(), entries_.rend(),
                                [&](const Entry& e) { return e.ownerRaw == probe.ownerRaw && e.key == probe.key; });
-        if (it != entries_.end()) entries_.erase(it);
+        if (it != entries_.rend()) entries_.erase(std::next(it).base());
     }
     // Removes every handler of one owner.
     void removeAll(const void* owner) {

@@ -1,0 +1,89 @@
+// The gym screen PrefabsContainer.PlayerGymMenu (opened from the wrestler carousel, back to
+// it) and the efficiency screen "SubMenus/PlayerEfficiencyMenu" (tagged "PlayerGymDialog",
+// with its own coin label). Each has the rows "StaminaRow", "DefenceRow", "StrengthRow":
+// the value, the current and next sliders and the buy button holding its price.
+#include <string>
+
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "frontend/PlayerEfficiencyMenuListener.hpp"
+#include "frontend/PlayerGymMenuScript.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+
+namespace content {
+
+using platform::GameObject;
+using namespace menu;
+
+namespace {
+
+constexpr int kScreenDepth = 1;
+const platform::Vector2 kIcon{110.0f, 110.0f};
+
+struct RowParts {
+    platform::Label* value;
+    platform::ProgressBar* current;
+    platform::ProgressBar* next;
+    platform::Label* price;
+};
+
+RowParts gymRow(const std::string& name, platform::Transform* parent, float y, GymTraining* gym, const char* method) {
+    GameObject* row = node(name, parent, {0.0f, y});
+    RowParts parts{};
+    parts.value = label("Value", row->transform(), {-500.0f, 0.0f}, {160.0f, 60.0f});
+    parts.next = bar("Next", row->transform(), {0.0f, 0.0f}, {600.0f, 30.0f}, 0.0f);
+    parts.current = bar("Current", row->transform(), {0.0f, 0.0f}, {600.0f, 30.0f}, 0.0f);
+    GameObject* buy = button("BuyButton", row->transform(), {500.0f, 0.0f}, {220.0f, 90.0f}, gym, method);
+    parts.price = label("Price", buy->transform(), {}, {160.0f, 60.0f});
+    return parts;
+}
+
+void gymRows(GameObject& root, GymTraining* gym) {
+    const RowParts stamina = gymRow("StaminaRow", root.transform(), 160.0f, gym, "increaseStaminaButton");
+    const RowParts defence = gymRow("DefenceRow", root.transform(), 0.0f, gym, "increaseDefenceButton");
+    const RowParts strength = gymRow("StrengthRow", root.transform(), -160.0f, gym, "increaseStrengthButton");
+    gym->buyStaminaLabel = stamina.price;
+    gym->buyDefenceLabel = defence.price;
+    gym->buyStrengthLabel = strength.price;
+    gym->player_current_strengthValue = strength.value;
+    gym->player_current_defenseValue = defence.value;
+    gym->player_current_staminaValue = stamina.value;
+    gym->currentStamina = stamina.current;
+    gym->nextStamina = stamina.next;
+    gym->currentDefense = defence.current;
+    gym->nextDefense = defence.next;
+    gym->currentStrength = strength.current;
+    gym->nextStrength = strength.next;
+}
+
+void buildGym(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* gym = root.addComponent<PlayerGymMenuScript>();
+    gym->playerName = label("PlayerName", root.transform(), {0.0f, 360.0f}, {500.0f, 60.0f});
+    gym->playerAge = label("PlayerAge", root.transform(), {300.0f, 360.0f}, {120.0f, 60.0f});
+    gym->playerNationality = picture("Flag", root.transform(), {-320.0f, 360.0f}, {90.0f, 60.0f}, "USA");
+    gym->totalCoins = label("Coins", root.transform(), {600.0f, 360.0f}, {160.0f, 60.0f});
+    gymRows(root, gym);
+    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, gym, "BackButtonClicked");
+}
+
+void buildEfficiency(GameObject& root) {
+    root.setTag("PlayerGymDialog");
+    rootPanel(root, kScreenDepth);
+    auto* gym = root.addComponent<PlayerEfficiencyMenuListener>();
+    gym->totalCoins = label("Coins", root.transform(), {600.0f, 360.0f}, {160.0f, 60.0f});
+    gymRows(root, gym);
+    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, gym, "BackButtonClicked");
+}
+
+} // namespace
+
+void registerGymScreens() {
+    platform::Resources::add<platform::Template>("PrefabsContainer/PlayerGymMenu",
+                                                 platform::makeTemplate("PlayerGymMenu", buildGym));
+    platform::Resources::add<platform::Template>("SubMenus/PlayerEfficiencyMenu",
+                                                 platform::makeTemplate("PlayerEfficiencyMenu", buildEfficiency));
+}
+
+} // namespace content

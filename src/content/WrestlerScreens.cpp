@@ -1,0 +1,186 @@
+// The wrestler carousel PrefabsContainer.PlayerSelectionMenuPrefab, the primary and
+// secondary choice "Menus/PlayerCustomizationMenu", the wrestler stats panel and win-rate
+// stars the menu screens carry, the menu wrestler models (PrefabsContainer.mainPlayerPrefab,
+// Player_MenuPrefab, Sec_Player_MenuPrefab) and the faces of the wrestlers
+// (PrefabsContainer.playerAvatars).
+#include <string>
+#include <vector>
+
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "frontend/PlayerLockManager.hpp"
+#include "frontend/PlayerProgressSubmenuManager.hpp"
+#include "frontend/PlayerSelectionManager.hpp"
+#include "frontend/SetupMyPlayerScript.hpp"
+#include "frontend/SetupMyPlayerValues.hpp"
+#include "frontend/playerCustomizationSelectionmenu.hpp"
+#include "match/PlayerInstantiationScript.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/ui/Carousel.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
+
+namespace content {
+
+using platform::GameObject;
+using namespace menu;
+
+namespace {
+
+constexpr int kScreenDepth = 1;
+constexpr int kCarouselWrestlers = 20; // wrestlers 1 to 20: the primaries and the secondaries
+constexpr int kModelWrestlers = 20;
+constexpr int kAvatars = kWrestlerTemplates;
+constexpr const char* kMenuController = "MenuAnimationController";
+const platform::Vector2 kButtonSize{260.0f, 90.0f};
+const platform::Vector2 kIcon{110.0f, 110.0f};
+
+void buildCarousel(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* selection = root.addComponent<PlayerSelectionManager>();
+
+    GameObject* strip = node("Carousel", root.transform(), {0.0f, 60.0f});
+    auto* carousel = strip->addComponent<platform::Carousel>();
+    GameObject* lockHolder = node("Locks", root.transform());
+    auto* locks = lockHolder->addComponent<PlayerLockManager>();
+    locks->offset = {0.0f, 0.0f, 0.0f};
+    for (int n = 1; n <= kCarouselWrestlers; ++n) {
+        GameObject* item = picture(std::to_string(n), strip->transform(), {}, {260.0f, 360.0f}, "w_" + std::to_string(n))
+                               ->gameObject();
+        carousel->items.emplace_back(item);
+        locks->Players.emplace_back(item->transform());
+        GameObject* lock = picture("Lock" + std::to_string(n), lockHolder->transform(), {}, {260.0f, 360.0f}, "lock")
+                               ->gameObject();
+        locks->Locks.emplace_back(lock);
+    }
+    carousel->onSelected.add([selection](int) { selection->SelectedPlayer(); }, selection);
+    carousel->onFocusChanged.add([selection](int) { selection->UpdateGymValues(); }, selection);
+    selection->controller = carousel;
+    button("NextButton", root.transform(), {700.0f, 60.0f}, kIcon, carousel, "next");
+    button("PreviousButton", root.transform(), {-700.0f, 60.0f}, kIcon, carousel, "previous");
+    button("SelectButton", root.transform(), {0.0f, -200.0f}, kButtonSize, carousel, "select");
+    GameObject* buy = button("BuyButton", root.transform(), {320.0f, -200.0f}, kButtonSize, selection, "PurchaseItem");
+    selection->buyButton = buy;
+    selection->playerPrice = text("Price", buy->transform(), {}, {200.0f, 60.0f});
+
+    for (int s = 0; s < 2; ++s) {
+        GameObject* slot = button("Slot" + std::to_string(s), root.transform(), {-120.0f + 240.0f * static_cast<float>(s), 380.0f},
+                                  {200.0f, 200.0f}, selection, "ChangePlayer");
+        slot->getComponent<platform::Button>()->onClick.clear();
+        slot->getComponent<platform::Button>()->onClick.add(selection, "ChangePlayer", platform::Value{s});
+        GameObject* frame = node("Frame", slot->transform());
+        picture("Avatar", frame->transform(), {}, {160.0f, 160.0f}, "w_1");
+        selection->PlayersButton.emplace_back(slot);
+    }
+    selection->SelectionSprite = picture("Marker", root.transform(), {-120.0f, 380.0f}, {220.0f, 220.0f}, "slot_marker")->gameObject();
+    selection->strengthSlider = bar("Strength", root.transform(), {-300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
+    selection->staminaSlider = bar("Stamina", root.transform(), {300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
+    button("GymButton", root.transform(), {700.0f, -340.0f}, kButtonSize, selection, "GymButtonClicked");
+    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, selection, "BackButtonClicked");
+}
+
+void buildChoice(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* choice = root.addComponent<playerCustomizationSelectionmenu>();
+    choice->playerName = label("PlayerName", root.transform(), {0.0f, 380.0f}, {500.0f, 60.0f});
+    choice->playerNationality = picture("Flag", root.transform(), {-320.0f, 380.0f}, {90.0f, 60.0f}, "USA");
+    button("PreviousPlayerButton", root.transform(), {-760.0f, 100.0f}, kIcon, choice, "PreviousPlayerButton");
+    button("NextPlayerButton", root.transform(), {-360.0f, 100.0f}, kIcon, choice, "NextPlayerButton");
+    button("PreviousSecondaryButton", root.transform(), {360.0f, 100.0f}, kIcon, choice, "PreviousSecondaryPlayerButton");
+    button("NextSecondaryButton", root.transform(), {760.0f, 100.0f}, kIcon, choice, "NextSecondaryPlayerButton");
+    GameObject* buyPrimary = button("BuyPrimary", root.transform(), {-560.0f, -120.0f}, kButtonSize, choice, "BuyButtonClicked");
+    choice->buyPriceLabel = label("Price", buyPrimary->transform(), {}, {200.0f, 60.0f});
+    GameObject* buySecondary =
+        button("BuySecondary", root.transform(), {560.0f, -120.0f}, kButtonSize, choice, "BuySecondaryButtonClicked");
+    choice->buySecpriceLabel = label("Price", buySecondary->transform(), {}, {200.0f, 60.0f});
+    choice->buyButton = {platform::Ref<GameObject>(buyPrimary), platform::Ref<GameObject>(buySecondary)};
+    button("DoneButton", root.transform(), {700.0f, -400.0f}, kButtonSize, choice, "doneButtonClicked");
+    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, choice, "BackButtonClicked");
+    button("LooksButton", root.transform(), {-400.0f, -400.0f}, kButtonSize, choice, "OpenPlayerEditMenu");
+    button("NameButton", root.transform(), {-100.0f, -400.0f}, kButtonSize, choice, "PlayerNameEditMenu");
+    GameObject* stats = node("StatsPanel", root.transform(), {0.0f, -240.0f});
+    statsPanelParts(*stats);
+}
+
+// A menu model with one child model per wrestler; the script shows the chosen one. The
+// children stand in the menu's own pose ("MenuAnimationController"), not the ring's.
+void buildChoiceModel(GameObject& root, const std::string& key, int fallback) {
+    auto* model = root.addComponent<SetupMyPlayerScript>();
+    model->choiceKey = key;
+    model->choiceDefault = fallback;
+    for (int i = 0; i < kModelWrestlers; ++i) {
+        GameObject* child = platform::instantiate(
+            platform::Resources::loadTemplate("PrefabsContainer/Wrestlers/" + std::to_string(i)), root.transform());
+        child->setActive(false);
+        if (auto* animator = child->getComponent<platform::Animator>()) animator->loadController(kMenuController);
+        model->Players.emplace_back(child);
+    }
+}
+
+// The squad's figures on the versus and line-up screens: one model per team slot, built by
+// the spawner from the stored "SelectedPlayer_" keys.
+void buildSlotFigures(GameObject& root) {
+    root.setTag("MenuPlayer");
+    auto* spawner = root.addComponent<PlayerInstantiationScript>();
+    spawner->myPlayers_Transfrom = {{{-0.8f, 0.0f, 0.0f}, {0.0f, 160.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+                                    {{0.8f, 0.0f, 0.0f}, {0.0f, 200.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
+}
+
+void add(const std::string& path, const platform::TemplateRef& t) { platform::Resources::add<platform::Template>(path, t); }
+
+} // namespace
+
+void statsPanelParts(GameObject& panel) {
+    auto* stats = panel.addComponent<SetupMyPlayerValues>();
+    platform::Transform* t = panel.transform();
+    stats->playerName = label("Name", t, {0.0f, 120.0f}, {400.0f, 50.0f});
+    stats->PlayerStamina = bar("Stamina", t, {-60.0f, 60.0f}, {300.0f, 24.0f}, 0.0f);
+    auto* staminaFill = node("StaminaFill", t, {-60.0f, 30.0f})->addComponent<platform::Image>();
+    staminaFill->setSize({300.0f, 8.0f});
+    stats->_PlayerStamina = staminaFill;
+    stats->PlayerStaminaVal = label("StaminaValue", t, {160.0f, 60.0f}, {100.0f, 40.0f});
+    stats->PlayerDefence = bar("Defence", t, {-60.0f, 0.0f}, {300.0f, 24.0f}, 0.0f);
+    stats->PlayerDefenceVal = label("DefenceValue", t, {160.0f, 0.0f}, {100.0f, 40.0f});
+    stats->PlayerStrength = bar("Strength", t, {-60.0f, -60.0f}, {300.0f, 24.0f}, 0.0f);
+    stats->PlayerStrengthVal = label("StrengthValue", t, {160.0f, -60.0f}, {100.0f, 40.0f});
+    stats->percentageSliderLabel = label("WinRate", t, {160.0f, -120.0f}, {120.0f, 40.0f});
+    stats->progressSlider = bar("WinBar", t, {-60.0f, -120.0f}, {300.0f, 24.0f}, 0.0f);
+    button("LineUpButton", t, {-120.0f, -200.0f}, {220.0f, 80.0f}, stats, "playerGymButton");
+    button("WrestlerButton", t, {120.0f, -200.0f}, {220.0f, 80.0f}, stats, "editPlayerButton");
+}
+
+void progressPanelParts(GameObject& panel) {
+    auto* progress = panel.addComponent<PlayerProgressSubmenuManager>();
+    progress->winPercentageLabel = label("WinRate", panel.transform(), {0.0f, 40.0f}, {160.0f, 50.0f});
+    progress->starsSprite = picture("Stars", panel.transform(), {0.0f, -20.0f}, {200.0f, 60.0f}, "0_star");
+    button("AchievementsButton", panel.transform(), {0.0f, -90.0f}, {200.0f, 70.0f}, progress,
+           "PlayerchievementsButtonClicked");
+}
+
+std::vector<std::string> wrestlerAvatars() {
+    std::vector<std::string> faces;
+    for (int n = 1; n <= kAvatars; ++n) faces.push_back("w_" + std::to_string(n));
+    return faces;
+}
+
+void registerWrestlerScreens() {
+    add("PrefabsContainer/PlayerSelectionMenuPrefab", platform::makeTemplate("PlayerSelectionMenu", buildCarousel));
+    add("Menus/PlayerCustomizationMenu", platform::makeTemplate("PlayerCustomizationMenu", buildChoice));
+    // The main menu's figure, named "Player_Menu" (it keeps itself at the menu's spot).
+    add("PrefabsContainer/mainPlayerPrefab/0", platform::makeTemplate("Player_Menu", [](GameObject& root) {
+            root.setTag("MenuPlayer");
+            buildChoiceModel(root, "SelectedPlayer", 1);
+        }));
+    add("PrefabsContainer/mainPlayerPrefab/1", platform::makeTemplate("VersusMenuPlayers", buildSlotFigures));
+    add("PrefabsContainer/mainPlayerPrefab/2", platform::makeTemplate("LineUpMenuPlayers", buildSlotFigures));
+    add("PrefabsContainer/Player_MenuPrefab", platform::makeTemplate("PrimaryPlayerModel", [](GameObject& root) {
+            buildChoiceModel(root, "SelectedPlayer", 1);
+        }));
+    add("PrefabsContainer/Sec_Player_MenuPrefab", platform::makeTemplate("SecondaryPlayerModel", [](GameObject& root) {
+            buildChoiceModel(root, "SecondaryPlayer", 11);
+        }));
+}
+
+} // namespace content

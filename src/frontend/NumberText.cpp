@@ -1,0 +1,21 @@
+#include "frontend/NumberText.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Math.hpp"
+
+std::string NumberText::nearestWhole(float value) { return std::to_string(platform::Mathf::roundToInt(value)); }
+
+std::string NumberText::noDecimals(float value) {
+    const double rounded = std::round(static_cast<double>(value)); // halves away from zero
+    return std::to_string(static_cast<long long>(rounded));
+}
+
+std::string NumberText::general(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    std::string out = text;
+    if (out == "-0") out = "0";
+    return out;
+}

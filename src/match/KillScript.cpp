@@ -1,0 +1,5 @@
+#include "match/KillScript.hpp"
+
+#include "platform/core/GameObject.hpp"
+
+void KillScript::Awake() { platform::destroy(gameObject(), deadTime); }
