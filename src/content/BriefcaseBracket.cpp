@@ -59,6 +59,7 @@ void buildClashModeMenu(GameObject& root) {
     screen->nextBtn = button("NextButton", t, {600.0f, -430.0f}, {320.0f, 100.0f}, screen, "nextButtonClicked");
     button("BackButton", t, {-840.0f, 480.0f}, {110.0f, 110.0f}, screen, "backBtn");
     button("ResetButton", t, {600.0f, -300.0f}, {320.0f, 100.0f}, screen, "clashResetButton");
+    button("WinButton", t, {600.0f, -170.0f}, {320.0f, 100.0f}, screen, "WinMatch");
 }
 
 } // namespace

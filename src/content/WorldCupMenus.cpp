@@ -6,6 +6,7 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
+#include "match/CountingLabelScript.hpp"
 #include "modes/wcEndMatchSummary.hpp"
 #include "modes/wcFinalDialogue.hpp"
 #include "modes/wcGroupStage.hpp"
@@ -105,6 +106,7 @@ void buildMatchResult(GameObject& root) {
     platform::Transform* t = root.transform();
     screen->bonusLabel = label("BonusLabel", t, {0.0f, 250.0f}, {500.0f, 70.0f});
     screen->coinsEarn = label("CoinsEarn", t, {0.0f, 150.0f}, {300.0f, 70.0f});
+    screen->coinsEarn->gameObject()->addComponent<CountingLabelScript>();
     screen->team1Label = label("Team1Label", t, {-500.0f, 380.0f}, {300.0f, 60.0f});
     screen->team2Label = label("Team2Label", t, {500.0f, 380.0f}, {300.0f, 60.0f});
     screen->team1Sprite = picture("Team1Flag", t, {-500.0f, 300.0f}, kFlag, "");
@@ -132,6 +134,7 @@ void buildFinalDialog(GameObject& root) {
     auto* dialog = root.addComponent<wcFinalDialogue>();
     GameObject* b = dialogBody(root, dialog);
     dialog->coinLabel = label("Coins", b->transform(), {0.0f, -40.0f}, {200.0f, 60.0f});
+    dialog->coinLabel->gameObject()->addComponent<CountingLabelScript>()->endingAnimation = true;
 }
 
 void buildLossMenu(GameObject& root) { dialogBody(root, root.addComponent<wcLossMenuListener>()); }

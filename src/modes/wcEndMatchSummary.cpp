@@ -5,6 +5,7 @@
 #include "frontend/InsufficientAmountDialogListener.hpp"
 #include "frontend/MenuManager.hpp"
 #include "frontend/ScreenHandover.hpp"
+#include "match/CountingLabelScript.hpp"
 #include "modes/GameModeManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -103,7 +104,10 @@ void wcEndMatchSummary::Start() {
         GameConstants::recordAMatchWon();
         coins = GameConstants::coinsEarnWCMatchWin;
     }
-    if (platform::Label* label = coinsEarn.get()) label->setText(std::to_string(coins));
+    if (platform::Label* label = coinsEarn.get()) {
+        label->setText(std::to_string(coins));
+        if (auto* count = label->gameObject()->getComponent<CountingLabelScript>()) count->endingValue = coins;
+    }
     GameConstants::updateCoins(GameConstants::getCoins() + coins);
     if (isPlayerWonMatch) {
         if (platform::GameObject* gym = platform::GameObject::findWithTag("PlayerGymDialog")) {

@@ -2,6 +2,7 @@
 
 #include "frontend/MenuManager.hpp"
 #include "frontend/ScreenHandover.hpp"
+#include "match/CountingLabelScript.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/ui/Label.hpp"
@@ -42,7 +43,10 @@ void wcFinalDialogue::Start() {
     const bool won = wonTheCup();
     const std::string text = won ? "congratulations!!! you win the worldcup" : "you are knocked out !!!";
     const int prize = won ? GameConstants::coinsToWinCup : GameConstants::coinsToLooseCup;
-    if (platform::Label* label = coinLabel.get()) label->setText(std::to_string(prize));
+    if (platform::Label* label = coinLabel.get()) {
+        label->setText(std::to_string(prize));
+        if (auto* count = label->gameObject()->getComponent<CountingLabelScript>()) count->endingValue = prize;
+    }
     GameConstants::updateCoins(GameConstants::getCoins() + prize);
     if (platform::Label* label = descriptionLabel.get()) {
         label->setText(text);

@@ -50,6 +50,7 @@ TEST_F(WorldCupDialogs, TheFinalDialogPaysThePrizeOfTheFinalsResult) {
         setCoins(10);
         MenuManager::state = State::VERSUS_MENU;
         open("SubMenus/wcFinalDialog");
+        run(6.0f); // the prize has counted up
         EXPECT_EQ(labelText("wcFinalDialog/Body/Message"), c.text);
         EXPECT_EQ(labelText("wcFinalDialog/Body/Coins"), std::to_string(c.prize));
         EXPECT_EQ(coins(), 10 + c.prize);

@@ -77,6 +77,7 @@ TEST_F(WorldCupResult, AGroupMatchPaysAndBooksBothTeamsAtOnce) {
         const int played = PlayerPrefs::getInt("MatchedPlayed", 0);
         const int won = PlayerPrefs::getInt("MatchedWon", 0);
         result(c.winner, c.how);
+        run(1.0f); // the coins have counted up
         EXPECT_EQ(labelText("WCMatchEndMenuManager/BonusLabel"), c.bonus) << c.what;
         EXPECT_EQ(labelText("WCMatchEndMenuManager/CoinsEarn"), std::to_string(c.coins)) << c.what;
         EXPECT_EQ(exists("WCMatchEndMenuManager/NextButton"), c.next) << c.what;
