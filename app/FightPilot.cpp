@@ -1,6 +1,8 @@
 #include "FightPilot.hpp"
 
+#include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
+#include "match/PickupItemsContainer.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
@@ -9,6 +11,7 @@
 #include "platform/ui/UIInput.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/ActionZone.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 #include "wrestlers/player/playerMovement.hpp"
@@ -116,6 +119,57 @@ bool FightPilot::leaveTheMatch() {
     return false;
 }
 
+bool FightPilot::tryTagOut() {
+    // Now and then, when its wrestler is low and the partner fresher, a finger taps the tag
+    // button (the movement then walks the wrestler to the partner); once a match.
+    const ActionSwipeListener* panel = ActionSwipeListener::instance.get();
+    if (!panel || !panel->isSubActive || GameConstants::TotalPlayers < 2) return false;
+    const float now = platform::Time::time();
+    if (now < nextTagThought_) return false;
+    nextTagThought_ = now + 1.0f;
+    const int partner = GameConstants::CurrentActivePlayer == 1 ? 2 : 1;
+    const float own = GameConstants::playerLife;
+    const float fresh = GameConstants::Players_Life[static_cast<std::size_t>(partner - 1)];
+    if (tags_ >= 1 || own > 30.0f || fresh < own + 40.0f || chance() > 0.5f) return false;
+    // The press disables the tag buttons, so the finger finds none under it on release.
+    tapButton("Substitute");
+    if (!panel->isSubstitutionTriggered) return false;
+    ++tags_;
+    return true;
+}
+
+GameObject* FightPilot::propToFetch() {
+    // Now and then, when the ring has props and the hands are free, the pilot goes for the
+    // nearest one instead of the opponent.
+    const PickupItemsContainer* props = PickupItemsContainer::instance.get();
+    if (!props || !props->anyAllowed() || GameConstants::weaponEnabled || GameConstants::enemyWeaponEnabled) {
+        fetching_ = false;
+        return nullptr;
+    }
+    const float now = platform::Time::time();
+    if (!fetching_ && now >= nextPropThought_) {
+        nextPropThought_ = now + 4.0f;
+        fetching_ = chance() < 0.25f;
+    }
+    if (!fetching_) return nullptr;
+    GameObject* human = GameObject::findWithTag("MyPlayer");
+    GameObject* nearest = nullptr;
+    float best = platform::Mathf::Infinity;
+    for (GameObject* prop : GameObject::findGameObjectsWithTag("PickUp")) {
+        const platform::Transform* holder = prop->transform()->parent();
+        if (holder && (holder->gameObject()->compareTag("ChairGrip") || holder->gameObject()->compareTag("EnemyChairGrip"))) {
+            continue; // in someone's hands
+        }
+        const float d = platform::distance(prop->transform()->position(), human->transform()->position());
+        if (d < best) {
+            best = d;
+            nearest = prop;
+        }
+    }
+    if (!nearest) fetching_ = false;
+    return nearest;
+}
+
 void FightPilot::beforeFrame() {
     const float now = platform::Time::time();
     if (!fighting()) {
@@ -154,20 +208,41 @@ void FightPilot::beforeFrame() {
         guarding_ = false;
     }
 
+    // While the wrestler walks to the partner, the swap runs or the controls are away (the
+    // opponent tags out), the finger waits.
+    const ActionSwipeListener* panel = ActionSwipeListener::instance.get();
+    const LevelManager* lm = LevelManager::lInstance.get();
+    const HUDMenu* hud = HUDMenu::Share.get();
+    const bool stickShown = hud && hud->joystick && hud->joystick->activeInHierarchy();
+    if ((panel && panel->isSubstitutionTriggered) || GameConstants::isSubsituted || (lm && lm->substitute) || !stickShown ||
+        GameConstants::enemyInSubstitute) {
+        letGo();
+        return;
+    }
+    const bool free = playerCombat::currentState == playerCombat::myPlayerState::idle &&
+                      AiScript::currentState == AiScript::EnemyState::idle;
+    if (free && tryTagOut()) {
+        letGo();
+        return;
+    }
+
     const Vector3 own = human->transform()->position();
-    const Vector3 other = opponent->transform()->position();
+    Vector3 other = opponent->transform()->position();
     const playerMovement* movement = playerMovement::_instance.get();
-    const float gap = movement ? movement->distanceFromEnemy : platform::distance(own, other);
+    float gap = movement ? movement->distanceFromEnemy : platform::distance(own, other);
     const AttackButton& next = kAttacks[static_cast<std::size_t>(taps_) % std::size(kAttacks)];
-    const float reach = GameConstants::AttackAllowed_Distance_Simple[static_cast<std::size_t>(next.attackType)];
-    if (gap > reach - 0.1f) {
+    float reach = GameConstants::AttackAllowed_Distance_Simple[static_cast<std::size_t>(next.attackType)];
+    if (GameObject* prop = propToFetch(); prop && !GameConstants::canAttackWithWeapon) {
+        other = prop->transform()->position();
+        gap = platform::distance(Vector3(own.x, 0.0f, own.z), Vector3(other.x, 0.0f, other.z));
+        reach = 0.0f;
+    }
+    if (gap > reach - 0.1f && !(fetching_ && GameConstants::canAttackWithWeapon)) {
         steer(Vector3(other.x - own.x, 0.0f, other.z - own.z));
         return;
     }
     letGo();
     // A finger reacts: the next tap comes a moment after both wrestlers are free again.
-    const bool free = playerCombat::currentState == playerCombat::myPlayerState::idle &&
-                      AiScript::currentState == AiScript::EnemyState::idle;
     if (!free) {
         waitingForFree_ = true;
         return;
@@ -180,5 +255,7 @@ void FightPilot::beforeFrame() {
     if (tapButton(next.handler)) {
         ++taps_;
         waitingForFree_ = true;
+        // A strike with a prop in reach is the weapon attack: the fetch is over.
+        if (GameConstants::weaponEnabled) fetching_ = false;
     }
 }

@@ -11,10 +11,13 @@ class GameObject;
 // Plays the human side of a fight through the touch controls, as a player's finger would:
 // it holds the on-screen joystick towards the opponent until he is in reach, then taps the
 // attack buttons one at a time while both wrestlers are free, and now and then holds the
-// block button when the opponent starts an attack. Its own choices come from its own seeded
-// generator, so a seed gives the same fight every time. Between rounds and once the match is
-// decided it taps on as a player would: the round break's resume, the summary's continue
-// button when it shows, then the reward dialog's button back to the menus.
+// block button when the opponent starts an attack. In a tag match it taps the tag button now
+// and then when its wrestler is low and the partner fresher, and when the ring has props it
+// now and then walks to one and strikes there, which picks the prop up and throws it. Its own
+// choices come from its own seeded generator, so a seed gives the same fight every time.
+// Between rounds and once the match is decided it taps on as a player would: the round
+// break's resume, the summary's continue button when it shows, then the reward dialog's
+// button back to the menus.
 class FightPilot {
 public:
     explicit FightPilot(std::uint64_t seed);
@@ -24,6 +27,7 @@ public:
 
     int taps() const { return taps_; }
     int guards() const { return guards_; }
+    int tags() const { return tags_; }
 
 private:
     float chance();
@@ -34,6 +38,8 @@ private:
     // Taps on through the round break and the end screens; true when it tapped.
     bool leaveTheMatch();
     platform::GameObject* buttonFor(const std::string& handler) const;
+    bool tryTagOut();
+    platform::GameObject* propToFetch();
 
     std::uint64_t state_;
     bool steering_ = false;
@@ -45,4 +51,8 @@ private:
     bool foughtYet_ = false; // the fight has started (the warm-up is over)
     int taps_ = 0;
     int guards_ = 0;
+    int tags_ = 0;
+    float nextTagThought_ = 0.0f;
+    float nextPropThought_ = 0.0f;
+    bool fetching_ = false;
 };

@@ -14,6 +14,9 @@
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/opponent/AiWeaponController.hpp"
+#include "wrestlers/player/ChairController.hpp"
+#include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 
 namespace {
@@ -157,6 +160,53 @@ void FightReport::followTheWayOut() {
     }
 }
 
+namespace {
+bool weaponBlend(const platform::Animator* a) {
+    if (!a) return false;
+    const float blend = a->getFloat("AttackBlend");
+    return blend == static_cast<float>(GameConstants::Chair_Attack) || blend == static_cast<float>(GameConstants::Table_Attack);
+}
+
+std::string propName(const platform::Ref<platform::GameObject>& prop) { return prop ? prop->name() : std::string("a prop"); }
+} // namespace
+
+void FightReport::tagsAndProps(bool playerLanded, bool opponentLanded) {
+    const LevelManager* lm = LevelManager::lInstance.get();
+    // The human's swap: from the model change on, member "current" goes out, "selected" comes in.
+    const bool swap = lm && lm->substitute;
+    if (swap && !playerSwap_) {
+        line("player tags out: member " + std::to_string(GameConstants::CurrentActivePlayer) + " goes out, member " +
+             std::to_string(GameConstants::SelectedSubstitute) + " comes in");
+    }
+    playerSwap_ = swap;
+    const bool tag = GameConstants::enemyInSubstitute;
+    if (tag && !opponentTag_) {
+        line("opponent tags out: member " + std::to_string(GameConstants::Enemy_CurrentActive) + " goes out, member " +
+             std::to_string(GameConstants::Enemy_SelectedSubstitute) + " comes in");
+    }
+    opponentTag_ = tag;
+
+    const ChairController* chair = ChairController::_instance.get();
+    const AiWeaponController* weapons = AiWeaponController::_instance.get();
+    if (GameConstants::weaponEnabled && !playerHolds_ && chair && chair->pickupChair) line("player picks up " + propName(chair->pickupChair));
+    playerHolds_ = GameConstants::weaponEnabled && chair && chair->pickupChair;
+    if (GameConstants::enemyWeaponEnabled && !opponentHolds_ && weapons && weapons->pickupChair) {
+        line("opponent picks up " + propName(weapons->pickupChair));
+    }
+    opponentHolds_ = GameConstants::enemyWeaponEnabled && weapons && weapons->pickupChair;
+    const bool playerThrows = chair && chair->focusWeapon;
+    if (playerThrows && !playerThrow_) line("player throws " + propName(chair->pickupChair));
+    playerThrow_ = playerThrows;
+    const bool opponentThrows = weapons && weapons->focusWeapon;
+    if (opponentThrows && !opponentThrow_) line("opponent throws " + propName(weapons->pickupChair));
+    opponentThrow_ = opponentThrows;
+
+    const playerAnimation* human = playerAnimation::Share.get();
+    const AiAnimation* opponent = AiAnimation::Share.get();
+    if (playerLanded && human && weaponBlend(human->animator.get())) line("the player's prop hits the opponent");
+    if (opponentLanded && opponent && weaponBlend(opponent->animator.get())) line("the opponent's prop hits the player");
+}
+
 void FightReport::afterFrame() {
     if (finished_) return;
     // Stamps count the match's time, also for the way out once the menus are loading.
@@ -192,7 +242,8 @@ void FightReport::afterFrame() {
         enemyHits_ = LevelManager::enemyTotalHits;
         line("opponent attacks (" + std::to_string(enemyHits_) + ")");
     }
-    if (LevelManager::playerSuccessfulHits > playerLanded_) {
+    const bool playerLandedNow = LevelManager::playerSuccessfulHits > playerLanded_;
+    if (playerLandedNow) {
         playerLanded_ = LevelManager::playerSuccessfulHits;
         line("player lands a hit (" + std::to_string(playerLanded_) + ")" + lives());
     }
@@ -201,6 +252,7 @@ void FightReport::afterFrame() {
         enemyLanded_ = LevelManager::enemySuccessfulHits;
         line("opponent lands a hit (" + std::to_string(enemyLanded_) + ")" + lives());
     }
+    tagsAndProps(playerLandedNow, enemyLandedNow);
     // Life also goes through a guard, which counts no landed hit.
     if (GameConstants::playerLife < playerLife_ - 0.001f || GameConstants::enemyLife < enemyLife_ - 0.001f) {
         if (GameConstants::playerLife < playerLife_ - 0.001f && !enemyLandedNow && GameConstants::playerLife > 0.0f) {

@@ -15,18 +15,33 @@
 #include "FightReport.hpp"
 #include "ScriptFile.hpp"
 #include "content/Content.hpp"
+#include "modes/CanvasManager.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/services/Files.hpp"
+#include "state/GameConstants.hpp"
 
 namespace {
 
 constexpr const char* kMatchScene = "Wrestling_Match";
 // A fight that has not ended after this much simulated time is stopped.
 constexpr double kLongestFight = 30.0 * 60.0;
+
+// The match set-up of career level `level` as the map and the versus screen leave it: the
+// level, the team size of its row, and its opponent pair stored under "SelectedEnemy_" + slot
+// as 0-based wrestler numbers for every slot the team fields.
+void setUpCareerLevel(int level) {
+    GameConstants::mode = GameConstants::GameMode::MAP_MATCH;
+    GameConstants::MapLevelNo = level;
+    GameConstants::TotalPlayers = GameConstants::LevelPlayers[static_cast<std::size_t>(level - 1)];
+    const auto& pair = CanvasManager::currentEnemies();
+    for (int k = 0; k < GameConstants::TotalPlayers && k < static_cast<int>(pair.size()); ++k) {
+        GameConstants::SetSelectedEnemy(k, pair[static_cast<std::size_t>(k)] - 1);
+    }
+}
 
 std::atomic<bool> g_stop{false};
 
@@ -158,6 +173,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         // chosen scene starts.
         if (!startRequested && platform::SceneManager::activeSceneName() != content::kBootScene &&
             !platform::SceneManager::loadPending()) {
+            if (options.level) setUpCareerLevel(*options.level);
             platform::SceneManager::loadScene(options.startScene);
             startRequested = true;
         }

@@ -31,6 +31,7 @@ std::string usage() {
            "  --realtime       pace frames to the clock instead of running as fast as possible\n"
            "  --start-scene NAME  after the boot defaults, start at the scene NAME (e.g. Wrestling_Match)\n"
            "  --script FILE    drive the input from FILE instead of the pilot (format in the README)\n"
+           "  --level N        play the match as career level N (1 to 20): its team size, opponents and props\n"
            "  --log LEVEL      game log on standard error from LEVEL up: error, warning (default), info, debug\n"
            "  --help           show this text\n";
 }
@@ -89,6 +90,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.script = v;
+        } else if (a == "--level") {
+            if (!value(v)) return r;
+            int n = 0;
+            if (!parseNumber(v, n) || n < 1 || n > 20) {
+                r.error = "--level takes a career level from 1 to 20, not '" + v + "'";
+                return r;
+            }
+            r.options.level = n;
         } else if (a == "--log") {
             if (!value(v)) return r;
             using platform::LogLevel;

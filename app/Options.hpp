@@ -16,6 +16,7 @@ struct Options {
     bool help = false;
     std::string startScene;          // empty: the boot scene hands over to the menu as usual
     std::filesystem::path script;    // empty: a scene that needs a player's hands gets the pilot
+    std::optional<int> level;        // play the match as this career level (1 to 20)
     platform::LogLevel logLevel = platform::LogLevel::Warning; // the game log's lines shown on standard error
 };
 

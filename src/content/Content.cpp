@@ -15,6 +15,12 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerSettingsMenus();
+    registerProfileMenu();
+    registerQuickVersusMenu();
+    registerPromotionWidgets();
+    registerLooksTextures();
+    registerLooksShop();
     registerSquadScreens();
     registerWrestlerScreens();
     registerGymScreens();

@@ -5,7 +5,8 @@
 
 namespace platform {
 class GameObject;
-}
+class Transform;
+} // namespace platform
 
 namespace content {
 
@@ -65,6 +66,20 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The settings pop-up, the language screen and the match-length screen.
+void registerSettingsMenus();
+// The profile screen.
+void registerProfileMenu();
+// The quick-match versus screen with its mode panel.
+void registerQuickVersusMenu();
+// The rating dialog and the like-us prompt; the main menu's promotion corner (more-games
+// badge and panel, banner, promotion and store buttons) built under the given parent.
+void registerPromotionWidgets();
+void buildPromotionCorner(platform::Transform* parent);
+// The looks' textures and the colour picker's chart.
+void registerLooksTextures();
+// The looks shop with its packs and model, and the gloves and body texture picker.
+void registerLooksShop();
 // The squad line-up with its substitutes and skills panels, and the team-manager intro.
 void registerSquadScreens();
 // The wrestler carousel, the primary and secondary choice and the menu wrestler models.

@@ -43,6 +43,7 @@ void buildMainMenu(GameObject& root) {
     button("FreeCoinsButton", p, {480.0f, 250.0f}, kIcon, menu, "showRewardedVideo");
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
+    buildPromotionCorner(p);
 
     // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.
     statsPanelParts(*node("StatsPanel", p, {760.0f, 200.0f}));

@@ -6,6 +6,7 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
+#include "frontend/EnvironmentCamera.hpp"
 #include "frontend/MenuManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -18,8 +19,7 @@ namespace {
 using platform::GameObject;
 
 // Full screens opened by resource path whose own screens come later.
-constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu",
-                                          "Menus/PlayerProfileMenu"};
+constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu"};
 
 void buildMainMenuScene() {
     GameObject* ui = GameObject::create("UI Root");
@@ -34,6 +34,15 @@ void buildMainMenuScene() {
     entrance->transform()->setPosition({40.0f, 0.0f, 0.0f});
     GameObject* pose = GameObject::create("EntranceCameraPose", entrance->transform());
     pose->transform()->setLocalPosition({1.0f, 1.6f, -6.0f});
+    // The looks shop's close-up camera and the point it follows (the menu model's head).
+    GameObject* head = GameObject::create("LooksCloseUpTarget");
+    head->transform()->setPosition({0.0f, 1.6f, 0.0f});
+    GameObject* closeUp = GameObject::create("EnvironmentCamera");
+    closeUp->transform()->setPosition({0.0f, 1.2f, 6.0f});
+    auto* camera = closeUp->addComponent<EnvironmentCamera>();
+    camera->target = head->transform();
+    camera->distance = 2.5f;
+    camera->height = 0.1f;
 }
 
 } // namespace

@@ -1,14 +1,17 @@
-// "Wrestling_Match": the ring (canvas, ropes, apron, centre), the sound-effect manager with its
-// crowd loop, the crowd, the match driver on the object tagged "LevelManager" with the HUD
-// root it shows and hides (MatchHud.cpp), the screen overlays, the briefcase set
-// (MatchArena.cpp), the camera frame of the joystick, the ladder and the ring props, and the
-// touch panel with its buttons and zones. The driver creates the fighters and benches (the
-// "playerManager" template) when it wakes. The camera rig, the ring-entrance staging, the
-// tutorial's cut-scene and the arena's dressing come from their own files.
+// "Wrestling_Match": the ring (canvas, ropes, apron, centre, the standing ladder and its
+// "StairStart"), the ring props in their container, the sound-effect manager with its crowd
+// loop, the crowd, the match driver on the object tagged "LevelManager" with the HUD root it
+// shows and hides (MatchHud.cpp), the screen overlays, the briefcase set (MatchArena.cpp), the
+// camera frame of the joystick, and the touch panel with its buttons, tag button and zones.
+// The driver creates the fighters and benches (the "playerManager" template) when it wakes.
+// The camera rig, the ring-entrance staging, the tutorial's cut-scene and the arena's
+// dressing come from their own files.
 #include <string>
 
 #include "content/Content.hpp"
 #include "match/LevelManager.hpp"
+#include "match/PickItemManager.hpp"
+#include "match/PickupItemsContainer.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
@@ -16,6 +19,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/SphereCollider.hpp"
 #include "platform/services/AudioClip.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
@@ -61,17 +65,50 @@ void buildRing() {
 
     GameObject* ladder = GameObject::create("Ladder", ring->transform());
     ladder->setTag("Stair");
-    ladder->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
+    ladder->transform()->setLocalPosition({-3.1f, 0.0f, 2.7f});
 
-    // Ring props: the first child names the kind ("Chair", "Table", "Stair" for the ladder).
-    const char* kinds[] = {"Chair", "Table", "Stair"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* prop = GameObject::create(std::string("Prop_") + kinds[i], ring->transform());
+    // Where the wrestler carrying the end-of-match ladder sets it up: by the ring's ladder in
+    // a neutral corner, out of the way of the fight (the reach trigger's body meets it).
+    GameObject* stairStart = GameObject::create("StairStart", ring->transform());
+    stairStart->setTag("StairStart");
+    stairStart->transform()->setLocalPosition({-2.8f, 0.85f, 2.2f});
+    auto* stairBox = stairStart->addComponent<platform::BoxCollider>();
+    stairBox->setSize({0.8f, 0.8f, 0.8f});
+    stairBox->setTrigger(true);
+}
+
+// The ring props inside the ropes, each with its body, box and prop component; the first child
+// names the kind ("Chair", "Table", "Stair" for the ladder). Their container decides which of
+// them the level allows.
+void ringProps() {
+    GameObject* holder = GameObject::create("PickupItemsContainer");
+    auto* container = holder->addComponent<PickupItemsContainer>();
+    struct Kind {
+        const char* name;
+        Vector3 at;
+        Vector3 size;
+        float mass;
+    };
+    const Kind kinds[] = {
+        {"Chair", {-2.6f, 0.5f, -2.9f}, {0.8f, 1.0f, 0.8f}, 40.0f},
+        {"Table", {2.6f, 0.5f, -2.9f}, {1.6f, 0.8f, 0.9f}, 50.0f},
+        {"Stair", {0.0f, 0.5f, 3.0f}, {0.6f, 1.0f, 1.4f}, 40.0f},
+    };
+    for (const Kind& k : kinds) {
+        GameObject* prop = GameObject::create(std::string("Prop_") + k.name, holder->transform());
         prop->setTag("PickUp");
-        prop->transform()->setLocalPosition({-5.0f + 5.0f * static_cast<float>(i), 0.5f, -5.5f});
-        prop->addComponent<platform::BoxCollider>()->setSize({0.8f, 1.0f, 0.8f});
-        prop->addComponent<platform::Rigidbody>()->setKinematic(true);
-        GameObject::create(kinds[i], prop->transform());
+        prop->transform()->setLocalPosition(k.at);
+        prop->addComponent<platform::BoxCollider>()->setSize(k.size);
+        auto* body = prop->addComponent<platform::Rigidbody>();
+        body->setMass(k.mass);
+        body->setDrag(1.0f);
+        // Lying still until a wrestler takes or throws it.
+        body->setKinematic(true);
+        prop->addComponent<PickItemManager>();
+        GameObject::create(k.name, prop->transform());
+        if (std::string(k.name) == "Chair") container->chair = prop;
+        if (std::string(k.name) == "Table") container->table = prop;
+        if (std::string(k.name) == "Stair") container->ladder = prop;
     }
 }
 
@@ -122,6 +159,23 @@ void touchPanel() {
     GameObject* combo = button("ComboButton", panelObject->transform(), {1700.0f, 420.0f}, {150.0f, 150.0f});
     clickTo(*combo, *panel, "AttackCombo");
     panel->comboButton = combo;
+    // The tag button: named after the team index it brings in; its life bar (child 0), the
+    // partner's face (child 1) and the ready mark shown while it is enabled (child 2).
+    GameObject* subs = GameObject::create("SubstituteButtons", panelObject->transform());
+    GameObject* tag = button("2", subs->transform(), {160.0f, 900.0f}, {130.0f, 130.0f});
+    tag->getComponent<platform::Sprite>()->setSpriteName("tag_button");
+    tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
+    auto* bar = GameObject::create("LifeBar", tag->transform())->addComponent<platform::Sprite>();
+    bar->setSize({120.0f, 14.0f});
+    bar->setSpriteName("tag_life");
+    bar->gameObject()->transform()->setLocalPosition({0.0f, -75.0f, 0.0f});
+    auto* face = GameObject::create("Face", tag->transform())->addComponent<platform::Sprite>();
+    face->setSize({100.0f, 100.0f});
+    GameObject::create("Ready", tag->transform())->addComponent<platform::Sprite>()->setSpriteName("tag_ready");
+    panel->substituteButton = subs;
+    panel->subAvatar = {{}, face};
+    panel->subProgress = {{}, bar};
+
     GameObject* pause = button("PauseButton", panelObject->transform(), {960.0f, 1020.0f}, {90.0f, 90.0f});
     clickTo(*pause, *panel, "pauseButtonClicked");
     panel->pauseButton = pause;
@@ -160,6 +214,7 @@ void buildMatchScene() {
     camera->setTag("CameraObject");
     GameObject::create("ClickManager")->addComponent<ClickManager>();
     soundEffects();
+    ringProps();
 
     GameObject* hud = buildMatchHud();
     buildMatchOverlays();

@@ -1,5 +1,5 @@
 // The computer opponent's parts of the opponent fighter in the fighter container: its
-// animator controller, its decision, movement, animation and weapon components with their
+// animator controller, its decision, movement, animation, weapon and tag-out components with their
 // template values, and the container where the tag-team members not in the ring wait.
 #include "content/Content.hpp"
 #include "platform/animation/Animator.hpp"
@@ -10,7 +10,9 @@
 #include "wrestlers/opponent/AiAnimation.hpp"
 #include "wrestlers/opponent/AiMovement.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/opponent/AiSubstituteManager.hpp"
 #include "wrestlers/opponent/AiWeaponController.hpp"
+#include "wrestlers/opponent/EnemyAnimationControllerScript.hpp"
 
 namespace content {
 namespace {
@@ -44,6 +46,8 @@ void buildOpponentParts(GameObject& fighter) {
     movement->idleTime = {0.5f, 2.0f};
 
     fighter.addComponent<AiWeaponController>();
+    fighter.addComponent<AiSubstituteManager>();
+    fighter.addComponent<EnemyAnimationControllerScript>();
 }
 
 } // namespace

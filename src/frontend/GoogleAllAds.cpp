@@ -21,6 +21,8 @@ const bool registered = platform::Statics::add(&GoogleAllAds::resetStatics);
 
 void GoogleAllAds::Awake() {
     platform::dontDestroyOnLoad(gameObject());
+    // The game's own store package, for the rating dialog's store page.
+    AdConstants::packageName = platform::Config::getString("packageName");
     if (gameObject()->activeInHierarchy()) {
         Instance = platform::Ref<GoogleAllAds>(this);
     }

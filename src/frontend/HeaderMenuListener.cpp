@@ -133,6 +133,12 @@ void HeaderMenuListener::SubmitMyName() {
         platform::Log::warning("HeaderMenuListener on " + name() + " has no name label: the name is kept");
         return;
     }
+    if (label->text().empty()) {
+        // An empty name would send the next menu start to the profile: the stored one stays.
+        platform::Log::warning("An empty name is not taken: the name stays \"" + GameConstants::getPlayerName() + "\"");
+        label->setText(GameConstants::getPlayerName());
+        return;
+    }
     platform::PlayerPrefs::setString("playerName", label->text());
     if (PlayerNameChanged.hasSubscribers()) PlayerNameChanged.raise();
 }

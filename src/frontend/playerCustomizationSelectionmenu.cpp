@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "frontend/editPlayerMenuListener.hpp"
 #include "frontend/MenuManager.hpp"
 #include "frontend/ScreenHandover.hpp"
 #include "frontend/SetupMyPlayerValues.hpp"
@@ -62,6 +63,8 @@ void playerCustomizationSelectionmenu::sendToHeader(const char* method) const {
 }
 
 void playerCustomizationSelectionmenu::Start() {
+    // No looks category until the player picks one in the looks shop.
+    editPlayerMenuListener::customMenuState = editPlayerMenuListener::customPlayerMenuState::MAIN_CUSTOMMENU_STATE;
     // A stored choice outside its list starts the browsing at the list's first wrestler.
     playerIndex = std::clamp(GameConstants::GetSelectedPlayer() - 1, kFirstPrimary, kLastPrimary);
     secPlayerIndex = std::clamp(GameConstants::GetSecondaryPlayer() - 1, kFirstSecondary, kLastSecondary);

@@ -1,6 +1,7 @@
 #include "match/EnemyInstantiationScript.hpp"
 
 #include "match/LevelManager.hpp"
+#include "wrestlers/BoneScript.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 #include "state/GameConstants.hpp"
@@ -61,7 +62,7 @@ bool EnemyInstantiationScript::InstantiateMyEnemies(std::size_t slot, int wrestl
     Log::info("Instantiating Enemy Number: " + std::to_string(wrestler));
     GameObject* model = spawn(slot, wrestler);
     if (!model) return false;
-    model->sendMessage("AttachBonesToEnemy", {}, platform::MessageOptions::DontRequireReceiver);
+    BoneScript::AttachBonesToEnemy(model->transform());
     // Only the fighters' spawner publishes the opponents' list: in the tutorial the bench
     // spawner builds fighters too, and its (hidden) list must not replace the fighters'.
     if (!gameObject()->compareTag("EntrancePlayer") && gameObject()->name() == "PlayerEnemyIA") {

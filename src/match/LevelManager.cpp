@@ -88,7 +88,8 @@ void LevelManager::Awake() {
     currentPlayer = player;
     enemy = GameObject::findWithTag("OponentTeam");
     if (player) {
-        if (auto* chair = player->getComponent<ChairController>()) chair->setHandsForChair();
+        // The weapon controller sits on the wrestler's reach trigger, below the wrestler.
+        if (auto* chair = player->getComponentInChildren<ChairController>()) chair->setHandsForChair();
     }
     if (enemy) enemy->sendMessage("setHandsForChair", {}, platform::MessageOptions::DontRequireReceiver);
 }

@@ -1,6 +1,7 @@
 #include "match/PlayerInstantiationScript.hpp"
 
 #include "match/LevelManager.hpp"
+#include "wrestlers/BoneScript.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/core/Transform.hpp"
@@ -31,7 +32,7 @@ const char* entranceModeName(GameConstants::EntranceModes mode) {
 
 void attachBones(GameObject& model) {
     // The camera focus point and the weapon grip of the model (the rig points).
-    model.sendMessage("AttachBonesToPlayer", {}, platform::MessageOptions::DontRequireReceiver);
+    BoneScript::AttachBonesToPlayer(model.transform());
 }
 } // namespace
 

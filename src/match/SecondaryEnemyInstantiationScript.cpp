@@ -1,6 +1,7 @@
 #include "match/SecondaryEnemyInstantiationScript.hpp"
 
 #include "match/LevelManager.hpp"
+#include "match/SubstituteEnemyManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -35,7 +36,7 @@ void SecondaryEnemyInstantiationScript::Awake() {
         // The opponents' apron manager takes it as its second partner.
         model->setActive(true);
         if (platform::GameObject* bench = platform::GameObject::findWithTag("SubstituteEnemy")) {
-            bench->sendMessage("setSecondPartner", platform::Ref<platform::GameObject>(model), platform::MessageOptions::DontRequireReceiver);
+            if (auto* manager = bench->getComponent<SubstituteEnemyManager>()) manager->ownPlayers[1] = model;
         }
     } else if (gameObject()->name() == "PlayerEnemyIA") {
         if (LevelManager* lm = LevelManager::lInstance.get()) lm->subEnemy = model;

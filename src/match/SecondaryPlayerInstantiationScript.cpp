@@ -1,6 +1,7 @@
 #include "match/SecondaryPlayerInstantiationScript.hpp"
 
 #include "match/LevelManager.hpp"
+#include "match/SubstitutePlayerManager.hpp"
 #include "match/PlayerInstantiationScript.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Log.hpp"
@@ -37,7 +38,7 @@ void SecondaryPlayerInstantiationScript::InstantiatePlayer() {
         }
         // The player's apron manager takes it as its second partner.
         if (platform::GameObject* bench = platform::GameObject::findWithTag("SubstitutePlayer")) {
-            bench->sendMessage("setSecondPartner", platform::Ref<platform::GameObject>(model), platform::MessageOptions::DontRequireReceiver);
+            if (auto* manager = bench->getComponent<SubstitutePlayerManager>()) manager->ownPlayers[1] = model;
         }
     } else if (gameObject()->name() == "Player") {
         if (LevelManager* lm = LevelManager::lInstance.get()) lm->subPlayer = model;

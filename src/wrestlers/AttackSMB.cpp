@@ -4,14 +4,18 @@
 #include "platform/animation/Animator.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/OpponentHooks.hpp"
+#include "platform/core/Log.hpp"
+#include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 
 namespace {
 // The opponent's weapon controller throws the weapon it carries.
 void opponentThrows() {
-    if (platform::GameObject* enemy = platform::GameObject::findWithTag("OponentTeam")) {
-        enemy->sendMessage("ThrowChair_sec", {}, platform::MessageOptions::DontRequireReceiver);
+    if (AiWeaponController* weapons = AiWeaponController::_instance.get()) {
+        weapons->ThrowChair_sec();
+    } else {
+        platform::Log::info("No opponent weapon controller to throw the weapon");
     }
 }
 } // namespace
@@ -47,8 +51,12 @@ void AttackSMB::OnStateUpdate(platform::Animator& animator, const platform::Anim
     }
     const float blend = animator.getFloat("AttackBlend");
     if (t > 0.1f && (blend == static_cast<float>(tableAttack) || blend == static_cast<float>(chairAttack)) && !isChairThrown) {
-        if (GameConstants::attackingWithWeapon) {
-            if (ChairController* chair = ChairController::_instance.get()) chair->ThrowChair_sec();
+        // Each side's attack state throws its own wrestler's weapon: the opponent's attack
+        // never throws the human's weapon, and leaves none of the opponent's flags set.
+        if (isPlayer) {
+            if (GameConstants::attackingWithWeapon) {
+                if (ChairController* chair = ChairController::_instance.get()) chair->ThrowChair_sec();
+            }
         } else {
             opponentThrows();
         }

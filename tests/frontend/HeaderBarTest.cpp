@@ -148,16 +148,20 @@ TEST_F(HeaderBar, ASubmittedNameIsStoredAndAnnounced) {
     header()->ShowPlayerName();
     EXPECT_TRUE(exists("Header/NamePanel"));
 
-    // An empty name sends the next start of a screenless state to the profile.
+    // An empty name is refused: the stored name stays, nothing is announced, and the next
+    // start of a screenless state does not force the profile.
     GameObject::find("Header/NamePanel/PlayerName")->getComponent<platform::Label>()->setText("");
     header()->SubmitMyName();
-    EXPECT_EQ(watcher->heard, 2);
+    EXPECT_EQ(watcher->heard, 1);
+    EXPECT_EQ(PlayerPrefs::getString("playerName", "?"), "Kane");
+    EXPECT_EQ(GameObject::find("Header/NamePanel/PlayerName")->getComponent<platform::Label>()->text(), "Kane");
     MenuManager::state = MenuManager::MenuState::MANAGER;
     opened.clear();
     platform::SceneManager::loadScene("MainMenuScene");
     finishLoad();
     engine->step();
-    EXPECT_TRUE(wasOpened("Menus/PlayerProfileMenu"));
+    EXPECT_FALSE(wasOpened("PlayerProfileMenu"));
+    EXPECT_TRUE(wasOpened("MainMenu"));
 }
 
 } // namespace

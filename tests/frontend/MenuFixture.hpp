@@ -50,6 +50,15 @@ protected:
         return false;
     }
     static bool exists(const std::string& path) { return platform::GameObject::find(path) != nullptr; }
+    // The object at a path below an active root, shown or hidden (GameObject::find sees only
+    // active ones); nothing when there is none.
+    static platform::GameObject* findAny(const std::string& path) {
+        const std::size_t slash = path.find('/');
+        platform::GameObject* root = platform::GameObject::find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        platform::Transform* t = root->transform()->find(path.substr(slash + 1));
+        return t ? t->gameObject() : nullptr;
+    }
 
     std::vector<std::string> opened; // template names, in creation order
 };

@@ -73,7 +73,7 @@ TEST_F(MenuRouter, AnEmptyStoredNameOpensTheProfileAndTheRouterGoes) {
         opened.clear();
         PlayerPrefs::setString("playerName", "");
         openMenuScene(static_cast<State>(state));
-        EXPECT_TRUE(wasOpened("Menus/PlayerProfileMenu")) << "state " << state;
+        EXPECT_TRUE(wasOpened("PlayerProfileMenu")) << "state " << state;
         EXPECT_FALSE(wasOpened(kMainMenu)) << "state " << state;
         EXPECT_FALSE(exists("MenuManager")) << "state " << state;
     }
@@ -84,7 +84,7 @@ TEST_F(MenuRouter, AnEmptyStoredNameOpensTheProfileAndTheRouterGoes) {
     PlayerPrefs::setString("playerName", "");
     openMenuScene(State::MAIN_MENU);
     EXPECT_TRUE(wasOpened(kMainMenu));
-    EXPECT_FALSE(wasOpened("Menus/PlayerProfileMenu"));
+    EXPECT_FALSE(wasOpened("PlayerProfileMenu"));
 }
 
 TEST_F(MenuRouter, EachStartOfTheMenuSceneResetsThePerMatchValues) {

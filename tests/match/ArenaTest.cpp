@@ -109,11 +109,11 @@ protected:
         ASSERT_EQ(ladder, nullptr) << "the end-of-match ladder is hidden";
         ladder = lm->ladder.get();
         ladder->setActive(true);
-        // The wrestlers' grips (the hand a prize goes to).
-        playerGrip = GameObject::create("PlayerGrip", human->transform());
-        playerGrip->setTag("ChairGrip");
-        enemyGrip = GameObject::create("EnemyGrip", opponentObject->transform());
-        enemyGrip->setTag("EnemyChairGrip");
+        // The wrestlers' grips (the hand a prize goes to), hung on the models when they spawn.
+        playerGrip = GameObject::findWithTag("ChairGrip");
+        enemyGrip = GameObject::findWithTag("EnemyChairGrip");
+        ASSERT_NE(playerGrip, nullptr);
+        ASSERT_NE(enemyGrip, nullptr);
     }
     // A hand (a small kinematic box with that tag) reaching up to the briefcase.
     GameObject* reach(const std::string& tag) {

@@ -67,8 +67,10 @@ protected:
         enemyFocus = focusOn(*opponentObject, "EnemyCameraFocus");
         engine->step(kFrame);
     }
-    // A focus point with its orbit tween, tagged as the wrestlers' bones are.
+    // The focus point the wrestler's model carries (its rig points), or one made here with its
+    // orbit tween, tagged as the wrestlers' bones are.
     static platform::GameObject* focusOn(platform::GameObject& wrestler, const char* tag) {
+        if (platform::GameObject* rig = platform::GameObject::findWithTag(tag)) return rig;
         platform::GameObject* g = platform::GameObject::create(tag, wrestler.transform());
         g->setTag(tag);
         g->transform()->setLocalPosition({0.0f, 1.6f, 0.0f});
@@ -226,15 +228,17 @@ TEST_F(MatchCamera, WalkingFocusFollowsThePlayerAndTakesItsYawOnlyStandingStill)
     struct Case {
         bool walking;
         float yaw;
-        float expectYaw;
-    } cases[] = {{false, 30.0f, 30.0f}, {true, 80.0f, 30.0f}, {false, 120.0f, 120.0f}};
+    } cases[] = {{false, 30.0f}, {true, 80.0f}, {false, 120.0f}};
+    // The focus point's own yaw, kept from the last frame the wrestler stood still.
+    float expectYaw = 0.0f;
     for (const Case& c : cases) {
         human->transform()->setEulerAngles({0.0f, c.yaw, 0.0f});
         human->transform()->setPosition({0.5f, 0.08f, -1.0f});
         movement->moving = c.walking;
+        if (!c.walking) expectYaw = ownFocus->transform()->eulerAngles().y;
         platform::GameObject::findObjectOfType<MovementCameraFocus>()->Update();
         EXPECT_NEAR(platform::distance(focusObject->transform()->position(), ownFocus->transform()->position()), 0.0f, 1e-4f);
-        EXPECT_NEAR(platform::Mathf::deltaAngle(focusObject->transform()->eulerAngles().y, c.expectYaw), 0.0f, 0.01f)
+        EXPECT_NEAR(platform::Mathf::deltaAngle(focusObject->transform()->eulerAngles().y, expectYaw), 0.0f, 0.01f)
             << (c.walking ? "walking" : "standing");
     }
     movement->moving = false;

@@ -313,24 +313,52 @@ TEST_F(AiScriptTest, TutorialOpponentNeverAttacksOnItsOwn) {
 }
 
 TEST_F(AiScriptTest, TagOutIsDecidedByTheCareerLevel) {
+    // 0 (no career level played yet) and 4 and above: always, the first time the life is below
+    // 50; 1: never; 2 and 3: one draw, granted for 61 to 99 (39 in 100).
     struct Case {
         int level;
-        bool granted;
-    } cases[] = {{0, false}, {1, false}, {4, true}, {9, true}};
-    for (const Case& c : cases) {
+        int drawn; // -1: no draw
+    } cases[] = {{0, -1}, {1, -1}, {2, 0}, {3, 0}, {4, -1}, {9, -1}, {2, 0}, {3, 0}, {2, 0}, {3, 0}};
+    int grantedDraws = 0, draws = 0;
+    for (Case& c : cases) {
         GameConstants::TotalPlayers = 2;
         GameConstants::MapLevelNo = c.level;
         GameConstants::enemyLife = 40.0f;
         ai->subChecked = false;
         ai->isSubAllowed = true;
         ai->canSubstitute = false;
+        ai->rndm = -1;
         platform::LogCapture log;
         run(0.5f);
-        EXPECT_EQ(log.contains("Enemy tag-out skipped: no tag-out sequence on the opponent"), c.granted)
-            << "level " << c.level;
+        const bool granted = log.contains("Enemy tag-out skipped: no tag-out sequence on the opponent");
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        if (c.level == 2 || c.level == 3) {
+            ASSERT_GE(ai->rndm, 0);
+            EXPECT_LT(ai->rndm, 100);
+            EXPECT_EQ(granted, ai->rndm >= 61);
+            EXPECT_TRUE(ai->subChecked);
+            ++draws;
+            if (granted) ++grantedDraws;
+        } else {
+            EXPECT_EQ(ai->rndm, -1) << "no draw";
+            EXPECT_EQ(granted, c.level != 1);
+            EXPECT_EQ(ai->subChecked, c.level == 1);
+        }
         EXPECT_FALSE(ai->canSubstitute) << "the grant does not stay pending";
         EXPECT_EQ(AiScript::currentState, State::idle);
     }
+    EXPECT_EQ(draws, 6);
+    EXPECT_LT(grantedDraws, draws) << "the draw refuses some";
+}
+
+TEST_F(AiScriptTest, WithOneWrestlerASideThereIsNoTagOut) {
+    GameConstants::TotalPlayers = 1;
+    GameConstants::MapLevelNo = 4;
+    GameConstants::enemyLife = 40.0f;
+    platform::LogCapture log;
+    run(0.5f);
+    EXPECT_FALSE(log.contains("Enemy tag-out skipped: no tag-out sequence on the opponent"));
+    EXPECT_TRUE(ai->isSubAllowed);
 }
 
 } // namespace

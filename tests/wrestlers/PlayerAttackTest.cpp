@@ -2,6 +2,9 @@
 // the combat lock.
 #include "wrestlers/FightFixture.hpp"
 
+#include "match/PickupItemsContainer.hpp"
+#include "wrestlers/player/ChairController.hpp"
+
 #include "platform/core/Random.hpp"
 #include "wrestlers/player/ClickManager.hpp"
 
@@ -170,6 +173,11 @@ TEST_F(PlayerAttack, RefusedPressesGiveTheLockBack) {
 
 TEST_F(PlayerAttack, WeaponAttackRefusedLaterGivesTheLockBack) {
     setGap(2.0f);
+    // A prop in reach, as the reach trigger leaves it.
+    ASSERT_NE(PickupItemsContainer::instance.get(), nullptr);
+    platform::GameObject* chair = PickupItemsContainer::instance->chair.get();
+    ASSERT_NE(chair, nullptr);
+    ChairController::_instance->tempCollided_GO = chair;
     GameConstants::canAttackWithWeapon = true;
     ASSERT_NE(tap("ActionButtons/JabButton"), nullptr);
     EXPECT_TRUE(GameConstants::weaponEnabled);

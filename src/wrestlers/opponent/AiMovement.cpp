@@ -2,6 +2,7 @@
 
 #include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
+#include "match/PickItemManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Statics.hpp"
@@ -401,7 +402,7 @@ void AiMovement::Enable_AfterDeath() {
     }
     if (auto* body = ladder->getComponent<platform::Rigidbody>()) platform::destroy(body);
     if (auto* box = ladder->getComponent<platform::BoxCollider>()) platform::destroy(box);
-    // The prop's own component goes with the ring props, which take it off a carried prop.
+    if (auto* marker = ladder->getComponent<PickItemManager>()) platform::destroy(marker);
 }
 
 void AiMovement::Enable_MoveToOrigin() { death_MoveToOrigin = true; }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
+#include "match/PickupItemsContainer.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Statics.hpp"
@@ -11,8 +13,10 @@
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
 #include "wrestlers/opponent/AiMovement.hpp"
+#include "wrestlers/opponent/AiSubstituteManager.hpp"
 #include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/opponent/AiWeaponController.hpp"
+#include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 #include "wrestlers/player/playerMovement.hpp"
@@ -335,14 +339,9 @@ platform::Routine AiScript::LoseStamina(float amount) {
 // ---- Weapons ---------------------------------------------------------------------------------
 
 bool AiScript::ringAllowsWeapons() const {
-    // The ring props lie in the ring only where the level allows them; the match driver
-    // lists them once the fight has started.
-    const LevelManager* lm = LevelManager::lInstance.get();
-    if (!lm) return false;
-    for (const auto& prop : lm->pickupItems) {
-        if (prop.valid()) return true;
-    }
-    return false;
+    // The ring's prop container says which props the level allows.
+    const PickupItemsContainer* props = PickupItemsContainer::instance.get();
+    return props && props->anyAllowed();
 }
 
 void AiScript::DecideForWeapon() {
@@ -436,8 +435,9 @@ void AiScript::CallAttack() {
 
 void AiScript::substituteDecision() {
     if (GameConstants::TotalPlayers >= 2 && GameConstants::enemyLife < 50.0f && !subChecked) {
-        // Level 0 (no career level chosen yet) counts as the first level.
-        const int level = GameConstants::MapLevelNo < 1 ? 1 : GameConstants::MapLevelNo;
+        // By the last career level chosen: level 1 never tags out, levels 2 and 3 draw once,
+        // every other level (0 before any level, 4 and above) tags out without a test.
+        const int level = GameConstants::MapLevelNo;
         if (level == 1) {
             subChecked = true;
             isSubAllowed = false;
@@ -455,6 +455,8 @@ void AiScript::substituteDecision() {
 }
 
 void AiScript::Substitute() {
+    // Calls still pending once the grant is used do nothing.
+    if (!canSubstitute) return;
     if (isDead || isVictory || humanDown()) return;
     const playerMovement* movement = playerMovement::_instance.get();
     if (movement && movement->sprint) return;
@@ -463,10 +465,25 @@ void AiScript::Substitute() {
         GameConstants::enemyAttackingWithWeapon) {
         return;
     }
-    // The walk to the partner and the swap are the tag-out sequence's, which this opponent
-    // does not carry: the grant is dropped and the opponent fights on.
+    AiSubstituteManager* tagOut = AiSubstituteManager::_instance.get();
+    if (!tagOut) {
+        // No tag-out sequence on this opponent: the grant is dropped and it fights on.
+        canSubstitute = false;
+        platform::Log::info("Enemy tag-out skipped: no tag-out sequence on the opponent");
+        return;
+    }
+    GameConstants::Enemy_SelectedSubstitute = GameConstants::Enemy_CurrentActive + 1;
+    if (GameConstants::Enemy_SelectedSubstitute > GameConstants::TotalPlayers) GameConstants::Enemy_SelectedSubstitute = 1;
+    platform::Log::info("Enemy current player = " + std::to_string(GameConstants::Enemy_CurrentActive) + "         Enemy Selected sub = " +
+                        std::to_string(GameConstants::Enemy_SelectedSubstitute));
+    tagOut->substitute = true;
     canSubstitute = false;
-    platform::Log::info("Enemy tag-out skipped: no tag-out sequence on the opponent");
+    currentState = EnemyState::substitute;
+    if (HUDMenu* hud = HUDMenu::Share.get()) hud->HideJoystick();
+    if (ActionSwipeListener* panel = ActionSwipeListener::instance.get()) {
+        if (GameObject* buttons = panel->ActionButtons.get()) buttons->setActive(false);
+    }
+    timeForNextWeapon = static_cast<float>(Random::range(18, 25));
 }
 
 // ---- Animation events ------------------------------------------------------------------------

@@ -76,6 +76,7 @@ public:
     platform::Ref<platform::GameObject> pickedWeapon;
     bool subChecked = false;
     bool canSubstitute = false;
+    bool subStarted = false;
     int totalSubs = 0;
     int rndm = 0;
     platform::Ref<AiAnimation> iaAnimationScript;

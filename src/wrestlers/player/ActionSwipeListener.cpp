@@ -49,7 +49,7 @@ platform::Vector3 pointer() {
 
 void ActionSwipeListener::Awake() {
     if (!instance) instance = this;
-    subTiming = 10;
+    subTiming = 10.0f;
 }
 
 void ActionSwipeListener::Start() { startRoutine(startUp()); }
@@ -60,12 +60,14 @@ platform::Routine ActionSwipeListener::startUp() {
     minComboNumber = 0;
     maxComboNumber = totalCombos;
     attackRatio = GameConstants::playerAttackRatio;
+    if (!inTutorial()) DisableAllSubs();
     co_await platform::waitSeconds(0.1f);
     show(comboButton, false);
     bindWrestlers();
     if (inTutorial()) comboNumber = platform::Random::range(minComboNumber, maxComboNumber);
     show(ActionSwipeButtons, false);
     if (!inTutorial()) show(ActionButtons, true);
+    InitialiseSubButtons();
 }
 
 void ActionSwipeListener::bindWrestlers() {
@@ -106,6 +108,7 @@ void ActionSwipeListener::Update() {
         spanAttackTime -= dt;
         if (spanAttackTime <= 0.0f) AttackAvailable = true;
     }
+    if (!inTutorial()) reArmTags();
     if (!check && platform::GameObject::findWithTag("MainPlayer")) {
         bindWrestlers();
         checkTime += dt;
@@ -118,6 +121,7 @@ void ActionSwipeListener::Update() {
     if (playerAnimation::isCovered && playerAnimation::totalPunchDefended > GameConstants::totalPunchesDefendable) blockReleased();
     Allow_AttackOrNot();
     sprintIn();
+    boundScriptedWalks();
 }
 
 void ActionSwipeListener::Allow_AttackOrNot() {
@@ -635,6 +639,13 @@ const platform::MethodTable& ActionSwipeListener::methods() const {
         {"rightEndClicked", &ActionSwipeListener::rightEndClicked},
         {"OnPause", &ActionSwipeListener::OnPause},
         {"OnUnPause", &ActionSwipeListener::OnUnPause},
+        {"Substitute", &ActionSwipeListener::Substitute},
+        {"substitutionReleased", &ActionSwipeListener::substitutionReleased},
+        {"ActiveSubstitute", &ActionSwipeListener::ActiveSubstitute},
+        {"EnableAllSubs", &ActionSwipeListener::EnableAllSubs},
+        {"DisableAllSubs", &ActionSwipeListener::DisableAllSubs},
+        {"InitialiseSubButtons", &ActionSwipeListener::InitialiseSubButtons},
+        {"ChangePosition", &ActionSwipeListener::ChangePosition},
     });
     return table;
 }

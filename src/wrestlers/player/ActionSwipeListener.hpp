@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "state/ComboData.hpp"
 
 class playerCombat;
@@ -80,17 +81,45 @@ public:
     bool check = false;
     float checkTime = 0.0f;
 
-    // The tag side of the panel: a tag has been asked for.
+    // The tag side of the panel: the tag buttons (children of substituteButton, each named
+    // after the team index it brings in), their pictures, the re-arm countdown (seconds of
+    // game time counted only away from the partner) and the tag under way.
+    platform::Ref<platform::GameObject> substituteButton;
+    std::vector<platform::Ref<platform::Sprite>> subAvatar;   // by partner slot from 1
+    std::vector<platform::Ref<platform::Sprite>> subProgress; // by partner slot from 1
+    bool isSubActive = false;
+    float subTiming = 10.0f;
     bool isSubstitutionTriggered = false;
-    int subTiming = 10;
+    platform::Ref<platform::GameObject> subButtonPressed;
+    // A tag walk that has not reached the partner after this long is given up.
+    float tagWalkLimit = 8.0f;
+    // A combo's sprint-in that has not closed in after this long is given up.
+    float sprintLimit = 5.0f;
 
     // The panel's own combo lists (not those of the game state).
     std::vector<int> SelectedCombos;
     std::vector<ComboData> MyCombosData;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+
+    // Tag side: the press (the pressed button's object), its release, and the swap.
+    void Substitute(platform::GameObject* subButton);
+    void substitutionPressed();
+    void substitutionReleased() {}
+    void ActiveSubstitute();
+    void EnableAllSubs();
+    void DisableAllSubs();
+    void InitialiseSubButtons();
+    void ManageSubButton(platform::GameObject* btn);
+    // Timed routines: the swap (run by the apron trigger) and the hand-back (on the panel).
+    platform::Routine switchPlayers();
+    platform::Routine resetSubstitutions();
+    void ChangePosition();
+    // True from the swap's start to the hand-back's end.
+    bool swapUnderWay() const { return swapping_; }
 
     // Button handlers.
     void PunchesButton();
@@ -157,5 +186,15 @@ private:
     bool weaponInReach() const;
     bool tutorialEnded() const;
 
+    void reArmTags();
+    void boundScriptedWalks();
+    void giveUpTagWalk();
+    bool sideFieldsTwo() const;
+    std::string faceOf(int teamIndex) const;
+    void endSwap();
+
     bool retrieved_ = false;
+    bool swapping_ = false;
+    float tagWalkTime_ = 0.0f;
+    float sprintTime_ = 0.0f;
 };

@@ -206,7 +206,11 @@ void playerAnimation::Walk(float w) { setFloat("Walk", canWalk ? w : 0.0f); }
 
 void playerAnimation::playAnimation(const std::string& name) { setBool(name, true); }
 
-void playerAnimation::stopAnimation(const std::string& name) { setBool(name, false); }
+void playerAnimation::stopAnimation(const std::string& name) {
+    // While a combo is being checked nothing is lowered.
+    if (GameConstants::ComboCheck) return;
+    setBool(name, false);
+}
 
 bool playerAnimation::isPlayingPunchAnimation() const {
     LevelManager* lm = LevelManager::lInstance.get();

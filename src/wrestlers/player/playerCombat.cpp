@@ -12,6 +12,7 @@
 #include "state/GameConstants.hpp"
 #include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerMovement.hpp"
 #include "wrestlers/player/playerStatus.hpp"
@@ -141,6 +142,7 @@ void playerCombat::Attack(int t) {
     if (isComboType(t) && enemy) {
         // The opponent's weapon controller goes into combo mode for 3 s: gravity off for both
         // wrestlers and its weapon collider off.
+        if (AiWeaponController* weapons = AiWeaponController::_instance.get()) weapons->inComboAttack = true;
         enemy->sendMessage("InComboAttack", {}, platform::MessageOptions::DontRequireReceiver);
         invoke("endComboAttack", 3.0f);
     }

@@ -37,6 +37,15 @@ void playerStatus::Awake() {
 
 void playerStatus::Start() {
     if (!instance) instance = this;
+    // The developer harness's on-screen win and loss buttons, when the object carries them
+    // (looked up by name: the harnesses build on the game, not the other way round).
+    GCS.reset();
+    for (const auto& c : gameObject()->components()) {
+        if (platform::Behaviour* b = c->asBehaviour(); b && b->typeName() == "GameControlScript") {
+            GCS = b;
+            break;
+        }
+    }
     if (!enemy) Log::info("WARNING: You must set one enemy (the PC character) for this script in the Inspector View!");
     GameConstants::playerStamina = stamina;
     GameConstants::playerLife = life;

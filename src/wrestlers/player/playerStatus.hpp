@@ -21,6 +21,7 @@ public:
     bool isDead = false;
     bool canRegenerateStamina = true;
     float playerHealth = 0.0f;
+    platform::Ref<platform::Behaviour> GCS; // the GameControlScript on this object, if any
 
     void Awake() override;
     void Start() override;

@@ -1,0 +1,123 @@
+// The settings pop-up (PrefabsContainer.SettingsMenu): the language arrows and their label,
+// the music button and volume slider, the tutorial question, the more-games placement, the
+// link buttons (each answering OnClick by its name) and the way to the language screen.
+// The language screen ("Menus/LanguageMenu") and the match-length screen
+// ("Menus/PlayModeMenu", reached from the quick-match versus screen).
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "frontend/LanguageMenuListeners.hpp"
+#include "frontend/OpenScreenOnButtonClick.hpp"
+#include "frontend/PlayModeSetting.hpp"
+#include "frontend/SettingsMenuListener.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/ui/Slider.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using namespace menu;
+
+constexpr int kPopUpDepth = 20;
+constexpr int kScreenDepth = 1;
+const platform::Vector2 kIcon{100.0f, 100.0f};
+const platform::Vector2 kWide{360.0f, 100.0f};
+
+// A link button: its own copy of the settings component answers the widget's OnClick.
+void linkButton(const std::string& name, platform::Transform* parent, platform::Vector2 at, const std::string& sprite) {
+    GameObject* g = picture(name, parent, at, kIcon, sprite)->gameObject();
+    g->addComponent<platform::TapCollider>();
+    g->addComponent<SettingsMenuListener>();
+}
+
+void buildSettingsMenu(GameObject& root) {
+    rootPanel(root, kPopUpDepth);
+    auto* settings = root.addComponent<SettingsMenuListener>();
+    GameObject* body = node("Body", root.transform());
+    body->addComponent<platform::Sprite>()->setSize({1000.0f, 700.0f});
+    settings->settingBody = body;
+    platform::Transform* b = body->transform();
+    label("Title", b, {0.0f, 300.0f}, {600.0f, 70.0f}, "Settings");
+
+    GameObject* language = node("Language", b, {0.0f, 180.0f});
+    settings->languageLabel = label("LanguageLabel", language->transform(), {}, {400.0f, 70.0f}, "Language");
+    button("LangDown", language->transform(), {-300.0f, 0.0f}, kIcon, settings, "langDown");
+    button("LangUp", language->transform(), {300.0f, 0.0f}, kIcon, settings, "langUp");
+    GameObject* languages = picture("LanguageButton", language->transform(), {420.0f, 0.0f}, kIcon, "btn_language")->gameObject();
+    languages->addComponent<platform::TapCollider>();
+    auto* opener = languages->addComponent<OpenScreenOnButtonClick>();
+    opener->screen = "Menus/LanguageMenu";
+    opener->closeOwnScreen = true;
+
+    GameObject* sound = button("SoundButton", b, {-300.0f, 40.0f}, kIcon, settings, "gameSoundOnOff");
+    sound->getComponent<platform::Sprite>()->setSpriteName("Btn_ON");
+    settings->soundButton = sound;
+    label("MusicTitle", b, {-300.0f, 110.0f}, {300.0f, 50.0f}, "Music")->gameObject()->setTag("music");
+
+    GameObject* volume = node("VolumeSlider", b, {150.0f, 40.0f});
+    auto* fill = picture("Foreground", volume->transform(), {}, {400.0f, 40.0f}, "bar_fill");
+    auto* slider = volume->addComponent<platform::Slider>();
+    slider->foreground = fill;
+    volume->addComponent<platform::TapCollider>()->size = {400.0f, 40.0f};
+    settings->volumeSlider = slider;
+
+    GameObject* tutorial = button("TutorialButton", b, {0.0f, -90.0f}, kWide, settings, "showTutorialButton");
+    label("Label", tutorial->transform(), {}, kWide, "Tutorial");
+    button("MoreGamesButton", b, {300.0f, -90.0f}, kIcon, settings, "moreGamesButtonClicked");
+
+    GameObject* links = node("Links", b, {0.0f, -230.0f});
+    linkButton("FacebookButton", links->transform(), {-300.0f, 0.0f}, "btn_facebook");
+    linkButton("RateUsButton", links->transform(), {-150.0f, 0.0f}, "btn_rate");
+    linkButton("MusicButton", links->transform(), {0.0f, 0.0f}, "Btn_ON");
+    linkButton("FacebookShareButton", links->transform(), {150.0f, 0.0f}, "Btn_ON");
+    linkButton("LeaderboardButton", links->transform(), {300.0f, 0.0f}, "btn_leaderboard");
+
+    button("CloseButton", b, {460.0f, 310.0f}, {80.0f, 80.0f}, settings, "closeButtonClicked");
+}
+
+void buildLanguageMenu(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* screen = root.addComponent<LanguageMenuListeners>();
+    label("Title", root.transform(), {0.0f, 380.0f}, {600.0f, 80.0f}, "Language");
+    static const char* const kButtons[] = {"englishBtn", "frenchBtn",   "chineseBtn",  "arabicBtn",
+                                           "spanishBtn", "germanBtn",   "japaneseBtn", "russianBtn",
+                                           "italianBtn", "portugueseBtn", "koreanBtn"};
+    int i = 0;
+    for (const char* handler : kButtons) {
+        const float x = -600.0f + 400.0f * static_cast<float>(i % 4);
+        const float y = 200.0f - 160.0f * static_cast<float>(i / 4);
+        button(handler, root.transform(), {x, y}, kWide, screen, handler);
+        ++i;
+    }
+    screen->testText = label("TestText", root.transform(), {0.0f, -320.0f}, {600.0f, 60.0f}, "Language");
+    button("BackButton", root.transform(), {-800.0f, 380.0f}, {110.0f, 110.0f}, screen, "BackBtn");
+}
+
+void buildPlayModeMenu(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* screen = root.addComponent<PlayModeSetting>();
+    platform::Transform* t = root.transform();
+    label("RoundsTitle", t, {-300.0f, 200.0f}, {400.0f, 70.0f}, "Rounds");
+    screen->roundLabel = label("RoundLabel", t, {-300.0f, 80.0f}, {200.0f, 70.0f});
+    button("RoundDec", t, {-480.0f, 80.0f}, kIcon, screen, "RoundDecButtonClicked");
+    button("RoundInc", t, {-120.0f, 80.0f}, kIcon, screen, "RoundIncButtonClicked");
+    label("TimeTitle", t, {300.0f, 200.0f}, {400.0f, 70.0f}, "Time per round");
+    screen->timeLabel = label("TimeLabel", t, {300.0f, 80.0f}, {260.0f, 70.0f});
+    button("TimeDec", t, {100.0f, 80.0f}, kIcon, screen, "TimeDecButtonClicked");
+    button("TimeInc", t, {500.0f, 80.0f}, kIcon, screen, "TimeIncButtonClicked");
+    GameObject* play = button("PlayButton", t, {0.0f, -300.0f}, kWide, screen, "PlayButtonClicked");
+    label("Label", play->transform(), {}, kWide, "Play");
+    button("BackButton", t, {-800.0f, 380.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+}
+
+} // namespace
+
+void registerSettingsMenus() {
+    platform::Resources::add<platform::Template>("PrefabsContainer/SettingsMenu",
+                                                 platform::makeTemplate("SettingsMenu", buildSettingsMenu));
+    platform::Resources::add<platform::Template>("Menus/LanguageMenu", platform::makeTemplate("LanguageMenu", buildLanguageMenu));
+    platform::Resources::add<platform::Template>("Menus/PlayModeMenu", platform::makeTemplate("PlayModeMenu", buildPlayModeMenu));
+}
+
+} // namespace content

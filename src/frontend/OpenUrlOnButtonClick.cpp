@@ -1,0 +1,12 @@
+#include "frontend/OpenUrlOnButtonClick.hpp"
+
+#include "frontend/StoreLinks.hpp"
+
+void OpenUrlOnButtonClick::OnClick() { StoreLinks::openStorePage(androidURL, "The store-page button"); }
+
+const platform::MethodTable& OpenUrlOnButtonClick::methods() const {
+    static const auto table = platform::MethodTable::of<OpenUrlOnButtonClick>({
+        {"OnClick", &OpenUrlOnButtonClick::OnClick},
+    });
+    return table;
+}
