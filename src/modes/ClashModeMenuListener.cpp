@@ -75,6 +75,7 @@ void ClashModeMenuListener::Start() {
     showHeader(false);
     MenuManager::state = MenuManager::MenuState::CLASH_MENU;
     GameConstants::mode = GameConstants::GameMode::CLASHMODE;
+    ClashConstants::settleUnfinishedClashMatch();
     ClashConstants::clashLoadtournamentStaticVariablesValue();
     myTeams[0] = ownTeam();
     if (PlayerPrefs::getInt("ClashModeStarted", 0) == 2) {

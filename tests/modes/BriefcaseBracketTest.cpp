@@ -213,6 +213,35 @@ TEST_F(BriefcaseBracket, EveryOpeningShowsTheSameDrawAndOpponent) {
     EXPECT_EQ(opponents(), rowMinusOne(finalist));
 }
 
+TEST_F(BriefcaseBracket, AMatchLeftUnfinishedCountsAsLostAndARecordedOneOnce) {
+    struct Case {
+        const char* what;
+        bool recorded; // the match's end screen recorded a win before the app went
+        int stage;
+        int winner;
+    } cases[] = {{"killed in the match", false, 1, 0}, {"won and recorded", true, 1, 1}};
+    for (const Case& c : cases) {
+        ClashConstants::clashResetTournament();
+        openBracket();
+        closeBracket();
+        ClashConstants::clashMatchStarted(); // the bell of the first match
+        if (c.recorded) ClashConstants::winClashMatch();
+        killAndRelaunch();
+        listen();
+        openMenuScene(State::MAIN_MENU);
+        platform::LogCapture log;
+        openBracket();
+        EXPECT_EQ(ClashConstants::matchNumber, c.stage) << c.what;
+        EXPECT_EQ(PlayerPrefs::getInt("ClashWinner", -1), c.winner) << c.what;
+        EXPECT_EQ(log.contains("A briefcase-bracket match was left unfinished: it counts as lost"), !c.recorded)
+            << c.what;
+        closeBracket();
+        openBracket();
+        EXPECT_EQ(ClashConstants::matchNumber, c.stage) << c.what << ": settled once";
+        closeBracket();
+    }
+}
+
 TEST_F(BriefcaseBracket, BadStoredWrestlersAreDrawnAgain) {
     openBracket();
     closeBracket();
