@@ -146,7 +146,7 @@ TEST_F(EndScreens, QuitFromASummaryOpensTheModesNextScreen) {
         {Mode::MAP_MATCH, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::TOURNAMENT, false, "SubMenus/KOMatchEndMenuManager", "SubMenus/KOMatchEndMenuManager"},
         {Mode::SUDDEN_DEATH, false, "SubMenus/KOMatchEndMenuManager", "SubMenus/KOMatchEndMenuManager"},
-        {Mode::WORLDCUP, false, "SubMenus/WCMatchEndMenuManager", "SubMenus/WCMatchEndMenuManager"},
+        {Mode::WORLDCUP, false, "WCMatchEndMenuManager", "WCMatchEndMenuManager"},
         {Mode::LEAGUE, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::TUTORIAL, false, "youLoseMenu", "youLoseMenu"},
         {Mode::MAP_MATCH, true, "youLoseMenu", "youLoseMenu"},
