@@ -119,6 +119,14 @@ bool FightPilot::leaveTheMatch() {
     return false;
 }
 
+void FightPilot::letGoOfTheControls() {
+    letGo();
+    if (guarding_) {
+        pressButton(kUnblock, false);
+        guarding_ = false;
+    }
+}
+
 bool FightPilot::tryTagOut() {
     // Now and then, when its wrestler is low and the partner fresher, a finger taps the tag
     // button (the movement then walks the wrestler to the partner); once a match.
@@ -173,11 +181,7 @@ GameObject* FightPilot::propToFetch() {
 void FightPilot::beforeFrame() {
     const float now = platform::Time::time();
     if (!fighting()) {
-        letGo();
-        if (guarding_) {
-            pressButton(kUnblock, false);
-            guarding_ = false;
-        }
+        letGoOfTheControls();
         // Only a round break or a decided match puts up a screen to tap on (looking for one
         // every frame of the warm-up would cost more than the fight).
         if (foughtYet_ && (GameConstants::isRoundOver || GameConstants::winStatus != GameConstants::WinStatus::NONE)) {

@@ -25,6 +25,9 @@ public:
     // Feeds the input of the next frame; call it before every frame.
     void beforeFrame();
 
+    // Lifts the fingers it holds down (the joystick, the block), as when the fight ends.
+    void letGoOfTheControls();
+
     int taps() const { return taps_; }
     int guards() const { return guards_; }
     int tags() const { return tags_; }

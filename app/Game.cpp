@@ -108,10 +108,10 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         err << "wrestling: there is no scene named '" << options.startScene << "'\n";
         return 2;
     }
-    std::optional<platform::InputScript> script;
+    std::optional<ScriptPlan> script;
     if (!options.script.empty()) {
         std::string error;
-        script = readScriptFile(options.script, &error);
+        script = readScriptPlan(options.script, &error);
         if (!script) {
             err << "wrestling: " << error << "\n";
             return 2;
@@ -142,7 +142,11 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     std::unique_ptr<FightReport> report;
     std::unique_ptr<FightPilot> pilot;
     bool startRequested = options.startScene.empty();
-    bool scriptStarted = false;
+    // The script's parts played so far; between two parts the pilot has the human side
+    // until the match's result.
+    std::size_t partsStarted = 0;
+    bool piloting = false;
+    bool pilotTookOver = false; // the pilot has played the fight after the last part started
 
     constexpr float kFrame = 1.0f / 60.0f;
     const auto started = std::chrono::steady_clock::now();
@@ -159,12 +163,33 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             report = std::make_unique<FightReport>(out);
             if (!script) pilot = std::make_unique<FightPilot>(options.seed);
         }
-        if (script && !scriptStarted && (startRequested && !platform::SceneManager::loadPending()) &&
-            platform::SceneManager::activeSceneName() != content::kBootScene) {
-            platform::ScriptedInput::play(*script);
-            scriptStarted = true;
+        if (script && piloting && report && report->decided()) {
+            // The pilot lifts its fingers and the script goes on (it taps through the end
+            // screens itself).
+            if (pilot) pilot->letGoOfTheControls();
+            piloting = false;
+            pilot.reset();
+            platform::Log::info("pilot: the match has its result; the script goes on");
         }
         if (pilot) pilot->beforeFrame();
+        if (script) {
+            if (piloting && inMatch && !pilot && report && !report->decided()) {
+                pilot = std::make_unique<FightPilot>(options.seed);
+            }
+            const bool ready = startRequested && !platform::SceneManager::loadPending() &&
+                               platform::SceneManager::activeSceneName() != content::kBootScene;
+            if (!piloting && ready && !platform::ScriptedInput::playing() && partsStarted < script->parts.size()) {
+                if (partsStarted > 0 && !pilotTookOver) {
+                    // The part before a "pilot" line is over: the fight is the pilot's.
+                    piloting = true;
+                    pilotTookOver = true;
+                    platform::Log::info("pilot: takes the human side until the match's result");
+                } else {
+                    platform::ScriptedInput::play(script->parts[partsStarted++]);
+                    pilotTookOver = false;
+                }
+            }
+        }
 
         engine.step(kFrame);
         ++frame;
@@ -179,8 +204,11 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
         if (report) {
             report->afterFrame();
-            // A run started at the match is that one fight, to its way back to the menus.
-            if (fightRun && report->finished()) break;
+            // A run started at the match is that one fight, to its way back to the menus,
+            // unless a script still has input to give after it.
+            const bool scriptGoesOn = script && (piloting || platform::ScriptedInput::playing() ||
+                                                 partsStarted < script->parts.size());
+            if (fightRun && report->finished() && !scriptGoesOn) break;
             if (fightRun && frame * static_cast<double>(kFrame) > kLongestFight) {
                 out << "the fight did not end in " << kLongestFight / 60.0 << " simulated minutes\n";
                 break;

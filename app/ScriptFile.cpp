@@ -56,6 +56,46 @@ std::optional<platform::InputScript> parseScriptText(std::string_view text, std:
     return platform::InputScript::parse(rewritten, error);
 }
 
+namespace {
+// A "pilot" line: the word alone, before any comment.
+bool isPilotLine(const std::string& line) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string word, extra;
+    return (words >> word) && word == "pilot" && !(words >> extra);
+}
+} // namespace
+
+std::optional<ScriptPlan> parseScriptPlan(std::string_view text, std::string* error) {
+    std::vector<std::string> lines;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // Each part keeps the other lines as blanks, so a fault names the line of the whole file.
+    ScriptPlan plan;
+    std::size_t from = 0;
+    for (std::size_t end = 0; end <= lines.size(); ++end) {
+        if (end < lines.size() && !isPilotLine(lines[end])) continue;
+        std::string part(from, '\n');
+        for (std::size_t i = from; i < end; ++i) part += lines[i] + "\n";
+        auto script = parseScriptText(part, error);
+        if (!script) return std::nullopt;
+        plan.parts.push_back(std::move(*script));
+        from = end + 1;
+    }
+    return plan;
+}
+
+std::optional<ScriptPlan> readScriptPlan(const std::filesystem::path& file, std::string* error) {
+    std::string text;
+    std::string why;
+    if (!platform::Files::readAll(file, text, why)) {
+        if (error) *error = "cannot read the script file " + file.string() + ": " + why;
+        return std::nullopt;
+    }
+    auto plan = parseScriptPlan(text, &why);
+    if (!plan && error) *error = file.string() + ": " + why;
+    return plan;
+}
+
 std::optional<platform::InputScript> readScriptFile(const std::filesystem::path& file, std::string* error) {
     std::string text;
     std::string why;

@@ -15,6 +15,9 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerEpisodeMenu();
+    registerMapMenu();
+    registerComboSelectionMenu();
     registerSettingsMenus();
     registerProfileMenu();
     registerQuickVersusMenu();

@@ -66,6 +66,13 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The career road's screens: the episode menu, the episode map, the combo shop and its
+// inventory item.
+void registerEpisodeMenu();
+void registerMapMenu();
+void registerComboSelectionMenu();
+// The hall around the match scene's ring, which a career level moves.
+void buildMatchEnvironment();
 // The settings pop-up, the language screen and the match-length screen.
 void registerSettingsMenus();
 // The profile screen.

@@ -6,6 +6,7 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
+#include "frontend/CameraAdjustments.hpp"
 #include "frontend/EnvironmentCamera.hpp"
 #include "frontend/MenuManager.hpp"
 #include "platform/core/Log.hpp"
@@ -21,6 +22,19 @@ using platform::GameObject;
 // Full screens opened by resource path whose own screens come later.
 constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu"};
 
+// The scene camera and the combo shop's pose for it, in front of the shop's preview wrestlers
+// (scene units); the entrance screen's pose is the first child of "EntranceTarget".
+void menuCamera() {
+    GameObject* combo = GameObject::create("ComboTarget");
+    combo->setTag("ComboTarget");
+    combo->transform()->setPosition({0.0f, 1.3f, 1.2f});
+    GameObject* camera = GameObject::create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->transform()->setPosition({0.0f, 1.6f, -3.0f});
+    camera->transform()->setEulerAngles({6.0f, 0.0f, 0.0f});
+    camera->addComponent<CameraAdjustments>();
+}
+
 void buildMainMenuScene() {
     GameObject* ui = GameObject::create("UI Root");
     ui->setTag("UI");
@@ -34,6 +48,7 @@ void buildMainMenuScene() {
     entrance->transform()->setPosition({40.0f, 0.0f, 0.0f});
     GameObject* pose = GameObject::create("EntranceCameraPose", entrance->transform());
     pose->transform()->setLocalPosition({1.0f, 1.6f, -6.0f});
+    menuCamera();
     // The looks shop's close-up camera and the point it follows (the menu model's head).
     GameObject* head = GameObject::create("LooksCloseUpTarget");
     head->transform()->setPosition({0.0f, 1.6f, 0.0f});

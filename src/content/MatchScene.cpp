@@ -210,6 +210,7 @@ void soundEffects() {
 
 void buildMatchScene() {
     buildRing();
+    buildMatchEnvironment();
     GameObject* camera = GameObject::create("CameraObject");
     camera->setTag("CameraObject");
     GameObject::create("ClickManager")->addComponent<ClickManager>();

@@ -15,6 +15,18 @@ void ScreenHandover::popIn(platform::GameObject* body) {
                                       {"ignoretimescale", true}});
 }
 
+void ScreenHandover::popInText(platform::GameObject* text) {
+    if (!text) {
+        platform::Log::warning("A text to pop in is missing: nothing shown");
+        return;
+    }
+    // The second tween brings a text back to full size when a new pop-in caught the last one
+    // half grown.
+    popIn(text);
+    platform::Tween::scaleTo(text, {{"x", 1}, {"y", 1}, {"z", 1}, {"time", 0.6}, {"delay", 1.0},
+                                    {"easetype", "easeOutBounce"}, {"ignoretimescale", true}});
+}
+
 void ScreenHandover::closeRoot(platform::Component& screen) { platform::destroy(screen.transform()->root()->gameObject()); }
 
 void ScreenHandover::refreshHeader() {

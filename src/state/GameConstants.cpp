@@ -22,6 +22,7 @@ int GameConstants::MapLevelNo;
 int GameConstants::MapLevelStar;
 int GameConstants::EpisodeNumber;
 int GameConstants::SelectedEpisode;
+int GameConstants::TotalAllowedCombos;
 GameConstants::EntranceModes GameConstants::entranceMode;
 bool GameConstants::tutorialStarted;
 int GameConstants::mySelectedTeam;
@@ -162,6 +163,7 @@ void GameConstants::resetStatics() {
     MapLevelStar = 0;
     EpisodeNumber = 0;
     SelectedEpisode = 1;
+    TotalAllowedCombos = 4;
     entranceMode = EntranceModes::Dance;
     tutorialStarted = false;
     mySelectedTeam = 0;

@@ -195,7 +195,7 @@ public:
     static const std::array<std::string, 19> ComboNamesAbreviations;
     static const std::array<int, 18> CombosUnlock_AtLevel; // one entry fewer than the names
     static const int CombosPrice;
-    static const int TotalAllowedCombos;
+    static int TotalAllowedCombos; // combo slots: 4 at first use; the combo shop sets 3 or 4
     static const std::array<std::string, 7> Combos;
     static const float playerAttackRatio;
     static const int totalPunchesDefendable;

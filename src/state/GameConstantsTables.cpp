@@ -48,7 +48,6 @@ const std::array<std::string, 19> GameConstants::ComboNamesAbreviations = {
     "PB",  "FPB", "WOI", "DDT", "JDT", "BSM", "RSM", "CPB", ""};
 const std::array<int, 18> GameConstants::CombosUnlock_AtLevel = {0, 0, 0, 3, 3, 5, 5, 6, 6, 7, 7, 8, 8, 8, 9, 9, 9, 9};
 const int GameConstants::CombosPrice = 10;
-const int GameConstants::TotalAllowedCombos = 4;
 const std::array<std::string, 7> GameConstants::Combos = {"Combo_1", "Combo_2", "Combo_3", "Combo_4",
                                                           "Combo_5", "Combo_6", "Combo_7"};
 const float GameConstants::playerAttackRatio = 0.0f;
