@@ -129,9 +129,10 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
         settle();
     }
     EXPECT_EQ(pref("wcMatchNumber"), 3);
-    // Four or more points always reach the knock-outs here: the player has won two of three.
+    // The other group-A results are simulated at random: first place is forced so the run
+    // goes on to the knock-outs.
     enterTheWorldCup();
-    GameConstants::wcPlayingTeams[0]->pointss += 10; // sure of first place, whatever the simulated results
+    GameConstants::wcPlayingTeams[0]->pointss += 10;
     tap("wcGroupStage/NextButton");
     ASSERT_NE(GameObject::find("AlertDialog"), nullptr);
     run(1.0f);
