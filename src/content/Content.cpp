@@ -15,6 +15,10 @@ void registerAll() {
     registerMenuDialogs();
     registerHeaderBar();
     registerMainMenu();
+    registerCareerMenu();
+    registerSuddenDeathMenus();
+    registerAchievementsMenu();
+    registerBracketTournament();
     registerEpisodeMenu();
     registerMapMenu();
     registerComboSelectionMenu();

@@ -66,6 +66,12 @@ void registerMenuDialogs();
 void registerHeaderBar();
 // The main menu.
 void registerMainMenu();
+// The career hub, the sudden-death ladder's screens, the win-rate screen and the bracket
+// tournament's screens.
+void registerCareerMenu();
+void registerSuddenDeathMenus();
+void registerAchievementsMenu();
+void registerBracketTournament();
 // The career road's screens: the episode menu, the episode map, the combo shop and its
 // inventory item.
 void registerEpisodeMenu();

@@ -1,10 +1,11 @@
 // The main menu (PrefabsContainer.MainMenuPrefab, also "Menus/MainMenu"): the hub screen of
-// the menu scene, below the header bar. Its main panel holds the hand-over buttons, the sound
-// toggle with its two faces and the store and video buttons; the level-selection panel starts
-// hidden.
+// the menu scene, below the header bar. Its main panel holds the hand-over buttons (the career
+// hub's and the win-rate screen's among them), the daily challenge panel, the sound toggle with
+// its two faces and the store and video buttons; the level-selection panel starts hidden.
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/MainMenuListener.hpp"
+#include "modes/DailyChallengeScript.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 
@@ -43,6 +44,15 @@ void buildMainMenu(GameObject& root) {
     button("FreeCoinsButton", p, {480.0f, 250.0f}, kIcon, menu, "showRewardedVideo");
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
+    button("TournamentsButton", p, {-480.0f, 250.0f}, kWide, menu, "careerHubButtonClicked");
+    button("ProgressButton", p, {-430.0f, 120.0f}, kWide, menu, "progressButtonClicked");
+
+    // The daily challenge: its button and the status line under it.
+    GameObject* daily = node("DailyPanel", p, {480.0f, -265.0f});
+    auto* challenge = daily->addComponent<DailyChallengeScript>();
+    challenge->dailyChallengeButton =
+        button("DailyChallengeButton", daily->transform(), {}, kWide, challenge, "playDailyChallengeButton");
+    challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -65.0f}, {420.0f, 40.0f});
     buildPromotionCorner(p);
 
     // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.

@@ -1,7 +1,6 @@
 // "MainMenuScene": the menus. The router MenuManager (a root of its own) opens the screen
 // named by MenuManager.state; the scene's UI root (tag "UI") carries the background, and the
-// header bar stands above every screen. Screens of the menus that are not built yet are
-// stand-ins under their resource paths that log when they are opened.
+// header bar stands above every screen.
 #include <string>
 
 #include "content/Content.hpp"
@@ -18,9 +17,6 @@ namespace content {
 namespace {
 
 using platform::GameObject;
-
-// Full screens opened by resource path whose own screens come later.
-constexpr const char* kScreensToCome[] = {"Menus/SuddenDeathTournament", "Menus/CareerMenu"};
 
 // The scene camera and the combo shop's pose for it, in front of the shop's preview wrestlers
 // (scene units); the entrance screen's pose is the first child of "EntranceTarget".
@@ -63,15 +59,6 @@ void buildMainMenuScene() {
 } // namespace
 
 void registerMainMenuScene() {
-    for (const char* path : kScreensToCome) {
-        if (!platform::Resources::has<platform::Template>(path)) {
-            const std::string screen = path;
-            platform::Resources::add<platform::Template>(
-                screen, platform::makeTemplate(screen, [screen](GameObject&) {
-                    platform::Log::warning("The screen \"" + screen + "\" is not built yet: an empty object stands in");
-                }));
-        }
-    }
     platform::SceneManager::registerScene(kMainMenuScene, kMainMenuSceneIndex, buildMainMenuScene);
 }
 

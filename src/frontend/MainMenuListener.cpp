@@ -7,6 +7,7 @@
 #include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/input/CrossPlatformInputManager.hpp"
@@ -99,6 +100,19 @@ void MainMenuListener::LevelsButtonClicked() {
 }
 
 void MainMenuListener::playNowClicked() { handOver(&PrefabsContainer::EpisodeMenu, "career"); }
+
+void MainMenuListener::careerHubButtonClicked() {
+    ScreenHandover::playClick();
+    MenuManager::state = MenuManager::MenuState::CAREER_MENU;
+    platform::instantiate(platform::Resources::loadTemplate("Menus/CareerMenu"));
+    ScreenHandover::closeRoot(*this);
+}
+
+void MainMenuListener::progressButtonClicked() {
+    ScreenHandover::playClick();
+    platform::instantiate(platform::Resources::loadTemplate("Menus/PlayerAchievementsMenu"));
+    ScreenHandover::closeRoot(*this);
+}
 
 void MainMenuListener::clashModeButtonClicked() {
     GoogleAllAds::interstitialAd("The main menu");
@@ -200,6 +214,8 @@ const platform::MethodTable& MainMenuListener::methods() const {
     static const auto table = platform::MethodTable::of<MainMenuListener>({
         {"LevelsButtonClicked", &MainMenuListener::LevelsButtonClicked},
         {"playNowClicked", &MainMenuListener::playNowClicked},
+        {"careerHubButtonClicked", &MainMenuListener::careerHubButtonClicked},
+        {"progressButtonClicked", &MainMenuListener::progressButtonClicked},
         {"clashModeButtonClicked", &MainMenuListener::clashModeButtonClicked},
         {"EditPlayerButtonClicked", &MainMenuListener::EditPlayerButtonClicked},
         {"EntranceSelection", &MainMenuListener::EntranceSelection},

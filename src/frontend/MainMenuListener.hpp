@@ -15,7 +15,7 @@ class Text;
 } // namespace platform
 
 // The main menu, the hub of the menu scene (PrefabsContainer.MainMenuPrefab, also
-// "Menus/MainMenu"): career, briefcase bracket, line-up, entrance, combo shop, settings, the
+// "Menus/MainMenu"): career, the career hub's tournaments, the win rate, briefcase bracket, line-up, entrance, combo shop, settings, the
 // store pages, a rewarded video and quitting. It puts the router back on MAIN_MENU, places
 // the main-menu wrestler, restarts the music at time scale 1 and records its ad placement.
 class MainMenuListener : public platform::Behaviour {
@@ -48,6 +48,9 @@ public:
     void Update() override;
 
     void LevelsButtonClicked();
+    // The career hub's tournaments ("Menus/CareerMenu") and the win-rate screen.
+    void careerHubButtonClicked();
+    void progressButtonClicked();
     void playNowClicked();
     void clashModeButtonClicked();
     void EditPlayerButtonClicked();

@@ -1,6 +1,7 @@
 #include "match/CameraScript.hpp"
 
 #include "match/LevelManager.hpp"
+#include "match/PickupItemsContainer.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -68,9 +69,12 @@ void CameraScript::followStep(Transform& camera, const Transform& focus, float& 
 
 void CameraScript::Start() {
     if (!instance) instance = this;
-    // The weapon view: the weapon controllers point chairFocus at the weapon they pick up.
-    // (A level that allows the chair also starts it on the first ring prop's grip point;
-    // the ring props' container, which knows that, is not in the match yet.)
+    // The weapon view starts on the first ring prop's grip point on a level that allows the
+    // chair; the weapon controllers point chairFocus at the weapon they pick up.
+    const PickupItemsContainer* props = PickupItemsContainer::instance.get();
+    if (!chairFocus && props && props->isChairAllowed) {
+        if (GameObject* prop = GameObject::findWithTag("PickUp")) chairFocus = prop->transform()->child(0);
+    }
     if (isGameStarted) {
         target = tagged(kPlayerFocus);
         ownPlayer = target;

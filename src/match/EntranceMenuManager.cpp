@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/CameraAdjustments.hpp"
 #include "frontend/MenuManager.hpp"
 #include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
@@ -164,6 +165,8 @@ void EntranceMenuManager::DestroyAllObjects() {
 
 void EntranceMenuManager::DoneButton() {
     ScreenHandover::playClick();
+    // The menu camera glides back from the entrance view; it does not start there.
+    CameraAdjustments::moveCameraFromEntranceToMain = false;
     PrefabsContainer* prefabs = PrefabsContainer::registry("the entrance screen's done button");
     if (MenuManager::subState == MenuManager::SubMenuState::COMBO_SELECTION) {
         MenuManager::state = MenuManager::MenuState::VERSUS_MENU;

@@ -19,7 +19,9 @@ void byPath(const char* path) { platform::instantiate(platform::Resources::loadT
 
 void MatchEndRoute::open(From from) {
     using Mode = GameConstants::GameMode;
-    if (from != From::PauseQuit && GameConstants::tutorialStarted) {
+    // Only the knock-out summary asks whether the fight was the tutorial; the points summary
+    // and the pause menu go by the mode alone.
+    if (from == From::KnockOutSummary && GameConstants::tutorialStarted) {
         tutorialDialog();
         return;
     }

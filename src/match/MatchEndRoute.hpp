@@ -16,6 +16,6 @@ public:
     enum class From { KnockOutSummary, PointsSummary, PauseQuit };
 
     // Creates the next screen; a fight started as the tutorial (GameConstants.tutorialStarted)
-    // goes to the tutorial's text dialog from either summary whatever the mode.
+    // goes to the tutorial's text dialog from the knock-out summary whatever the mode.
     static void open(From from);
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Transform.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
+#include "wrestlers/opponent/AiMovement.hpp"
 #include "wrestlers/player/ActionSwipeListener.hpp"
 
 using platform::GameObject;
@@ -34,6 +35,8 @@ void TutorialMenuManager::Awake() {
     if (!instance) instance = this;
     tutorialEnded = false;
     attacks.fill(false);
+    // The opponent walks in on the player until the combo lesson is done.
+    AiMovement::tutorialComboStepDone = false;
     show(comboButton, false);
     SetAllButton_Inactive();
     invoke("StartForJab", 4.0f);
@@ -162,7 +165,14 @@ void TutorialMenuManager::DoublePunchPerformed() {
 }
 
 void TutorialMenuManager::ComboPerformed() {
-    praise(4, "Great!!!", "StartForSwitch", static_cast<float>(delayBetweenNextAction + 3));
+    if (praise(4, "Great!!!", "StartForSwitch", static_cast<float>(delayBetweenNextAction + 3))) {
+        AiMovement::tutorialComboStepDone = true;
+    }
+}
+
+void TutorialMenuManager::OnDestroy() {
+    // Without its overlay no combo lesson is done: a later tutorial starts with a walking opponent.
+    if (instance.get() == this || !instance) AiMovement::tutorialComboStepDone = false;
 }
 
 void TutorialMenuManager::SwitchPerformed() {

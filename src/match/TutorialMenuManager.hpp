@@ -46,6 +46,7 @@ public:
     TutorialState state = TutorialState::JAB;
 
     void Awake() override;
+    void OnDestroy() override;
 
     void StartForJab();
     void StartForKick();

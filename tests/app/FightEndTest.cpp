@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <cstdio>
 #include <sstream>
 
 #include "Game.hpp"
@@ -44,16 +44,19 @@ TEST(FightEnd, TheRunEndsInTheMenusWithTheCoinsAndCountersPaid) {
 
         const bool won = course.find("result: PLAYER") != std::string::npos;
         (won ? sawWin : sawLoss) = true;
-        std::smatch m;
         const std::string line = course.substr(reward, course.find('\n', reward) - reward);
-        ASSERT_TRUE(std::regex_search(line, m, std::regex(R"((\d+) coins paid \(balance (\d+)\), matches played (\d+), won (\d+))")));
-        EXPECT_EQ(std::stoi(m[1]), won ? 40 : 0);
-        EXPECT_EQ(std::stoi(m[3]), 1);
-        EXPECT_EQ(std::stoi(m[4]), won ? 1 : 0);
+        int paid = -1, balance = -1, played = -1, wins = -1;
+        ASSERT_EQ(std::sscanf(line.c_str(), "reward dialog: %d coins paid (balance %d), matches played %d, won %d", &paid,
+                              &balance, &played, &wins),
+                  4)
+            << line;
+        EXPECT_EQ(paid, won ? 40 : 0);
+        EXPECT_EQ(played, 1);
+        EXPECT_EQ(wins, won ? 1 : 0);
 
         // The store on disk, as the next launch reads it.
         const platform::PreferenceStore store(o.dataDir);
-        EXPECT_EQ(store.getInt("COINS_KEY", -1), std::stoi(m[2]));
+        EXPECT_EQ(store.getInt("COINS_KEY", -1), balance);
         EXPECT_EQ(store.getInt("COINS_KEY", -1), 100 + (won ? 40 : 0));
         EXPECT_EQ(store.getInt("MatchedPlayed", 0), 1);
         EXPECT_EQ(store.getInt("MatchedWon", 0), won ? 1 : 0);

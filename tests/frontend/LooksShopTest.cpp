@@ -403,7 +403,7 @@ TEST_F(TexturePicker, TheCountryArrowsWrapAndNextGoesOnByMode) {
     };
     const Case cases[] = {
         {GameConstants::GameMode::QUICK_MATCH, "VersusMenu"},
-        {GameConstants::GameMode::SUDDEN_DEATH, "Menus/SuddenDeathTournament"},
+        {GameConstants::GameMode::SUDDEN_DEATH, "SuddenDeathTournament"},
         {GameConstants::GameMode::MAP_MATCH, "PlayerCustomizationMenu"},
         {GameConstants::GameMode::WORLDCUP, "PlayerCustomizationMenu"},
     };

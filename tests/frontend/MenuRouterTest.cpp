@@ -33,9 +33,9 @@ TEST_F(MenuRouter, EachStateOpensItsScreen) {
         {0, kMainMenu},
         {10, kMainMenu}, // after the pause screen's end-match button: not the line-up
         {2, "mapMenu"},
-        {4, "Menus/SuddenDeathTournament"},
+        {4, "SuddenDeathTournament"},
         {5, "VersusMenuPrefab"},
-        {7, "Menus/CareerMenu"},
+        {7, "CareerMenu"},
         {8, "clashModeMenu"},
         // No screen of their own: the main menu while a name is stored or none is.
         {1, kMainMenu},
@@ -56,7 +56,7 @@ TEST_F(MenuRouter, EachStateOpensItsScreen) {
         int screens = 0;
         for (const std::string& name : opened) {
             screens += name == kMainMenu || name == "mapMenu" || name == "VersusMenuPrefab" || name == "clashModeMenu" ||
-                       name.rfind("Menus/", 0) == 0;
+                       name == "SuddenDeathTournament" || name == "CareerMenu" || name.rfind("Menus/", 0) == 0;
         }
         EXPECT_EQ(screens, 1) << "state " << c.state << ": one screen, the router's";
         // The router leaves the state as it is; the main menu puts it back on MAIN_MENU.

@@ -144,12 +144,16 @@ TEST_F(EndScreens, QuitFromASummaryOpensTheModesNextScreen) {
         {Mode::DAILY_CHALLENGE, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::CLASHMODE, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::MAP_MATCH, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
-        {Mode::TOURNAMENT, false, "SubMenus/KOMatchEndMenuManager", "SubMenus/KOMatchEndMenuManager"},
-        {Mode::SUDDEN_DEATH, false, "SubMenus/KOMatchEndMenuManager", "SubMenus/KOMatchEndMenuManager"},
+        {Mode::TOURNAMENT, false, "KOMatchEndMenuManager", "KOMatchEndMenuManager"},
+        {Mode::SUDDEN_DEATH, false, "KOMatchEndMenuManager", "KOMatchEndMenuManager"},
         {Mode::WORLDCUP, false, "WCMatchEndMenuManager", "WCMatchEndMenuManager"},
         {Mode::LEAGUE, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::TUTORIAL, false, "youLoseMenu", "youLoseMenu"},
-        {Mode::MAP_MATCH, true, "youLoseMenu", "youLoseMenu"},
+        // The tutorial's fight, turned into a career-map fight by its overlay: the knock-out
+        // summary leads to the tutorial's text dialog, the points summary by the mode.
+        {Mode::MAP_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
+        {Mode::QUICK_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
+        {Mode::WORLDCUP, true, "youLoseMenu", "SubMenus/WCMatchEndMenuManager"},
     };
     for (const Case& c : cases) {
         for (bool knockOut : {true, false}) {
@@ -422,10 +426,12 @@ TEST_F(EndScreens, TheOlderSummaryShowsItsBodyAfterTwoSecondsAndRoutesByTheModes
         platform::LogCapture log;
         summary->sendMessage("continueButtonClicked");
         engine->step();
-        if (*c.next) {
-            EXPECT_TRUE(log.containsPart(c.next));
-        } else {
+        if (*c.next == '\0') {
             EXPECT_FALSE(log.containsPart("SubMenus/"));
+        } else if (platform::Resources::has<platform::Template>(c.next)) {
+            EXPECT_NE(GameObject::find(std::string(c.next).substr(std::string("SubMenus/").size())), nullptr);
+        } else {
+            EXPECT_TRUE(log.containsPart(c.next));
         }
         EXPECT_EQ(platform::Time::timeScale(), c.halfTime ? 1.0f : 0.3f);
         EXPECT_EQ(GameObject::find("SummaryMenu"), nullptr);

@@ -2,6 +2,8 @@
 // where its done button leads.
 #include "frontend/MenuFixture.hpp"
 
+#include "frontend/CameraAdjustments.hpp"
+
 #include "match/EntranceMenuManager.hpp"
 #include "platform/services/AudioRecord.hpp"
 #include "state/GameConstants.hpp"
@@ -78,9 +80,11 @@ TEST_F(EntranceScreen, DoneLeadsToTheMainMenuOrOnToTheVersusScreen) {
         SetUp();
         ASSERT_NE(open(2), nullptr);
         MenuManager::subState = c.from;
+        CameraAdjustments::moveCameraFromEntranceToMain = true;
         opened.clear();
         tap("EntranceSelectionMenu/DoneButton");
         EXPECT_TRUE(wasOpened(c.next));
+        EXPECT_FALSE(CameraAdjustments::moveCameraFromEntranceToMain) << "the next menu camera starts at rest";
         EXPECT_EQ(GameObject::findObjectOfType<EntranceMenuManager>(), nullptr);
         EXPECT_EQ(previews(), c.previewsKept ? 4 : 0);
         if (c.previewsKept) {

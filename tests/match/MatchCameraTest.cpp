@@ -6,6 +6,7 @@
 #include "match/CameraScript.hpp"
 #include "match/ChaseCamera.hpp"
 #include "match/MovementCameraFocus.hpp"
+#include "match/PickupItemsContainer.hpp"
 #include "platform/ui/TweenRotation.hpp"
 #include "wrestlers/player/ChairController.hpp"
 
@@ -182,6 +183,43 @@ TEST_F(MatchCamera, AWeaponInFlightWinsOverEveryState) {
     LevelManager::cameraState = Camera::OWN_FOCUS;
     engine->run(3, kFrame);
     EXPECT_EQ(LevelManager::cameraState, Camera::OWN_FOCUS);
+}
+
+// A camera that starts on a level allowing the chair frames the first ring prop's grip point
+// in its weapon view; on any other level, or with no prop in the ring, it waits for the weapon
+// controllers to give it one.
+TEST_F(MatchCamera, StartsItsWeaponViewOnTheFirstPropWhereTheLevelAllowsTheChair) {
+    ASSERT_FALSE(HasFatalFailure());
+    for (platform::GameObject* prop : platform::GameObject::findGameObjectsWithTag("PickUp")) platform::destroy(prop);
+    platform::GameObject* holder = platform::GameObject::create("Props");
+    auto* props = holder->addComponent<PickupItemsContainer>();
+    PickupItemsContainer::instance = props;
+    struct Case {
+        const char* what;
+        bool chairAllowed, propInRing;
+        bool framesTheGrip;
+    } cases[] = {
+        {"chair allowed", true, true, true},
+        {"chair not allowed", false, true, false},
+        {"chair allowed, no prop left", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        props->isChairAllowed = c.chairAllowed;
+        platform::GameObject* prop = nullptr;
+        platform::GameObject* grip = nullptr;
+        if (c.propInRing) {
+            prop = platform::GameObject::create("Prop", holder->transform());
+            prop->setTag("PickUp");
+            grip = platform::GameObject::create("Grip", prop->transform());
+        }
+        auto* started = platform::GameObject::create("OtherCamera")->addComponent<CameraScript>();
+        engine->step(kFrame);
+        EXPECT_EQ(started->chairFocus.get(), c.framesTheGrip ? grip->transform() : nullptr);
+        platform::destroy(started->gameObject());
+        if (prop) platform::destroy(prop);
+        engine->step(kFrame);
+    }
 }
 
 TEST_F(MatchCamera, FirstRoundBreakShowsTheOpponentForAboutSixSecondsTheNextThePlayerAtOnce) {

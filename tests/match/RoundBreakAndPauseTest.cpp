@@ -230,8 +230,8 @@ TEST_F(Pause, QuitOpensTheModesEndScreenAsALoss) {
         {Mode::CLASHMODE, "QuickMatchEndMenuManager", false},
         {Mode::MAP_MATCH, "QuickMatchEndMenuManager", false},
         {Mode::LEAGUE, "QuickMatchEndMenuManager", false},
-        {Mode::TOURNAMENT, "SubMenus/KOMatchEndMenuManager", true},
-        {Mode::SUDDEN_DEATH, "SubMenus/KOMatchEndMenuManager", true},
+        {Mode::TOURNAMENT, "KOMatchEndMenuManager", false},
+        {Mode::SUDDEN_DEATH, "KOMatchEndMenuManager", false},
         {Mode::WORLDCUP, "WCMatchEndMenuManager", false},
         {Mode::TUTORIAL, "youLoseMenu", false},
     };

@@ -6,6 +6,7 @@
 #include "match/TutorialMenuManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Text.hpp"
+#include "wrestlers/opponent/AiMovement.hpp"
 
 namespace fight_testing {
 namespace {
@@ -133,6 +134,30 @@ TEST_F(Tutorial, TheCloseButtonEndsItOnceAndNothingScheduledOutlivesIt) {
     GameConstants::mode = GameConstants::GameMode::QUICK_MATCH; // a later change must stand
     runFor(30.0f);
     EXPECT_EQ(GameConstants::mode, GameConstants::GameMode::QUICK_MATCH);
+}
+
+// The tutorial's opponent walks in on the player until the combo lesson is done, and only
+// while an overlay is up: a flag left by an earlier tutorial does not stop the next one's.
+TEST_F(Tutorial, TheOpponentStopsWalkingInOnceTheComboLessonIsDone) {
+    AiMovement::tutorialComboStepDone = true; // left by an earlier tutorial
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    platform::Ref<TutorialMenuManager> alive(overlay);
+    EXPECT_FALSE(AiMovement::tutorialComboStepDone);
+    runFor(4.1f);
+    say("JabPerformed");
+    runFor(3.1f);
+    say("CutPunchesPerformed");
+    runFor(3.1f);
+    EXPECT_FALSE(AiMovement::tutorialComboStepDone) << "the kick and cross lessons are not the combo";
+    say("ComboPerformed");
+    EXPECT_TRUE(AiMovement::tutorialComboStepDone);
+    say("ComboPerformed");
+    EXPECT_TRUE(AiMovement::tutorialComboStepDone);
+    overlay->closeButtonCliced();
+    engine->step(kFrame);
+    ASSERT_FALSE(alive.valid());
+    EXPECT_FALSE(AiMovement::tutorialComboStepDone);
 }
 
 // With one wrestler a side (a replay after the first tutorial set one) there is no tag to

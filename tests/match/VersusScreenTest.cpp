@@ -8,6 +8,7 @@
 #include "match/LevelManager.hpp"
 #include "match/SelectEnemyPlayerScript.hpp"
 #include "modes/ClashConstants.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/services/Ads.hpp"
@@ -145,16 +146,19 @@ TEST_F(VersusScreen, BackReturnsToTheScreenOfTheMode) {
                  {Mode::MAP_MATCH, "ComboSelectionMenu"},
                  {Mode::CLASHMODE, "clashModeMenu"},
                  {Mode::DAILY_CHALLENGE, "MainMenu"},
-                 {Mode::SUDDEN_DEATH, "Menus/SuddenDeathTournament"}};
+                 {Mode::SUDDEN_DEATH, "SuddenDeathTournament"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.next);
         SelectEnemyPlayerScript::resetDailyChallenge = false;
         ASSERT_NE(open(c.mode, 2, 2), nullptr);
         opened.clear();
+        platform::LogCapture log;
         tap("VersusMenuPrefab/BackButton");
         EXPECT_TRUE(wasOpened(c.next));
         EXPECT_FALSE(exists("VersusMenuPrefab"));
-        EXPECT_EQ(SelectEnemyPlayerScript::resetDailyChallenge, c.mode == Mode::DAILY_CHALLENGE);
+        // The main menu's daily panel takes the flag at once and offers the challenge again.
+        EXPECT_FALSE(SelectEnemyPlayerScript::resetDailyChallenge);
+        EXPECT_EQ(log.contains("challenge reset..."), c.mode == Mode::DAILY_CHALLENGE);
         if (c.mode == Mode::MAP_MATCH) {
             EXPECT_EQ(MenuManager::state, MenuManager::MenuState::COMBO_SELECTION);
             EXPECT_EQ(MenuManager::subState, MenuManager::SubMenuState::VERSUS);

@@ -1,0 +1,55 @@
+// The win-rate screen ("Menus/PlayerAchievementsMenu"): matches played and won, the win
+// rate, the bar with its percentage, the tick it plays while it grows, help and back.
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "modes/PlayerAchievementsMenu.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/services/AudioClip.hpp"
+#include "platform/services/AudioSource.hpp"
+#include "platform/ui/ProgressBar.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using namespace menu;
+
+constexpr int kScreenDepth = 1;
+constexpr const char* kTickClip = "Sounds/ProgressTick";
+const platform::Vector2 kLine{300.0f, 60.0f};
+const platform::Vector2 kIcon{110.0f, 110.0f};
+
+void buildAchievementsMenu(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    root.addComponent<platform::AudioSource>();
+    auto* screen = root.addComponent<PlayerAchievementsMenu>();
+    screen->progressIncreaseSound = platform::Resources::load<platform::AudioClip>(kTickClip);
+    platform::Transform* t = root.transform();
+    label("Title", t, {0.0f, 380.0f}, {600.0f, 80.0f}, "PROGRESS");
+    label("PlayedTitle", t, {-200.0f, 200.0f}, kLine, "Matches Played");
+    screen->totalMatchesPlayedLabel = label("Played", t, {200.0f, 200.0f}, kLine);
+    label("WonTitle", t, {-200.0f, 110.0f}, kLine, "Matches Won");
+    screen->totalMatchesWonLabel = label("Won", t, {200.0f, 110.0f}, kLine);
+    label("RateTitle", t, {-200.0f, 20.0f}, kLine, "Win Rate");
+    screen->winRateLabel = label("WinRate", t, {200.0f, 20.0f}, kLine, "");
+    screen->winRateLabel->setText("--");
+    GameObject* bar = node("Progress", t, {0.0f, -120.0f});
+    auto* progress = bar->addComponent<platform::ProgressBar>();
+    progress->foreground = picture("Foreground", bar->transform(), {}, {800.0f, 40.0f}, "bar_fill");
+    screen->progressSlider = progress;
+    screen->percentageSliderLabel = label("Percentage", bar->transform(), {0.0f, -60.0f}, kLine);
+    screen->percentageSliderLabel->setText("--");
+    button("HelpButton", t, {840.0f, 420.0f}, kIcon, screen, "progressBarHelpButton");
+    button("BackButton", t, {-840.0f, 420.0f}, kIcon, screen, "backButtonClicked");
+}
+
+} // namespace
+
+void registerAchievementsMenu() {
+    platform::Resources::add<platform::AudioClip>(kTickClip, platform::makeAudioClip("ProgressTick", 0.05f));
+    platform::Resources::add<platform::Template>("Menus/PlayerAchievementsMenu",
+                                                 platform::makeTemplate("PlayerAchievementsMenu", buildAchievementsMenu));
+}
+
+} // namespace content

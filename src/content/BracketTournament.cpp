@@ -1,0 +1,85 @@
+// The four-stage bracket tournament: its screen ("Menus/TorunamentLevelsMenu": the stage
+// title, one row per stage, the arrow, next and back) and its match-end screen in the match
+// scene ("SubMenus/MatchEndMenu_Tournament").
+#include <string>
+
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "modes/GameModeManager.hpp"
+#include "modes/TorunamentLevelsMenuManager.hpp"
+#include "modes/TournamentMatchEndMenuManager.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using namespace menu;
+
+constexpr int kScreenDepth = 1;
+constexpr int kDialogDepth = 20;
+constexpr int kStages = 4;
+const Vector2 kWide{360.0f, 100.0f};
+const Vector2 kIcon{110.0f, 110.0f};
+const Vector2 kFlag{120.0f, 80.0f};
+const Vector2 kLine{300.0f, 50.0f};
+
+// A group whose child 1 is its label (child 0 its icon).
+void labelGroup(const std::string& name, platform::Transform* row, Vector2 at, const std::string& icon) {
+    GameObject* g = node(name, row, at);
+    picture("Icon", g->transform(), {-180.0f, 0.0f}, {50.0f, 50.0f}, icon);
+    label("Label", g->transform(), {}, kLine);
+}
+
+void buildLevelsMenu(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* screen = root.addComponent<TorunamentLevelsMenuManager>();
+    platform::Transform* t = root.transform();
+    screen->matchTitleLabel = label("MatchTitle", t, {0.0f, 400.0f}, {600.0f, 80.0f});
+    GameObject* rows = node("Stages", t);
+    screen->tournamentTeamContainer = rows;
+    for (int i = 0; i < kStages; ++i) {
+        GameObject* row = node("Stage" + std::to_string(i), rows->transform(), {0.0f, 240.0f - 150.0f * static_cast<float>(i)});
+        picture("Flag", row->transform(), {-500.0f, 0.0f}, kFlag, "");
+        label("Title", row->transform(), {-250.0f, 0.0f}, kLine);
+        labelGroup("Country", row->transform(), {100.0f, 0.0f}, "icon_country");
+        labelGroup("Skill", row->transform(), {450.0f, 0.0f}, "icon_skill");
+        picture("Cover", row->transform(), {}, {1300.0f, 120.0f}, "stage_cover");
+    }
+    screen->arrowPointingCurrentMatch = picture("Arrow", t, {-620.0f, 240.0f}, {80.0f, 80.0f}, "arrow")->gameObject();
+    button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked");
+    button("BackButton", t, {-840.0f, 420.0f}, kIcon, screen, "backButtonClicked");
+}
+
+void buildMatchEnd(GameObject& root) {
+    rootPanel(root, kDialogDepth);
+    auto* screen = root.addComponent<TournamentMatchEndMenuManager>();
+    GameObject* b = node("Body", root.transform());
+    b->addComponent<platform::Sprite>()->setSize({1100.0f, 700.0f});
+    platform::Transform* t = b->transform();
+    screen->menuTitleLabel = label("Title", t, {0.0f, 270.0f}, {600.0f, 70.0f});
+    screen->team1Sprite = picture("Team1Flag", t, {-300.0f, 120.0f}, kFlag, "");
+    screen->team1Label = label("Team1", t, {-300.0f, 30.0f}, kLine);
+    screen->team2Sprite = picture("Team2Flag", t, {300.0f, 120.0f}, kFlag, "");
+    screen->team2Label = label("Team2", t, {300.0f, 30.0f}, kLine);
+    screen->goalsLabel = label("Goals", t, {0.0f, 80.0f}, {200.0f, 60.0f});
+    GameObject* next = button("NextButton", t, {350.0f, -220.0f}, kWide, screen, "nextMatchButtonClicked");
+    picture("Face", next->transform(), {}, {80.0f, 80.0f}, "arrow");
+    screen->nextMatchButton = next;
+    button("RestartButton", t, {0.0f, -220.0f}, kWide, screen, "restartButtonClicked");
+    button("QuitButton", t, {-350.0f, -220.0f}, kWide, screen, "QuitMatchButtonClicked");
+    button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked");
+}
+
+} // namespace
+
+void registerBracketTournament() {
+    platform::Resources::add<platform::Template>("Menus/TorunamentLevelsMenu",
+                                                 platform::makeTemplate("TorunamentLevelsMenu", buildLevelsMenu));
+    platform::Resources::add<platform::Template>("SubMenus/MatchEndMenu_Tournament",
+                                                 platform::makeTemplate("MatchEndMenu_Tournament", buildMatchEnd));
+}
+
+} // namespace content

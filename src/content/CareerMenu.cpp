@@ -1,0 +1,57 @@
+// The career hub ("Menus/CareerMenu"): the sudden-death ladder's and the world cup's buttons,
+// each tournament's progress group (bar and count, shown once its fee is paid) and the way
+// back to the main menu.
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "modes/CareerMenuListener.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+#include "platform/ui/ProgressBar.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using namespace menu;
+
+constexpr int kScreenDepth = 1;
+const platform::Vector2 kWide{420.0f, 110.0f};
+const platform::Vector2 kIcon{110.0f, 110.0f};
+
+// A progress bar with its foreground sprite.
+platform::ProgressBar* bar(platform::Transform* parent, platform::Vector2 at) {
+    GameObject* g = node("Bar", parent, at);
+    auto* progress = g->addComponent<platform::ProgressBar>();
+    progress->foreground = picture("Foreground", g->transform(), {}, {360.0f, 30.0f}, "bar_fill");
+    return progress;
+}
+
+void buildCareerMenu(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* hub = root.addComponent<CareerMenuListener>();
+    platform::Transform* t = root.transform();
+    label("Title", t, {0.0f, 380.0f}, {600.0f, 80.0f}, "CAREER");
+
+    button("KnockOutButton", t, {-400.0f, 80.0f}, kWide, hub, "KnockOutButtonClicked");
+    GameObject* ko = node("KoProgress", t, {-400.0f, -60.0f});
+    hub->KoProgressWidget = ko;
+    hub->KOMatchProgress = bar(ko->transform(), {0.0f, 0.0f});
+    hub->totalKOteamsLabel = label("Count", ko->transform(), {0.0f, -50.0f}, {200.0f, 50.0f});
+
+    button("ChampionShipButton", t, {400.0f, 80.0f}, kWide, hub, "ChampionShipButtonClicked");
+    GameObject* wc = node("WcProgress", t, {400.0f, -60.0f});
+    hub->WcProgressWidget = wc;
+    hub->wcMatchprogress = bar(wc->transform(), {0.0f, 0.0f});
+    hub->wcTotalMatchesPlayedLabel = label("Count", wc->transform(), {0.0f, -50.0f}, {200.0f, 50.0f});
+
+    button("BackButton", t, {-840.0f, 300.0f}, kIcon, hub, "BackButtonClicked");
+}
+
+} // namespace
+
+void registerCareerMenu() {
+    const platform::TemplateRef hub = platform::makeTemplate("CareerMenu", buildCareerMenu);
+    platform::Resources::add<platform::Template>("Menus/CareerMenu", hub);
+}
+
+} // namespace content

@@ -1,0 +1,103 @@
+// The sudden-death ladder: its screen ("Menus/SuddenDeathTournament": eight slots with flag,
+// highlight, name and lock, the status line, the matches won and the cup), its match-end
+// screen in the match scene ("SubMenus/KOMatchEndMenuManager") and its final dialog in the
+// victory scene ("SubMenus/koFinalDialog").
+#include <string>
+
+#include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "match/CountingLabelScript.hpp"
+#include "modes/SuddenDeathTournamentScript.hpp"
+#include "modes/TournamentPostMatchSummary.hpp"
+#include "modes/koFinalDialogueListener.hpp"
+#include "platform/core/Resources.hpp"
+#include "platform/core/Template.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using namespace menu;
+
+constexpr int kScreenDepth = 1;
+constexpr int kDialogDepth = 20;
+const Vector2 kWide{360.0f, 100.0f};
+const Vector2 kIcon{110.0f, 110.0f};
+const Vector2 kSlotFlag{150.0f, 100.0f};
+const Vector2 kBodySize{1000.0f, 640.0f};
+
+void buildLadder(GameObject& root) {
+    rootPanel(root, kScreenDepth);
+    auto* ladder = root.addComponent<SuddenDeathTournamentScript>();
+    platform::Transform* t = root.transform();
+    // Two rows of four: match 1 at the top left, match 8 at the bottom right.
+    for (int i = 0; i < SuddenDeathTournamentScript::kSlots; ++i) {
+        const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), 220.0f - 300.0f * static_cast<float>(i / 4)};
+        GameObject* slot = node("Slot" + std::to_string(i), t, at);
+        auto* flag = picture("Flag", slot->transform(), {}, kSlotFlag, "");
+        picture("Highlight", flag->transform(), {}, {170.0f, 120.0f}, "flag_highlight");
+        ladder->flags.emplace_back(flag);
+        ladder->playerNames.emplace_back(label("Name", slot->transform(), {0.0f, -90.0f}, {300.0f, 50.0f}));
+        ladder->locked.emplace_back(picture("Lock", slot->transform(), {}, {80.0f, 80.0f}, "lock")->gameObject());
+    }
+    ladder->message = label("Message", t, {0.0f, 420.0f}, {900.0f, 60.0f});
+    label("WonTitle", t, {640.0f, 420.0f}, {200.0f, 50.0f}, "WON");
+    ladder->totalKOTeamsLabel = label("Won", t, {780.0f, 420.0f}, {100.0f, 50.0f});
+    ladder->cup = picture("Cup", t, {0.0f, -380.0f}, {160.0f, 160.0f}, "cup")->gameObject();
+    button("NextButton", t, {700.0f, -400.0f}, kWide, ladder, "nextButtonClicked");
+    button("BackButton", t, {-840.0f, 420.0f}, kIcon, ladder, "backButtonClicked");
+}
+
+GameObject* body(GameObject& root) {
+    rootPanel(root, kDialogDepth);
+    GameObject* b = node("Body", root.transform());
+    b->addComponent<platform::Sprite>()->setSize(kBodySize);
+    return b;
+}
+
+// A coin count that counts up to what the screen pays.
+platform::Label* coinCount(platform::Transform* parent, Vector2 at) {
+    platform::Label* coins = label("Coins", parent, at, {240.0f, 70.0f});
+    coins->gameObject()->addComponent<CountingLabelScript>();
+    return coins;
+}
+
+void buildMatchEnd(GameObject& root) {
+    auto* screen = root.addComponent<TournamentPostMatchSummary>();
+    GameObject* b = body(root);
+    platform::Transform* t = b->transform();
+    label("Title", t, {0.0f, 250.0f}, {700.0f, 70.0f}, "KNOCKOUT");
+    screen->bonusLabel = label("Bonus", t, {0.0f, 130.0f}, {600.0f, 60.0f});
+    screen->coinLabel = coinCount(t, {0.0f, 30.0f});
+    screen->nextMatchButton = button("NextButton", t, {300.0f, -200.0f}, kWide, screen, "nextMatchButtonClicked");
+    screen->mainmenuButton = button("MainMenuButton", t, {-300.0f, -200.0f}, kWide, screen, "QuitMatchButtonClicked");
+    screen->restartButton = button("RestartButton", t, {0.0f, -200.0f}, kWide, screen, "restartButtonClicked");
+    button("ShareButton", t, {-420.0f, 250.0f}, kIcon, screen, "tellFriendButtonClicked");
+    button("ReplayButton", t, {420.0f, 250.0f}, kIcon, screen, "showRecording");
+}
+
+void buildFinalDialog(GameObject& root) {
+    auto* dialog = root.addComponent<koFinalDialogueListener>();
+    GameObject* b = body(root);
+    dialog->alertBoxBody = b;
+    platform::Transform* t = b->transform();
+    dialog->descriptionLabel = label("Message", t, {0.0f, 120.0f}, {800.0f, 160.0f});
+    dialog->coinLabel = coinCount(t, {0.0f, -40.0f});
+    button("OkButton", t, {0.0f, -220.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked");
+    button("CloseButton", t, {460.0f, 280.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked");
+}
+
+void add(const std::string& path, const std::string& name, void (*build)(GameObject&)) {
+    platform::Resources::add<platform::Template>(path, platform::makeTemplate(name, build));
+}
+
+} // namespace
+
+void registerSuddenDeathMenus() {
+    add("Menus/SuddenDeathTournament", "SuddenDeathTournament", buildLadder);
+    add("SubMenus/KOMatchEndMenuManager", "KOMatchEndMenuManager", buildMatchEnd);
+    add("SubMenus/koFinalDialog", "koFinalDialog", buildFinalDialog);
+}
+
+} // namespace content
