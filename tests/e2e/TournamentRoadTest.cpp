@@ -68,14 +68,16 @@ protected:
         platform::instantiate(platform::Resources::loadTemplate(endScreen));
         run(1.0f);
     }
-    // The world cup is entered as the career hub's championship button enters it.
+    // The world cup is entered through the career hub's championship button: from the main
+    // menu's tournaments button, or from the hub the router opens after a world-cup match.
     void enterTheWorldCup() {
-        GameConstants::mode = GameConstants::GameMode::WORLDCUP;
-        GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
-        PlayerPrefs::setInt("WorldCupUnlock", 1);
-        if (GameObject* menu = GameObject::find("MainMenu")) platform::destroy(menu);
-        platform::instantiate(platform::Resources::loadTemplate("Menus/wcGroupStage"));
-        engine->step();
+        if (!GameObject::find("CareerMenu")) tap("MainMenu/MainPanel/TournamentsButton");
+        ASSERT_NE(GameObject::find("CareerMenu"), nullptr);
+        tap("CareerMenu/ChampionShipButton");
+        if (GameObject::find("EntryFeeDialog")) {
+            run(1.0f);
+            tap("EntryFeeDialog/Body/OkButton");
+        }
         ASSERT_NE(GameObject::find("wcGroupStage"), nullptr);
     }
     static std::string text(const std::string& path) {
@@ -88,7 +90,12 @@ protected:
 
 TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) {
     toMenuScene();
+    // The coins of matches won before; the hub asks its entry fee once.
+    PlayerPrefs::setInt("COINS_KEY", 400);
+    PlayerPrefs::save();
     enterTheWorldCup();
+    EXPECT_EQ(pref("COINS_KEY"), 400 - GameConstants::wcTournamentEntryFees);
+    EXPECT_EQ(pref("WorldCupUnlock"), 1);
     EXPECT_EQ(text("wcGroupStage/MatchTitle"), "Match # 0");
 
     // The first group match is fought for real.
@@ -105,6 +112,7 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     settle();
     ASSERT_EQ(platform::SceneManager::activeSceneName(), "MainMenuScene");
     EXPECT_EQ(MenuManager::state, MenuManager::MenuState::CAREER_MENU);
+    EXPECT_NE(GameObject::find("CareerMenu"), nullptr) << "a world-cup result returns to the career hub";
     EXPECT_EQ(pref("wcMatchNumber"), 1);
     const int ownPoints = wonTheFight ? (GameConstants::winStatus == GameConstants::WinStatus::KO ? 3 : 2) : 0;
 
@@ -154,14 +162,13 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     }
     EXPECT_EQ(pref("wcKOMatchNumber"), 2);
     ASSERT_EQ(platform::SceneManager::activeSceneName(), "Victory Scene");
-    const int before = pref("COINS_KEY");
-    if (!GameObject::find("wcFinalDialog")) {
-        // Until the celebration lives in the victory scene, its dialog is opened as it opens it.
-        platform::instantiate(platform::Resources::loadTemplate("SubMenus/wcFinalDialog"));
-        engine->step();
-    }
+    run(6.0f);
+    ASSERT_NE(GameObject::find("wcFinalDialog"), nullptr) << "the celebration opens the final dialog";
     EXPECT_EQ(text("wcFinalDialog/Body/Message"), "congratulations!!! you win the worldcup");
-    EXPECT_EQ(pref("COINS_KEY"), before + 300);
+    EXPECT_EQ(text("wcFinalDialog/Body/Coins"), "300");
+    const int afterPrize = pref("COINS_KEY");
+    tap("wcFinalDialog/Body/OkButton");
+    EXPECT_EQ(platform::SceneManager::activeSceneName(), "Victory Scene") << "OK over the celebration only closes";
 
     // What the run wrote, as the record codec reads it.
     killAndRelaunch();
@@ -178,6 +185,7 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     EXPECT_EQ(finals[0]->name, "USA");
     EXPECT_EQ(PlayerPrefs::getString("WinningTeam", ""), "USA");
     EXPECT_EQ(pref("wcSave"), 1) << "the finished cup stays until it is reset";
+    EXPECT_EQ(pref("COINS_KEY"), afterPrize);
 }
 
 TEST_F(TournamentRoad, ABriefcaseBracketFromTheDrawToTheFinal) {

@@ -70,6 +70,28 @@ TEST_F(WorldCupDialogs, TheFinalDialogPaysThePrizeOfTheFinalsResult) {
     }
 }
 
+TEST_F(WorldCupDialogs, TheVictorySceneCelebratesTheCupUnlessTheLadderLedThere) {
+    struct Case {
+        State state;
+        bool cupDialog;
+    } cases[] = {{State::CAREER_MENU, true}, {State::VERSUS_MENU, true}, {State::SUDDEN_DEATH_MENU, false}};
+    for (const Case& c : cases) {
+        cupAfterGroups();
+        ControllerScript::winningTeam = "USA";
+        setCoins(10);
+        MenuManager::state = c.state;
+        platform::SceneManager::loadScene("Victory Scene");
+        settle();
+        run(1.0f);
+        EXPECT_EQ(wasOpened("wcFinalDialog"), c.cupDialog) << static_cast<int>(c.state);
+        if (c.cupDialog) {
+            EXPECT_EQ(coins(), 310) << static_cast<int>(c.state);
+        }
+        platform::SceneManager::loadScene("MainMenuScene");
+        settle();
+    }
+}
+
 TEST_F(WorldCupDialogs, TheFinalDialogsCloseReturnsToTheHub) {
     cupAfterGroups();
     ControllerScript::winningTeam = "Russia";
