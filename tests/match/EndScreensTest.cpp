@@ -153,7 +153,7 @@ TEST_F(EndScreens, QuitFromASummaryOpensTheModesNextScreen) {
         // summary leads to the tutorial's text dialog, the points summary by the mode.
         {Mode::MAP_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
         {Mode::QUICK_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
-        {Mode::WORLDCUP, true, "youLoseMenu", "SubMenus/WCMatchEndMenuManager"},
+        {Mode::WORLDCUP, true, "youLoseMenu", "WCMatchEndMenuManager"},
     };
     for (const Case& c : cases) {
         for (bool knockOut : {true, false}) {
