@@ -7,6 +7,8 @@
 #include "WorldCupFixture.hpp"
 #include "modes/wcGroupStage.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/services/Host.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "state/GameStorage.hpp"
 #include "state/RecordLists.hpp"
@@ -148,6 +150,33 @@ TEST_F(WorldCupGroupStage, AnUnplayedLeaderOfGroupAIsDrawnToo) {
     EXPECT_EQ(GameConstants::tournamentOppenentTeam, "Kazakistan");
     EXPECT_EQ(GameConstants::OpponentTeamName, "Kazakistan");
     EXPECT_EQ(ControllerScript::team2, 5);
+}
+
+TEST_F(WorldCupGroupStage, WithEveryOpponentMetNoMatchIsBookedAgainstAnyone) {
+    openGroupStage();
+    platform::destroy(platform::GameObject::find("wcGroupStage"));
+    engine->step();
+    GameConstants::wcMatchNumber = 2; // a cup whose marks and count disagree
+    for (const char* name : {"Argentina", "Cuba", "Kazakistan"}) team(name)->alreadyPlayedWithHost = true;
+    GameConstants::tournamentOppenentTeam = "Cuba";
+    openGroupStage();
+    platform::LogCapture log;
+    opened.clear();
+    tap("wcGroupStage/NextButton");
+    EXPECT_FALSE(wasOpened("VersusMenuPrefab"));
+    EXPECT_TRUE(exists("wcGroupStage"));
+    EXPECT_TRUE(log.contains("Every group-A team has met the player: no group match is left to play"));
+}
+
+TEST_F(WorldCupGroupStage, TheBackKeyQuitsAsOnTheMainMenu) {
+    ASSERT_TRUE(exists("MainMenu"));
+    platform::destroy(platform::GameObject::find("MainMenu")); // the group stage alone hears the key
+    engine->step();
+    openGroupStage();
+    platform::ScriptedInput::tapKey(platform::KeyCode::Escape);
+    engine->step();
+    engine->step();
+    EXPECT_TRUE(platform::Host::quitRequested());
 }
 
 TEST_F(WorldCupGroupStage, TheEndOfTheGroupStageLeadsOnByTheOwnPlace) {
