@@ -33,6 +33,9 @@ void registerAll() {
     registerGymScreens();
     registerMatchScreens();
     registerArenaTextures();
+    registerWorldCupMenus();
+    registerBriefcaseBracket();
+    registerCountrySelectionMenu();
     registerBootScene();
     registerMainMenuScene();
     registerMatchScene();

@@ -114,5 +114,9 @@ platform::GameObject* buildCrowd();
 // The arena's dressing (after the fighters exist) and the backdrop and ground pictures.
 void buildArenaDressing();
 void registerArenaTextures();
+// The world cup's screens and dialogs, the briefcase bracket and the country selection.
+void registerWorldCupMenus();
+void registerBriefcaseBracket();
+void registerCountrySelectionMenu();
 
 } // namespace content

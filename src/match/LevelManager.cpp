@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "match/HUDMenu.hpp"
+#include "modes/ClashConstants.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Statics.hpp"
@@ -148,6 +149,7 @@ void LevelManager::Update() {
 void LevelManager::startGame() {
     cameraState = GameCameraState::PLAYING;
     if (GameConstants::mode == Mode::CLASHMODE) {
+        ClashConstants::clashMatchStarted();
         if (BriefcaseGroup) {
             BriefcaseGroup->setActive(true);
             BriefcaseGroup->broadcastMessage("StartedGame", {}, platform::MessageOptions::DontRequireReceiver);

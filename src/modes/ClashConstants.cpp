@@ -1,5 +1,6 @@
 #include "modes/ClashConstants.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 
@@ -73,11 +74,24 @@ void recordClashResult(bool won) {
     ClashConstants::lastMatchWinbyMe = won;
     ClashConstants::clashSaveWinningTeam();
     ClashConstants::matchNumber += 1; // a loss moves the stage on too
+    PlayerPrefs::setInt("ClashMatchPending", 0);
     ClashConstants::clashSavetournamentStaticVariablesValue();
 }
 } // namespace
 
 void ClashConstants::winClashMatch() { recordClashResult(true); }
 void ClashConstants::looseClashMatch() { recordClashResult(false); }
+
+void ClashConstants::clashMatchStarted() {
+    PlayerPrefs::setInt("ClashMatchPending", 1);
+    PlayerPrefs::save();
+}
+
+bool ClashConstants::settleUnfinishedClashMatch() {
+    if (PlayerPrefs::getInt("ClashMatchPending", 0) != 1) return false;
+    platform::Log::warning("A briefcase-bracket match was left unfinished: it counts as lost");
+    looseClashMatch();
+    return true;
+}
 
 int ClashConstants::totalMatchesPlayed() { return PlayerPrefs::getInt("clashMatchNumber", 0); }

@@ -26,5 +26,12 @@ public:
     static void looseClashMatch();
     static int totalMatchesPlayed();
 
+    // A bracket match counts from its bell: "ClashMatchPending" = 1 (saved) until its result
+    // is recorded, so a match left any other way (the app killed or closed mid-match) is
+    // settled as a loss when the bracket opens next.
+    static void clashMatchStarted();
+    // True (logged) when an unfinished match was found and recorded as lost.
+    static bool settleUnfinishedClashMatch();
+
     static void resetStatics();
 };

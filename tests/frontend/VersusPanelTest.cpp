@@ -110,7 +110,8 @@ TEST_F(VersusPanel, BackReturnsToTheScreenOfEveryMode) {
         {Mode::TUTORIAL, "MainMenu"},
         {Mode::SUDDEN_DEATH, "SuddenDeathTournament"},
         {Mode::TOURNAMENT, "TorunamentLevelsMenu"},
-        {Mode::WORLDCUP, "Menus/wcGroupStage"},
+        {Mode::WORLDCUP, "wcGroupStage"},
+        {Mode::LEAGUE, "CountrySelectionMenu"},
         {Mode::CLASHMODE, "clashModeMenu"},
         {Mode::MAP_MATCH, "ComboSelectionMenu"},
     };
@@ -124,14 +125,6 @@ TEST_F(VersusPanel, BackReturnsToTheScreenOfEveryMode) {
         EXPECT_TRUE(wasOpened(c.screen));
     }
     EXPECT_EQ(MenuManager::state, State::COMBO_SELECTION) << "the map match goes back to its combo shop";
-
-    // A mode whose screen is missing keeps the versus screen.
-    openVersus(Mode::LEAGUE, 1);
-    engine->step();
-    platform::LogCapture log;
-    tap("VersusMenu/BackButton");
-    EXPECT_TRUE(exists("VersusMenu"));
-    EXPECT_TRUE(log.containsPart("Menus/CountrySelectionMenu"));
 }
 
 TEST_F(VersusPanel, TheModePanelShowsTheCurrentModeOnly) {

@@ -146,14 +146,14 @@ TEST_F(EndScreens, QuitFromASummaryOpensTheModesNextScreen) {
         {Mode::MAP_MATCH, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::TOURNAMENT, false, "KOMatchEndMenuManager", "KOMatchEndMenuManager"},
         {Mode::SUDDEN_DEATH, false, "KOMatchEndMenuManager", "KOMatchEndMenuManager"},
-        {Mode::WORLDCUP, false, "SubMenus/WCMatchEndMenuManager", "SubMenus/WCMatchEndMenuManager"},
+        {Mode::WORLDCUP, false, "WCMatchEndMenuManager", "WCMatchEndMenuManager"},
         {Mode::LEAGUE, false, "QuickMatchEndMenuManager", "QuickMatchEndMenuManager"},
         {Mode::TUTORIAL, false, "youLoseMenu", "youLoseMenu"},
         // The tutorial's fight, turned into a career-map fight by its overlay: the knock-out
         // summary leads to the tutorial's text dialog, the points summary by the mode.
         {Mode::MAP_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
         {Mode::QUICK_MATCH, true, "youLoseMenu", "QuickMatchEndMenuManager"},
-        {Mode::WORLDCUP, true, "youLoseMenu", "SubMenus/WCMatchEndMenuManager"},
+        {Mode::WORLDCUP, true, "youLoseMenu", "WCMatchEndMenuManager"},
     };
     for (const Case& c : cases) {
         for (bool knockOut : {true, false}) {

@@ -232,7 +232,7 @@ TEST_F(Pause, QuitOpensTheModesEndScreenAsALoss) {
         {Mode::LEAGUE, "QuickMatchEndMenuManager", false},
         {Mode::TOURNAMENT, "KOMatchEndMenuManager", false},
         {Mode::SUDDEN_DEATH, "KOMatchEndMenuManager", false},
-        {Mode::WORLDCUP, "SubMenus/WCMatchEndMenuManager", true},
+        {Mode::WORLDCUP, "WCMatchEndMenuManager", false},
         {Mode::TUTORIAL, "youLoseMenu", false},
     };
     for (const Case& c : cases) {

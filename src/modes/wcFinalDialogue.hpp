@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Event.hpp"
+#include "platform/core/Object.hpp"
+
+namespace platform {
+class GameObject;
+class Label;
+} // namespace platform
+
+// The world cup's final dialog ("SubMenus/wcFinalDialog"): pays the cup prize, 300 coins to
+// the winner and 100 to the beaten finalist, each time it opens. The cup stays finished
+// until the player resets it.
+class wcFinalDialogue : public platform::Behaviour {
+public:
+    // The dialog pattern's texts and events; the buttons act directly and nothing uses them.
+    static std::string descriptionText;
+    static bool enableCloseButton;
+    static platform::Event<> AlertDialogConfirmButtonClicked;
+    static platform::Event<> AlertDialogCancelButtonClicked;
+
+    platform::Ref<platform::Label> descriptionLabel;
+    platform::Ref<platform::Label> coinLabel;
+    platform::Ref<platform::GameObject> closeButton;
+    platform::Ref<platform::GameObject> alertBoxBody;
+
+    void Awake() override;
+    void Start() override;
+    void closeButtonClicked();
+    void okButtonClicked();
+    void destory();
+
+    const platform::MethodTable& methods() const override;
+    static void resetStatics();
+};
