@@ -1,5 +1,7 @@
 #include "match/ApronSlots.hpp"
+#include <algorithm>
 
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 
@@ -53,6 +55,31 @@ bool rearrange(const std::vector<platform::Ref<platform::GameObject>>& bench, in
         if (each) each();
     }
     return true;
+}
+
+std::vector<platform::Ref<platform::Animator>> tauntingAnimators(const std::vector<platform::Ref<platform::GameObject>>& bench,
+                                                                 int totalPlayers) {
+    const int count = std::max(0, totalPlayers);
+    std::vector<platform::Ref<platform::Animator>> animators(static_cast<std::size_t>(count), nullptr);
+    for (int k = 0; k < count && k < static_cast<int>(bench.size()); ++k) {
+        platform::GameObject* model = bench[static_cast<std::size_t>(k)].get();
+        platform::Animator* a = model ? model->getComponent<platform::Animator>() : nullptr;
+        animators[static_cast<std::size_t>(k)] = a;
+        if (a) a->setBool("taunt", true);
+    }
+    return animators;
+}
+
+void swapShownPartner(const std::array<platform::Ref<platform::GameObject>, 2>& pair) {
+    platform::GameObject* first = pair[0].get();
+    platform::GameObject* second = pair[1].get();
+    if (first && first->activeSelf()) {
+        first->setActive(false);
+        if (second) second->setActive(true);
+    } else if (second && second->activeSelf()) {
+        second->setActive(false);
+        if (first) first->setActive(true);
+    }
 }
 
 } // namespace apron

@@ -1,10 +1,12 @@
 #pragma once
 // What the two apron managers share: the apron slot poses and the bench rearrangement of a
 // tag-out, for whichever side's bench list they are given.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Math.hpp"
 
@@ -34,5 +36,12 @@ void toIncoming(platform::GameObject* positioner, const platform::GameObject* to
 // after every member. False (nothing changed) when a or s has no model.
 bool rearrange(const std::vector<platform::Ref<platform::GameObject>>& bench, int a, int s, int totalPlayers,
                const std::function<void()>& each);
+
+// The animators of the first `totalPlayers` bench models, each set taunting ("taunt" true).
+std::vector<platform::Ref<platform::Animator>> tauntingAnimators(const std::vector<platform::Ref<platform::GameObject>>& bench,
+                                                                 int totalPlayers);
+
+// The older partner pair: hides whichever of the two is shown and shows the other.
+void swapShownPartner(const std::array<platform::Ref<platform::GameObject>, 2>& pair);
 
 } // namespace apron

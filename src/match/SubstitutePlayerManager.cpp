@@ -39,26 +39,11 @@ void SubstitutePlayerManager::SubstitutePlayer() {
 void SubstitutePlayerManager::setAnimator() {
     const auto* list = bench();
     if (!list || list->empty()) return;
-    const int count = std::max(0, GameConstants::TotalPlayers);
-    substituteAnim.assign(static_cast<std::size_t>(count), nullptr);
-    for (int k = 0; k < count && k < static_cast<int>(list->size()); ++k) {
-        platform::GameObject* model = (*list)[static_cast<std::size_t>(k)].get();
-        platform::Animator* a = model ? model->getComponent<platform::Animator>() : nullptr;
-        substituteAnim[static_cast<std::size_t>(k)] = a;
-        if (a) a->setBool("taunt", true);
-    }
+    substituteAnim = apron::tauntingAnimators(*list, GameConstants::TotalPlayers);
 }
 
 void SubstitutePlayerManager::substitutionHandler() {
-    platform::GameObject* first = ownPlayers[0].get();
-    platform::GameObject* second = ownPlayers[1].get();
-    if (first && first->activeSelf()) {
-        first->setActive(false);
-        if (second) second->setActive(true);
-    } else if (second && second->activeSelf()) {
-        second->setActive(false);
-        if (first) first->setActive(true);
-    }
+    apron::swapShownPartner(ownPlayers);
     setAnimator();
 }
 

@@ -172,6 +172,7 @@ public:
     const platform::MethodTable& methods() const override;
 
 private:
+    void setAllSubs(bool on);
     platform::Routine startUp();
     void bindWrestlers();
     bool simpleAttack(int k);

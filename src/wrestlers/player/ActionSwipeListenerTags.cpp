@@ -72,28 +72,21 @@ std::string ActionSwipeListener::faceOf(int teamIndex) const {
 
 void ActionSwipeListener::OnEnable() { InitialiseSubButtons(); }
 
-void ActionSwipeListener::DisableAllSubs() {
-    if (GameObject* box = substituteButton.get()) {
-        for (int i = 0; i < GameConstants::TotalPlayers; ++i) {
-            platform::Transform* child = box->transform()->child(i);
-            if (!child) break;
-            if (auto* b = child->gameObject()->getComponent<platform::Button>()) b->setIsEnabled(false);
-            if (platform::Transform* mark = child->child(2)) mark->gameObject()->setActive(false);
-        }
-    }
-    isSubActive = false;
-}
+void ActionSwipeListener::DisableAllSubs() { setAllSubs(false); }
 
-void ActionSwipeListener::EnableAllSubs() {
+void ActionSwipeListener::EnableAllSubs() { setAllSubs(true); }
+
+// The tag buttons of the side's partner slots, pressable with their mark shown, or neither.
+void ActionSwipeListener::setAllSubs(bool on) {
     if (GameObject* box = substituteButton.get()) {
         for (int i = 0; i < GameConstants::TotalPlayers; ++i) {
             platform::Transform* child = box->transform()->child(i);
             if (!child) break;
-            if (auto* b = child->gameObject()->getComponent<platform::Button>()) b->setIsEnabled(true);
-            if (platform::Transform* mark = child->child(2)) mark->gameObject()->setActive(true);
+            if (auto* b = child->gameObject()->getComponent<platform::Button>()) b->setIsEnabled(on);
+            if (platform::Transform* mark = child->child(2)) mark->gameObject()->setActive(on);
         }
     }
-    isSubActive = true;
+    isSubActive = on;
 }
 
 void ActionSwipeListener::InitialiseSubButtons() {
