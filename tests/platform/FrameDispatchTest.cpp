@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -253,6 +254,26 @@ TEST(FrameDispatch, BehavioursMadeAndDestroyedKeepWhatTheyHold) {
     }
     EXPECT_EQ(alive, 300);
     EXPECT_EQ(engine.behaviourCount(), 900);
+}
+
+// The frame's loops read a behaviour's class pointer and then its own fields: a class with a
+// couple of fields of its own fits in one 64-byte line, and the pools hand such blocks out on
+// whole lines.
+TEST(FrameDispatch, ASmallBehaviourLiesInOneCacheLine) {
+    Log::setEcho(false);
+    Engine engine;
+    EXPECT_LE(sizeof(Payload<2>), 64u);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer build does not pool behaviours";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer build does not pool behaviours";
+#endif
+#endif
+    for (int i = 0; i < 100; ++i) {
+        auto* p = GameObject::create("P")->addComponent<Payload<2>>();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 64, 0u) << i;
+    }
 }
 
 // The kept answer of findObjectOfType follows every change that could alter it.

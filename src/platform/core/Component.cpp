@@ -46,6 +46,7 @@ constexpr bool kPooled = true;
 constexpr std::size_t kGrain = 16;       // block sizes are multiples of this
 constexpr std::size_t kLargest = 1024;   // larger behaviours come from the heap as they are
 constexpr std::size_t kChunk = 64 * 1024; // what a pool takes from the heap at a time
+constexpr std::size_t kLine = 64;         // chunks start on a cache line: a 64-byte behaviour fills one
 
 // Blocks of one size: the freed ones in a list through themselves, new ones cut in order
 // from the pool's current chunk. Chunks are kept for the life of the program.
@@ -73,7 +74,7 @@ struct BehaviourPools {
             return b;
         }
         if (left[k] < bytes) {
-            cursor[k] = static_cast<char*>(::operator new(kChunk));
+            cursor[k] = static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
             left[k] = kChunk;
         }
         void* p = cursor[k];
@@ -106,11 +107,14 @@ void Behaviour::operator delete(void* p, std::size_t size) noexcept {
     BehaviourPools::get().give(p, size);
 }
 
+void* Behaviour::Books::operator new(std::size_t size) { return Behaviour::operator new(size); }
+void Behaviour::Books::operator delete(void* p, std::size_t size) noexcept { Behaviour::operator delete(p, size); }
+
 // ---------------------------------------------------------------- behaviour
 
 Behaviour::~Behaviour() {
-    for (auto& inv : invocations_) inv->cancelled = true;
-    for (auto& r : routines_) r->stopped = true;
+    for (auto& inv : books_->invocations) inv->cancelled = true;
+    for (auto& r : books_->routines) r->stopped = true;
 }
 
 void Behaviour::setEnabled(bool on) { Engine::current().setEnabled(*this, on); }
@@ -130,13 +134,13 @@ void Behaviour::invokeRepeating(std::string_view method, float firstDelay, float
 void Behaviour::cancelInvoke() { Engine::current().scheduler().cancel(*this, {}, true); }
 void Behaviour::cancelInvoke(std::string_view method) { Engine::current().scheduler().cancel(*this, method, false); }
 bool Behaviour::isInvoking() const {
-    for (const auto& inv : invocations_) {
+    for (const auto& inv : books_->invocations) {
         if (!inv->cancelled) return true;
     }
     return false;
 }
 bool Behaviour::isInvoking(std::string_view method) const {
-    for (const auto& inv : invocations_) {
+    for (const auto& inv : books_->invocations) {
         if (!inv->cancelled && inv->method == method) return true;
     }
     return false;
@@ -149,7 +153,7 @@ void Behaviour::stopRoutine(const RoutineHandle& handle) {
     if (handle.state()) Engine::current().scheduler().stop(handle.state());
 }
 void Behaviour::stopAllRoutines() {
-    auto copy = routines_;
+    auto copy = books_->routines;
     for (auto& r : copy) Engine::current().scheduler().stop(r);
 }
 

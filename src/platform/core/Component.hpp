@@ -56,8 +56,8 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    bool attached_ = false; // first: it fills the room left after Object's own fields
     GameObject* gameObject_ = nullptr;
-    bool attached_ = false;
 };
 
 // A component with the engine's lifecycle: Awake, OnEnable, Start, Update, FixedUpdate,
@@ -75,7 +75,7 @@ public:
     Behaviour* asBehaviour() override { return this; }
     // This behaviour as the taker of its animator's root motion, or null (found once, when
     // the behaviour is added to its object).
-    RootMotionHandler* rootMotionHandler() const { return rootMotionHandler_; }
+    RootMotionHandler* rootMotionHandler() const { return books_->rootMotionHandler; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -124,8 +124,20 @@ public:
 private:
     friend class Engine;
     friend class Scheduler;
-    std::uint64_t seq_ = 0;              // creation order among behaviours
-    std::uint32_t listSlots_[4] = {};    // where it stands in the engine's lists
+    // What the engine keeps about a behaviour beside its state: where it stands among the
+    // others, its root-motion role, its delayed calls and routines. Kept apart (from the same
+    // pools) so that a behaviour is small: the frame's loops read only its class pointer and
+    // the fields of its own class, and for a small class these share one cache line.
+    struct Books {
+        std::uint64_t seq = 0;             // creation order among behaviours
+        std::uint32_t listSlots[4] = {};   // where it stands in the engine's lists
+        RootMotionHandler* rootMotionHandler = nullptr;
+        std::vector<std::shared_ptr<Invocation>> invocations;
+        std::vector<std::shared_ptr<RoutineState>> routines;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
+    };
     std::uint8_t frameCallbacks_ = 0xff; // which per-frame callbacks its class overrides
     bool running_ = false;               // started, enabled, on an active object, alive
     bool enabled_ = true;
@@ -133,9 +145,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableDelivered_ = false; // OnEnable delivered and OnDisable not yet
-    RootMotionHandler* rootMotionHandler_ = nullptr;
-    std::vector<std::shared_ptr<Invocation>> invocations_;
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::unique_ptr<Books> books_ = std::make_unique<Books>();
 };
 
 // The per-frame callbacks a class overrides, found when the component is added: the engine

@@ -31,8 +31,8 @@ constexpr std::size_t kPrefetchAhead = 8;
 // ---------------------------------------------------------------- ordered lists
 
 template <class T> void Engine::OrderedList<T>::insert(T& item) {
-    const std::uint64_t seq = item.seq_;
-    std::uint32_t& hint = item.listSlots_[which];
+    const std::uint64_t seq = seqOf(item);
+    std::uint32_t& hint = hintOf(item, which);
     if (slots.empty() || slots.back().seq < seq) {
         hint = static_cast<std::uint32_t>(slots.size());
         slots.push_back({seq, &item});
@@ -57,12 +57,12 @@ template <class T> void Engine::OrderedList<T>::insert(T& item) {
 }
 
 template <class T> void Engine::OrderedList<T>::remove(T& item) {
-    const std::uint32_t hint = item.listSlots_[which];
+    const std::uint32_t hint = hintOf(item, which);
     Slot* slot = nullptr;
     if (hint < slots.size() && slots[hint].item == &item) {
         slot = &slots[hint];
     } else {
-        auto it = std::lower_bound(slots.begin(), slots.end(), item.seq_,
+        auto it = std::lower_bound(slots.begin(), slots.end(), seqOf(item),
                                    [](const Slot& s, std::uint64_t q) { return s.seq < q; });
         if (it == slots.end() || it->item != &item) return;
         slot = &*it;
@@ -87,7 +87,7 @@ template <class T> bool Engine::OrderedList<T>::squeeze(bool force) {
 
 template <class T> void Engine::OrderedList<T>::rehint(std::size_t from) {
     for (std::size_t i = from; i < slots.size(); ++i) {
-        if (slots[i].item) slots[i].item->listSlots_[which] = static_cast<std::uint32_t>(i);
+        if (slots[i].item) hintOf(*slots[i].item, which) = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -168,8 +168,8 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> c, std::
     go.components_.push_back(std::move(c));
     ++g_worldVersion;
     if (auto* b = raw->asBehaviour()) {
-        b->rootMotionHandler_ = dynamic_cast<RootMotionHandler*>(b);
-        b->seq_ = nextBehaviourSeq_++;
+        b->books_->rootMotionHandler = dynamic_cast<RootMotionHandler*>(b);
+        b->books_->seq = nextBehaviourSeq_++;
         b->frameCallbacks_ = frameCallbacks;
         behaviours_.insert(*b);
     }
@@ -267,7 +267,7 @@ void Engine::deliverActivation(GameObject& go, bool nowActive) {
 void Engine::stopRoutinesOf(GameObject& go) {
     for (auto& c : go.components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            auto copy = b->routines_;
+            auto copy = b->books_->routines;
             for (auto& r : copy) scheduler_.stop(r);
         }
     }
@@ -305,10 +305,10 @@ void Engine::destroyComponentNow(Component& c) {
             guarded(b, "OnDisable", [&] { b->OnDisable(); });
         }
         if (b->awoken_) guarded(b, "OnDestroy", [&] { b->OnDestroy(); });
-        auto routines = b->routines_;
+        auto routines = b->books_->routines;
         for (auto& r : routines) scheduler_.stop(r);
-        for (auto& inv : b->invocations_) inv->cancelled = true;
-        b->invocations_.clear();
+        for (auto& inv : b->books_->invocations) inv->cancelled = true;
+        b->books_->invocations.clear();
     }
     if (c.attached_) guarded(&c, "detach", [&] { c.onDetach(); });
     c.life_->alive = false;
@@ -573,10 +573,7 @@ template <int Callback> void Engine::runCallbacks(BehaviourList& list) {
 #if defined(__GNUC__)
         // Behaviours lie all over the heap: ask for the ones a few places on ahead of time.
         if (i + kPrefetchAhead < list.slots.size()) {
-            if (const Behaviour* ahead = list.slots[i + kPrefetchAhead].item) {
-                __builtin_prefetch(ahead);                                          // its class
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(Behaviour)); // its own fields
-            }
+            if (const Behaviour* ahead = list.slots[i + kPrefetchAhead].item) __builtin_prefetch(ahead); // its class and first fields
         }
 #endif
         if (Behaviour* b = slot.item) {

@@ -152,6 +152,10 @@ private:
         void rehint(std::size_t from);
     };
     using BehaviourList = OrderedList<Behaviour>;
+    static std::uint64_t seqOf(const GameObject& g) { return g.seq_; }
+    static std::uint64_t seqOf(const Behaviour& b) { return b.books_->seq; }
+    static std::uint32_t& hintOf(GameObject& g, int which) { return g.listSlots_[which]; }
+    static std::uint32_t& hintOf(Behaviour& b, int which) { return b.books_->listSlots[which]; }
     // Puts a behaviour into or out of the lists of its callbacks as it starts or stops running.
     void syncRunning(Behaviour& b);
     template <int Callback> void runCallbacks(BehaviourList& list);

@@ -32,12 +32,12 @@ void Scheduler::invoke(Behaviour& target, std::string_view method, float delay, 
     inv->repeating = repeating;
     inv->seq = ++seq_;
     inv->frame = e.frameCount();
-    target.invocations_.push_back(inv);
+    target.books_->invocations.push_back(inv);
     invocations_.push(Timed{inv->due, inv->seq, inv});
 }
 
 void Scheduler::cancel(Behaviour& target, std::string_view method, bool all) {
-    auto& list = target.invocations_;
+    auto& list = target.books_->invocations;
     for (auto& inv : list) {
         if (all || inv->method == method) inv->cancelled = true;
     }
@@ -78,7 +78,7 @@ void Scheduler::runDueInvocations() {
             invocations_.push(Timed{inv.due, ++seq_, t.inv});
         } else {
             inv.cancelled = true; // fired: no longer pending
-            std::erase_if(target.invocations_, [&](const std::shared_ptr<Invocation>& i) { return i.get() == &inv; });
+            std::erase_if(target.books_->invocations, [&](const std::shared_ptr<Invocation>& i) { return i.get() == &inv; });
         }
         auto result = MethodTable::Result::NotFound;
         guarded(&target, inv.method, [&] { result = target.methods().call(target, inv.method, Value{}); });
@@ -108,7 +108,7 @@ std::shared_ptr<RoutineState> Scheduler::start(Behaviour& owner, Routine routine
         s->done = true;
         return s;
     }
-    owner.routines_.push_back(s);
+    owner.books_->routines.push_back(s);
     resume(s);
     return s;
 }
@@ -183,7 +183,7 @@ void Scheduler::finish(const std::shared_ptr<RoutineState>& s) {
         s->handle = nullptr;
     }
     if (Behaviour* owner = s->owner.get()) {
-        std::erase_if(owner->routines_, [&](const std::shared_ptr<RoutineState>& r) { return r == s; });
+        std::erase_if(owner->books_->routines, [&](const std::shared_ptr<RoutineState>& r) { return r == s; });
     }
     // A routine waiting for this one goes on (also when this one was stopped).
     auto waiters = std::move(s->waiters);
