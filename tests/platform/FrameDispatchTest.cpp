@@ -276,6 +276,38 @@ TEST(FrameDispatch, ASmallBehaviourLiesInOneCacheLine) {
     }
 }
 
+// Systems that note their frame step in the journal.
+template <char Name> class NotingSystem : public EngineSystem {
+public:
+    void beginFrame() override { journal().push_back(std::string(1, Name)); }
+};
+
+// One system of each class per engine, made on first use and found by its class; findSystem
+// never makes one; another engine has its own; the frame steps them in the order they were made.
+TEST(EngineSystems, OnePerClassAndEngineSteppedInTheOrderMade) {
+    Log::setEcho(false);
+    Engine first;
+    EXPECT_EQ(first.findSystem<NotingSystem<'a'>>(), nullptr);
+    auto& a = first.system<NotingSystem<'a'>>();
+    EXPECT_EQ(&first.system<NotingSystem<'a'>>(), &a);
+    EXPECT_EQ(first.findSystem<NotingSystem<'a'>>(), &a);
+    EXPECT_EQ(first.findSystem<NotingSystem<'b'>>(), nullptr);
+    {
+        Engine second;
+        EXPECT_EQ(second.findSystem<NotingSystem<'a'>>(), nullptr) << "the first engine's is not this one's";
+        auto& c = second.system<NotingSystem<'c'>>();
+        auto& a2 = second.system<NotingSystem<'a'>>();
+        EXPECT_NE(&a2, &a);
+        EXPECT_EQ(second.findSystem<NotingSystem<'c'>>(), &c);
+        EXPECT_EQ(frame(second), (Strings{"c", "a"}));
+    }
+    EXPECT_EQ(first.findSystem<NotingSystem<'c'>>(), nullptr);
+    first.system<NotingSystem<'b'>>();
+    EXPECT_EQ(frame(first), (Strings{"a", "b"}));
+    Engine third; // after the second one went: nothing of it is left
+    EXPECT_EQ(third.findSystem<NotingSystem<'c'>>(), nullptr);
+}
+
 // The kept answer of findObjectOfType follows every change that could alter it.
 TEST(Finding, TheFirstObjectOfATypeFollowsTheWorld) {
     Log::setEcho(false);

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "platform/animation/RootMotionHandler.hpp"
@@ -118,7 +119,7 @@ Engine::~Engine() {
     releaseDestroyed(true);
     scheduler_.clear();
     systems_.clear();
-    systemIndex_.clear();
+    systemSlots_.clear();
     g_current = previous_;
     ++g_worldVersion;
 }
@@ -130,6 +131,17 @@ Engine& Engine::current() {
 Engine* Engine::currentOrNull() { return g_current; }
 
 std::uint64_t Engine::worldVersion() { return g_worldVersion; }
+
+std::size_t Engine::nextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void Engine::addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+    if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+    systemSlots_[slot] = system.get();
+    systems_.push_back(std::move(system));
+}
 
 int Engine::behaviourCount() const { return static_cast<int>(behaviours_.slots.size() - behaviours_.holes); }
 

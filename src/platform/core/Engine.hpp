@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -59,17 +58,16 @@ public:
     const EngineConfig& config() const { return config_; }
 
     template <class S> S& system() {
-        auto it = systemIndex_.find(std::type_index(typeid(S)));
-        if (it != systemIndex_.end()) return static_cast<S&>(*it->second);
+        const std::size_t slot = systemSlot<S>();
+        if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<S&>(*systemSlots_[slot]);
         auto s = std::make_unique<S>();
         S& ref = *s;
-        systemIndex_[std::type_index(typeid(S))] = s.get();
-        systems_.push_back(std::move(s));
+        addSystem(slot, std::move(s));
         return ref;
     }
     template <class S> S* findSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(S)));
-        return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
+        const std::size_t slot = systemSlot<S>();
+        return slot < systemSlots_.size() ? static_cast<S*>(systemSlots_[slot]) : nullptr;
     }
 
     // Clock.
@@ -125,6 +123,15 @@ public:
     void retagged(GameObject& go, std::string tag);
 
 private:
+    // Each system class has its own place in systemSlots_, handed out on the first use of the
+    // class in any engine: finding a system is an index, not a hash of its type.
+    static std::size_t nextSystemSlot();
+    template <class S> static std::size_t systemSlot() {
+        static const std::size_t slot = nextSystemSlot();
+        return slot;
+    }
+    void addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
+
     void wakeComponent(Component& c);
     void deliverActivation(GameObject& go, bool nowActive);
     void updateHierarchyActive(GameObject& go, bool parentActive);
@@ -176,8 +183,8 @@ private:
     Engine* previous_ = nullptr;
     Scheduler scheduler_;
     SceneManager scenes_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_; // in creation order
+    std::vector<EngineSystem*> systemSlots_;             // by systemSlot<S>(), null where none
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::function<void(const Template&, GameObject&)>> instantiatedListeners_;
