@@ -388,4 +388,49 @@ TEST(Finding, TheIndexFollowsNamesTagsActivationAndDestroys) {
     EXPECT_EQ(GameObject::findWithTag("Crowd"), nullptr);
 }
 
+// The finders keep their recent answers by the caller's text: an answer counts only while the
+// text is the same and no name or tag came or went, whatever buffer the text is in.
+TEST(Finding, KeptAnswersFollowTheTextAndTheKeysThatComeAndGo) {
+    Log::setEcho(false);
+    Engine engine;
+    GameObject* red = GameObject::create("RedCorner");
+    GameObject* blue = GameObject::create("BlueCorner");
+    red->setTag("Team1");
+    blue->setTag("Team2");
+
+    std::string text = "Team1"; // one buffer, its text changed in place
+    const char* const where = text.data();
+    EXPECT_EQ(GameObject::findWithTag(text), red);
+    text[4] = '2';
+    ASSERT_EQ(text.data(), where);
+    EXPECT_EQ(GameObject::findWithTag(text), blue);
+    text[4] = '3';
+    EXPECT_EQ(GameObject::findWithTag(text), nullptr) << "no such tag (yet)";
+    GameObject* green = GameObject::create("GreenCorner");
+    green->setTag("Team3");
+    EXPECT_EQ(GameObject::findWithTag(text), green) << "the tag came after the miss";
+
+    std::string name = "RedCorner";
+    EXPECT_EQ(GameObject::find(name), red);
+    destroy(red);
+    engine.step();
+    EXPECT_EQ(GameObject::find(name), nullptr) << "the name went with its only object";
+    EXPECT_EQ(GameObject::findWithTag("Team1"), nullptr);
+    GameObject* again = GameObject::create("RedCorner");
+    again->setTag("Team1");
+    EXPECT_EQ(GameObject::find(name), again) << "the name came back with another object";
+    EXPECT_EQ(GameObject::findWithTag("Team1"), again);
+
+    // Many texts looked up in turn, some longer than what is kept, each still finds its own.
+    std::vector<GameObject*> made;
+    std::vector<std::string> names;
+    for (int i = 0; i < 80; ++i) {
+        names.push_back((i % 3 == 0 ? "AVeryLongObjectNameForTheTable" : "Obj") + std::to_string(i));
+        made.push_back(GameObject::create(names.back()));
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(GameObject::find(names[i]), made[i]) << names[i];
+    }
+}
+
 } // namespace

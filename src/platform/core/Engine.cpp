@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/animation/RootMotionHandler.hpp"
@@ -154,7 +155,7 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
     raw->seq_ = nextObjectSeq_++;
     raw->inBuild_ = building_ > 0;
     objects_.push_back(std::move(go));
-    indexAdd(byName_, 0, raw->name_, *raw);
+    byName_.add(raw->name_, *raw);
     auto t = std::make_unique<Transform>();
     raw->transform_ = t.get();
     t->gameObject_ = raw;
@@ -369,8 +370,8 @@ void Engine::processDestroys() {
         for (GameObject* g : freedObjects) {
             Transform* parent = g->transform_->parent_;
             if (parent && parent->gameObject()->life_->alive) std::erase(parent->children_, g->transform_);
-            indexRemove(byName_, g->name_, *g);
-            indexRemove(byTag_, g->tag_, *g);
+            byName_.remove(g->name_, *g);
+            byTag_.remove(g->tag_, *g);
             g->activeInHierarchy_ = false;
             ++destroyedObjects_;
         }
@@ -397,38 +398,134 @@ void Engine::squeezeLists() {
 
 // ---------------------------------------------------------------- finding
 
-void Engine::indexAdd(ObjectIndex& index, int which, const std::string& key, GameObject& go) {
-    auto it = index.find(key);
-    if (it == index.end()) it = index.emplace(key, OrderedList<GameObject>{{}, 0, 0, which}).first;
+std::size_t Engine::NameHash::operator()(std::string_view s) const noexcept {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    const auto mix = [](std::uint64_t h, std::uint64_t w) {
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        return h ^ (h >> 32);
+    };
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = (n + 1) * kMul;
+    if (n >= 8) {
+        std::uint64_t w;
+        for (; n > 8; p += 8, n -= 8) {
+            std::memcpy(&w, p, 8);
+            h = mix(h, w);
+        }
+        std::memcpy(&w, p + n - 8, 8); // the last eight, overlapping what went before
+        return mix(h, w);
+    }
+    std::uint64_t w = 0;
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w = (static_cast<std::uint64_t>(a) << 32) | b;
+    } else if (n > 0) {
+        w = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
+            (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+            static_cast<unsigned char>(p[n - 1]);
+    }
+    return mix(h, w);
+}
+
+namespace {
+// Whether two texts of n characters (at most 24) are the same, in a few word compares.
+inline bool sameShortText(const char* a, const char* b, std::size_t n) {
+    const auto word8 = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    const auto word4 = [](const char* p) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        return w;
+    };
+    if (n >= 8) {
+        if (word8(a) != word8(b) || word8(a + n - 8) != word8(b + n - 8)) return false;
+        return n <= 16 || word8(a + 8) == word8(b + 8);
+    }
+    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+} // namespace
+
+inline bool Engine::ObjectIndex::Memo::holds(std::string_view key, std::uint64_t version) const {
+    return keysVersion == version && size == key.size() && sameShortText(text, key.data(), key.size());
+}
+
+// Two places for each caller's text, the one looked up last first.
+inline std::size_t Engine::ObjectIndex::placeOf(std::string_view key) {
+    const std::uint64_t where = (reinterpret_cast<std::uintptr_t>(key.data()) ^ key.size()) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(where >> 59) * 2; // 32 pairs
+}
+
+const Engine::ObjectList* Engine::ObjectIndex::find(std::string_view key) const {
+    if (key.size() <= kMemoText) {
+        const Memo& m = memo[placeOf(key)];
+        if (m.holds(key, keysVersion)) return m.list;
+    }
+    return findAndKeep(key);
+}
+
+const Engine::ObjectList* Engine::ObjectIndex::findAndKeep(std::string_view key) const {
+    const auto it = lists.find(key);
+    const ObjectList* list = it == lists.end() ? nullptr : &it->second;
+    if (key.size() > kMemoText) return list;
+    const std::size_t first = placeOf(key);
+    if (memo[first + 1].holds(key, keysVersion)) {
+        std::swap(memo[first], memo[first + 1]);
+        return list;
+    }
+    memo[first + 1] = memo[first];
+    Memo& m = memo[first];
+    m.list = list;
+    m.keysVersion = keysVersion;
+    m.size = static_cast<std::uint8_t>(key.size());
+    std::memcpy(m.text, key.data(), key.size());
+    return list;
+}
+
+void Engine::ObjectIndex::add(const std::string& key, GameObject& go) {
+    auto it = lists.find(key);
+    if (it == lists.end()) {
+        it = lists.emplace(key, ObjectList{{}, 0, 0, which}).first;
+        ++keysVersion;
+    }
     it->second.insert(go);
 }
 
-void Engine::indexRemove(ObjectIndex& index, const std::string& key, GameObject& go) {
-    auto it = index.find(key);
-    if (it == index.end()) return;
+void Engine::ObjectIndex::remove(const std::string& key, GameObject& go) {
+    auto it = lists.find(key);
+    if (it == lists.end()) return;
     it->second.remove(go);
     if (it->second.slots.empty()) {
-        index.erase(it);
+        lists.erase(it);
+        ++keysVersion;
     } else {
         it->second.squeeze(false);
     }
 }
 
-GameObject* Engine::firstActive(const ObjectIndex& index, std::string_view key) {
-    auto it = index.find(key);
-    if (it == index.end()) return nullptr;
-    for (const auto& slot : it->second.slots) {
+GameObject* Engine::firstActive(const ObjectList* list) {
+    if (!list) return nullptr;
+    for (const auto& slot : list->slots) {
         if (slot.item && slot.item->activeInHierarchy_) return slot.item;
     }
     return nullptr;
 }
 
-GameObject* Engine::findByName(std::string_view name) const { return firstActive(byName_, name); }
+GameObject* Engine::findByName(std::string_view name) const { return firstActive(byName_.find(name)); }
 
 GameObject* Engine::findRootByName(std::string_view name, std::string_view below) const {
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return nullptr;
-    for (const auto& slot : it->second.slots) {
+    const ObjectList* list = byName_.find(name);
+    if (!list) return nullptr;
+    for (const auto& slot : list->slots) {
         GameObject* g = slot.item;
         if (!g || !g->activeInHierarchy_ || g->transform_->parent()) continue;
         if (Transform* t = g->transform_->find(below); t && t->gameObject()->activeInHierarchy_) return t->gameObject();
@@ -443,7 +540,7 @@ GameObject* Engine::findByTag(std::string_view tag) const {
         }
         return nullptr;
     }
-    return firstActive(byTag_, tag);
+    return firstActive(byTag_.find(tag));
 }
 
 std::vector<GameObject*> Engine::findAllByTag(std::string_view tag) const {
@@ -454,9 +551,9 @@ std::vector<GameObject*> Engine::findAllByTag(std::string_view tag) const {
         }
         return out;
     }
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return out;
-    for (const auto& slot : it->second.slots) {
+    const ObjectList* list = byTag_.find(tag);
+    if (!list) return out;
+    for (const auto& slot : list->slots) {
         if (slot.item && slot.item->activeInHierarchy_) out.push_back(slot.item);
     }
     return out;
@@ -465,17 +562,17 @@ std::vector<GameObject*> Engine::findAllByTag(std::string_view tag) const {
 void Engine::renamed(GameObject& go, std::string name) {
     if (name == go.name_) return;
     const bool listed = go.life_->alive;
-    if (listed) indexRemove(byName_, go.name_, go);
+    if (listed) byName_.remove(go.name_, go);
     go.name_ = std::move(name);
-    if (listed) indexAdd(byName_, 0, go.name_, go);
+    if (listed) byName_.add(go.name_, go);
 }
 
 void Engine::retagged(GameObject& go, std::string tag) {
     if (tag == go.tag_) return;
     const bool listed = go.life_->alive;
-    if (listed && go.tag_ != kUntagged) indexRemove(byTag_, go.tag_, go);
+    if (listed && go.tag_ != kUntagged) byTag_.remove(go.tag_, go);
     go.tag_ = std::move(tag);
-    if (listed && go.tag_ != kUntagged) indexAdd(byTag_, 1, go.tag_, go);
+    if (listed && go.tag_ != kUntagged) byTag_.add(go.tag_, go);
 }
 
 GameObject* Engine::instantiate(const Template& t, Transform* parent) {

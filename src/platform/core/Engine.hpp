@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -169,14 +170,38 @@ private:
     void squeezeLists();
 
     // Objects by name and by tag, each list in creation order ("Untagged" is not listed).
+    // Names and tags are short: they are hashed eight bytes at a time with a multiply and a
+    // shift, a fraction of the general string hash (the finders are called every frame).
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const noexcept;
     };
-    using ObjectIndex = std::unordered_map<std::string, OrderedList<GameObject>, NameHash, std::equal_to<>>;
-    static void indexAdd(ObjectIndex& index, int which, const std::string& key, GameObject& go);
-    static void indexRemove(ObjectIndex& index, const std::string& key, GameObject& go);
-    static GameObject* firstActive(const ObjectIndex& index, std::string_view key);
+    using ObjectList = OrderedList<GameObject>;
+    struct ObjectIndex {
+        std::unordered_map<std::string, ObjectList, NameHash, std::equal_to<>> lists;
+        int which = 0;                 // which of the objects' slot hints its lists keep
+        std::uint64_t keysVersion = 1; // changes whenever a key comes or goes
+        // The answers to recent look-ups, so that the finders called every frame with the same
+        // few names and tags skip the hash table: a caller's text picks a pair of places by
+        // where it lies in memory, and an answer there counts only if its text is the same and
+        // no key came or went since.
+        static constexpr std::size_t kMemoText = 24; // longer keys always go to the table
+        struct Memo {
+            const ObjectList* list = nullptr; // null: no object has the key
+            std::uint64_t keysVersion = 0;    // 0: nothing kept here
+            std::uint8_t size = 0;
+            char text[kMemoText] = {};
+            bool holds(std::string_view key, std::uint64_t version) const;
+        };
+        static std::size_t placeOf(std::string_view key);
+        const ObjectList* findAndKeep(std::string_view key) const;
+        mutable std::array<Memo, 64> memo{};
+
+        const ObjectList* find(std::string_view key) const;
+        void add(const std::string& key, GameObject& go);
+        void remove(const std::string& key, GameObject& go);
+    };
+    static GameObject* firstActive(const ObjectList* list);
     void releaseDestroyed(bool all);
 
     EngineConfig config_;
@@ -195,7 +220,7 @@ private:
     std::uint64_t nextBehaviourSeq_ = 1;
     std::uint64_t nextObjectSeq_ = 1;
     std::size_t destroyedObjects_ = 0; // destroyed objects still held in objects_
-    ObjectIndex byName_, byTag_;
+    ObjectIndex byName_{{}, 0}, byTag_{{}, 1};
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Object*> pendingDestroy_;
     int building_ = 0;
