@@ -346,6 +346,53 @@ TEST(Finding, TheFirstObjectOfATypeFollowsTheWorld) {
     EXPECT_EQ(GameObject::findObjectOfType<LateTicks>(), kept) << "the first world again";
 }
 
+// Notes what findObjectsOfType<LateTicks> answers in its Update.
+class TypeAsker : public Behaviour {
+public:
+    std::vector<LateTicks*> seen;
+    void Update() override { seen = GameObject::findObjectsOfType<LateTicks>(); }
+};
+
+// The kept answer of findObjectsOfType follows every change that could alter it, and each
+// engine sees its own world.
+TEST(Finding, EveryObjectOfATypeFollowsTheWorld) {
+    Log::setEcho(false);
+    Engine engine;
+    using List = std::vector<LateTicks*>;
+    EXPECT_TRUE(GameObject::findObjectsOfType<LateTicks>().empty());
+    GameObject* early = GameObject::create("Early");
+    GameObject* late = GameObject::create("Late");
+    auto* onLate = late->addComponent<LateTicks>();
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), List{onLate});
+    auto* onEarly = early->addComponent<LateTicks>();
+    auto* second = early->addComponent<LateTicks>();
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), (List{onEarly, second, onLate})) << "objects in creation order";
+    late->setActive(false);
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), (List{onEarly, second})) << "inactive";
+    late->setActive(true);
+    destroy(second);
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), (List{onEarly, onLate})) << "marked for destroy";
+    engine.step();
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), (List{onEarly, onLate}));
+    onEarly->setEnabled(false);
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), (List{onEarly, onLate})) << "disabled ones count";
+    destroy(early);
+    engine.step();
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), List{onLate});
+    auto* asker = GameObject::create("Asker")->addComponent<TypeAsker>();
+    engine.step();
+    EXPECT_EQ(asker->seen, List{onLate});
+    {
+        Engine next;
+        auto* fresh = GameObject::create("Fresh")->addComponent<LateTicks>();
+        EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), List{fresh});
+        engine.step(); // the first engine's frame, with the second one alive and asked last
+        EXPECT_EQ(asker->seen, List{onLate});
+        EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), List{fresh});
+    }
+    EXPECT_EQ(GameObject::findObjectsOfType<LateTicks>(), List{onLate}) << "the first world again";
+}
+
 TEST(Finding, TheIndexFollowsNamesTagsActivationAndDestroys) {
     Log::setEcho(false);
     Engine engine;

@@ -104,6 +104,8 @@ void GameObject::broadcastMessage(std::string_view method, const Value& arg, Mes
 
 std::uint64_t GameObject::worldVersion() { return Engine::worldVersion(); }
 
+const std::vector<std::unique_ptr<GameObject>>& GameObject::allObjects() { return Engine::current().objects(); }
+
 std::vector<GameObject*> GameObject::activeObjectsSnapshot() {
     std::vector<GameObject*> out;
     for (const auto& g : Engine::current().objects()) {

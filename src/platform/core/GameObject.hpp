@@ -72,6 +72,8 @@ public:
     GameObject* parentObject() const;
     // Every active object in the world, in creation order.
     static std::vector<GameObject*> activeObjectsSnapshot();
+    // Every object of the current engine (Engine::objects()).
+    static const std::vector<std::unique_ptr<GameObject>>& allObjects();
     // Changes whenever an object or a component is added, marked for destroy or removed, or an
     // object's activation changes (never 0).
     static std::uint64_t worldVersion();
@@ -152,13 +154,16 @@ template <class T> T* GameObject::findObjectOfType() {
     T* first = nullptr;
     if constexpr (std::is_base_of_v<Object, T>) {
         static std::uint64_t seen = 0;
+        static const void* seenIn = nullptr; // which engine's world
         static Ref<T> found;
+        const auto& all = allObjects();
         const std::uint64_t now = worldVersion();
-        if (seen == now) return found.get();
+        if (seen == now && seenIn == &all) return found.get();
         for (GameObject* g : activeObjectsSnapshot()) {
             if ((first = g->getComponent<T>())) break;
         }
         seen = now;
+        seenIn = &all;
         found = Ref<T>(first);
     } else {
         for (GameObject* g : activeObjectsSnapshot()) {
@@ -168,11 +173,24 @@ template <class T> T* GameObject::findObjectOfType() {
     return first;
 }
 template <class T> std::vector<T*> GameObject::findObjectsOfType() {
-    std::vector<T*> out;
-    for (GameObject* g : activeObjectsSnapshot()) {
-        for (T* t : g->getComponents<T>()) out.push_back(t);
+    // Kept like findObjectOfType's answer: a still world is not searched again.
+    static std::uint64_t seen = 0;
+    static const void* seenIn = nullptr;
+    static std::vector<T*> found;
+    const auto& all = allObjects();
+    const std::uint64_t now = worldVersion();
+    if (seen == now && seenIn == &all) return found;
+    found.clear();
+    for (const auto& g : all) {
+        if (!g->activeInHierarchy_ || !g->life()->alive) continue;
+        for (const auto& c : g->components_) {
+            if (c->isMarkedForDestroy()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
     }
-    return out;
+    seen = now;
+    seenIn = &all;
+    return found;
 }
 
 template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
