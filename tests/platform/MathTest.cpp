@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/core/Engine.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Random.hpp"
@@ -29,6 +34,58 @@ TEST(Math, EulerIsAppliedZThenXThenYAndReadsBack) {
         expectNear(euler(back) * vec3::up, euler(c.angles) * vec3::up);
     }
     expectNear(eulerAngles(euler(10, 20, 30)), {10, 20, 30}, 1e-3f);
+}
+
+// The long way of euler and eulerAngles: every axis normalised, every angle wrapped with
+// fmod. The short ways the game uses must give the very same bits (a fight's course rests on
+// them).
+Quaternion eulerTheLongWay(float x, float y, float z) {
+    return angleAxis(y, vec3::up) * angleAxis(x, vec3::right) * angleAxis(z, vec3::forward);
+}
+float wrapTheLongWay(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0.0f) a += 360.0f;
+    if (a >= 360.0f - 1e-4f) a = 0.0f;
+    return a;
+}
+Vector3 eulerAnglesTheLongWay(const Quaternion& q) {
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    return {wrapTheLongWay(x * Mathf::Rad2Deg), wrapTheLongWay(y * Mathf::Rad2Deg), wrapTheLongWay(z * Mathf::Rad2Deg)};
+}
+std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+TEST(Math, EulerAndEulerAnglesGiveTheBitsOfTheLongWay) {
+    const float angles[] = {0.0f,   -0.0f,  0.5f,      -12.25f,   45.0f,  89.999f, 90.0f,   135.0f,
+                            180.0f, -180.0f, 270.0f, 359.99997f, 360.0f, 720.5f, -1000.0f, 1e6f};
+    for (float x : angles) {
+        for (float y : angles) {
+            for (float z : angles) {
+                const Quaternion fast = euler(x, y, z);
+                const Quaternion slow = eulerTheLongWay(x, y, z);
+                for (int i = 0; i < 4; ++i) ASSERT_EQ(bitsOf(fast[i]), bitsOf(slow[i])) << x << " " << y << " " << z;
+                const Vector3 back = eulerAngles(fast);
+                const Vector3 backSlow = eulerAnglesTheLongWay(fast);
+                for (int i = 0; i < 3; ++i) ASSERT_EQ(bitsOf(back[i]), bitsOf(backSlow[i])) << x << " " << y << " " << z;
+            }
+        }
+    }
+    // Rotations that are not of length one, and ones read straight up or down.
+    const Quaternion odd[] = {{2.0f, 0.0f, 0.0f, 0.0f}, {0.3f, -0.2f, 0.9f, 0.1f}, {0.7071068f, 0.7071068f, 0.0f, 0.0f},
+                              {0.7071068f, -0.7071068f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, -1.0f}};
+    for (const Quaternion& q : odd) {
+        const Vector3 a = eulerAngles(q), b = eulerAnglesTheLongWay(q);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(bitsOf(a[i]), bitsOf(b[i])) << i;
+    }
 }
 
 TEST(Math, LookRotationAndAngles) {

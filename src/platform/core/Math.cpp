@@ -53,14 +53,20 @@ Quaternion angleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * Mathf::Deg2Rad, n);
 }
 
+namespace {
+// angleAxis about an axis of length one: normalising it would give it back unchanged.
+Quaternion aboutUnitAxis(float degrees, const Vector3& axis) { return glm::angleAxis(degrees * Mathf::Deg2Rad, axis); }
+} // namespace
+
 Quaternion euler(float x, float y, float z) {
     // Rotate about z, then x, then y.
-    return angleAxis(y, vec3::up) * angleAxis(x, vec3::right) * angleAxis(z, vec3::forward);
+    return aboutUnitAxis(y, vec3::up) * aboutUnitAxis(x, vec3::right) * aboutUnitAxis(z, vec3::forward);
 }
 Quaternion euler(const Vector3& d) { return euler(d.x, d.y, d.z); }
 
 static float wrap360(float a) {
-    a = std::fmod(a, 360.0f);
+    // fmod gives back any angle of less than a turn as it is; the angles here mostly are.
+    if (!(a > -360.0f && a < 360.0f)) a = std::fmod(a, 360.0f);
     if (a < 0.0f) a += 360.0f;
     if (a >= 360.0f - 1e-4f) a = 0.0f;
     return a;
