@@ -28,6 +28,8 @@ constexpr std::size_t kFewDestroyed = 64;
 constexpr const char* kUntagged = "Untagged";
 std::uint64_t g_worldVersion = 1;
 constexpr std::size_t kPrefetchAhead = 8;
+// Lists shorter than this (a scene's few hundred behaviours) are not prefetched.
+constexpr std::size_t kPrefetchFrom = 256;
 } // namespace
 
 // ---------------------------------------------------------------- ordered lists
@@ -676,12 +678,14 @@ template <int Callback> void Engine::runCallbacks(BehaviourList& list) {
     const std::uint64_t limit = nextBehaviourSeq_;
     ++iterating_;
     unsigned version = list.version;
+    const bool prefetch = list.slots.size() >= kPrefetchFrom;
     for (std::size_t i = 0; i < list.slots.size();) {
         const auto slot = list.slots[i];
         if (slot.seq >= limit) break;
 #if defined(__GNUC__)
-        // Behaviours lie all over the heap: ask for the ones a few places on ahead of time.
-        if (i + kPrefetchAhead < list.slots.size()) {
+        // Behaviours lie all over the heap: in a long list, ask for the ones a few places on
+        // ahead of time.
+        if (prefetch && i + kPrefetchAhead < list.slots.size()) {
             if (const Behaviour* ahead = list.slots[i + kPrefetchAhead].item) __builtin_prefetch(ahead); // its class and first fields
         }
 #endif
