@@ -308,6 +308,33 @@ TEST(EngineSystems, OnePerClassAndEngineSteppedInTheOrderMade) {
     EXPECT_EQ(third.findSystem<NotingSystem<'c'>>(), nullptr);
 }
 
+// A system is stepped at every frame step its class has, whether it overrides the step
+// itself, inherits it from a game base class or keeps it private.
+class EndNoting : public EngineSystem {
+public:
+    void endFrame() override { journal().push_back("end"); }
+};
+class InheritsEnd : public EndNoting {};
+class PrivateSteps : public EngineSystem {
+    void afterUpdate() override { journal().push_back("after"); }
+    void animate(float, float) override { journal().push_back("animate"); }
+};
+class FixedNoting : public EngineSystem {
+public:
+    void fixedStep(float dt) override { journal().push_back("fixed " + std::to_string(static_cast<int>(dt * 1000.0f + 0.5f))); }
+};
+
+TEST(EngineSystems, EachIsSteppedAtTheStepsItsClassHas) {
+    Log::setEcho(false);
+    Engine engine;
+    engine.setFixedDeltaTime(1.0f / 60.0f);
+    engine.system<InheritsEnd>();
+    engine.system<PrivateSteps>();
+    engine.system<NotingSystem<'x'>>();
+    engine.system<FixedNoting>();
+    EXPECT_EQ(frame(engine), (Strings{"x", "fixed 17", "after", "animate", "end"}));
+}
+
 // The kept answer of findObjectOfType follows every change that could alter it.
 TEST(Finding, TheFirstObjectOfATypeFollowsTheWorld) {
     Log::setEcho(false);

@@ -123,6 +123,7 @@ Engine::~Engine() {
     scheduler_.clear();
     systems_.clear();
     systemSlots_.clear();
+    for (auto& list : systemsByStep_) list.clear();
     g_current = previous_;
     ++g_worldVersion;
 }
@@ -140,10 +141,21 @@ std::size_t Engine::nextSystemSlot() {
     return next++;
 }
 
-void Engine::addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+void Engine::addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system, std::uint8_t steps) {
     if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
     systemSlots_[slot] = system.get();
+    for (std::size_t step = 0; step < systemsByStep_.size(); ++step) {
+        if (steps & (1u << step)) systemsByStep_[step].push_back(system.get());
+    }
     systems_.push_back(std::move(system));
+}
+
+template <class F> void Engine::stepSystems(int step, std::string_view what, F&& call) {
+    const auto& list = systemsByStep_[static_cast<std::size_t>(step)];
+    for (std::size_t i = 0; i < list.size(); ++i) { // a step may make another system
+        EngineSystem* s = list[i];
+        guarded(nullptr, what, [&] { call(*s); });
+    }
 }
 
 int Engine::behaviourCount() const { return static_cast<int>(behaviours_.slots.size() - behaviours_.holes); }
@@ -723,7 +735,7 @@ void Engine::step(float unscaledDt) {
     unscaledTime_ += unscaledDt;
 
     // 1. input
-    for (auto& s : systems_) guarded(nullptr, "input", [&] { s->beginFrame(); });
+    stepSystems(0, "input", [](EngineSystem& s) { s.beginFrame(); });
 
     // 2. fixed steps
     if (timeScale_ > 0.0f) {
@@ -733,7 +745,7 @@ void Engine::step(float unscaledDt) {
             fixedAccumulator_ -= fixedDeltaTime_;
             inFixed_ = true;
             runCallbacks<0>(fixedUpdates_);
-            for (auto& s : systems_) guarded(nullptr, "fixed step", [&] { s->fixedStep(fixedDeltaTime_); });
+            stepSystems(1, "fixed step", [this](EngineSystem& s) { s.fixedStep(fixedDeltaTime_); });
             scheduler_.runFixedStepRoutines();
             inFixed_ = false;
         }
@@ -748,17 +760,17 @@ void Engine::step(float unscaledDt) {
     // 5. delayed calls, then routines
     scheduler_.runDueInvocations();
     scheduler_.runDueRoutines();
-    for (auto& s : systems_) guarded(nullptr, "after update", [&] { s->afterUpdate(); });
+    stepSystems(2, "after update", [](EngineSystem& s) { s.afterUpdate(); });
 
     // 6. animation and tweens
-    for (auto& s : systems_) guarded(nullptr, "animate", [&] { s->animate(deltaTime_, unscaledDeltaTime_); });
+    stepSystems(3, "animate", [this](EngineSystem& s) { s.animate(deltaTime_, unscaledDeltaTime_); });
 
     // 7. LateUpdate
     runCallbacks<2>(lateUpdates_);
 
     // 8. end of frame
     scheduler_.runEndOfFrameRoutines();
-    for (auto& s : systems_) guarded(nullptr, "end of frame", [&] { s->endFrame(); });
+    stepSystems(4, "end of frame", [](EngineSystem& s) { s.endFrame(); });
     processDestroys();
     scenes_.processPending(*this);
     squeezeLists();

@@ -63,7 +63,7 @@ public:
         if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<S&>(*systemSlots_[slot]);
         auto s = std::make_unique<S>();
         S& ref = *s;
-        addSystem(slot, std::move(s));
+        addSystem(slot, std::move(s), system_steps::of<S>());
         return ref;
     }
     template <class S> S* findSystem() {
@@ -131,7 +131,9 @@ private:
         static const std::size_t slot = nextSystemSlot();
         return slot;
     }
-    void addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
+    void addSystem(std::size_t slot, std::unique_ptr<EngineSystem> system, std::uint8_t steps);
+    // Calls one frame step on the systems that have it, in the order they were made.
+    template <class F> void stepSystems(int step, std::string_view what, F&& call);
 
     void wakeComponent(Component& c);
     void deliverActivation(GameObject& go, bool nowActive);
@@ -210,6 +212,7 @@ private:
     SceneManager scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_; // in creation order
     std::vector<EngineSystem*> systemSlots_;             // by systemSlot<S>(), null where none
+    std::array<std::vector<EngineSystem*>, 5> systemsByStep_; // by system_steps bit, in creation order
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::function<void(const Template&, GameObject&)>> instantiatedListeners_;

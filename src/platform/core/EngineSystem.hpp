@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <type_traits>
 
 namespace platform {
 
@@ -18,5 +20,41 @@ public:
     virtual void sceneUnloaded() {}           // the old scene's roots are gone
     virtual void quit() {}                    // orderly quit, after OnApplicationQuit of all
 };
+
+// The frame steps a system class overrides, found when the engine makes the system: the frame
+// calls a system only at those. A step the check cannot see (declared private) counts.
+namespace system_steps {
+enum : std::uint8_t { BeginFrame = 1, FixedStep = 2, AfterUpdate = 4, Animate = 8, EndFrame = 16 };
+
+template <class S> constexpr std::uint8_t of() {
+    std::uint8_t m = 0;
+    if constexpr (requires { &S::beginFrame; }) {
+        if constexpr (!std::is_same_v<decltype(&S::beginFrame), void (EngineSystem::*)()>) m |= BeginFrame;
+    } else {
+        m |= BeginFrame;
+    }
+    if constexpr (requires { &S::fixedStep; }) {
+        if constexpr (!std::is_same_v<decltype(&S::fixedStep), void (EngineSystem::*)(float)>) m |= FixedStep;
+    } else {
+        m |= FixedStep;
+    }
+    if constexpr (requires { &S::afterUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&S::afterUpdate), void (EngineSystem::*)()>) m |= AfterUpdate;
+    } else {
+        m |= AfterUpdate;
+    }
+    if constexpr (requires { &S::animate; }) {
+        if constexpr (!std::is_same_v<decltype(&S::animate), void (EngineSystem::*)(float, float)>) m |= Animate;
+    } else {
+        m |= Animate;
+    }
+    if constexpr (requires { &S::endFrame; }) {
+        if constexpr (!std::is_same_v<decltype(&S::endFrame), void (EngineSystem::*)()>) m |= EndFrame;
+    } else {
+        m |= EndFrame;
+    }
+    return m;
+}
+} // namespace system_steps
 
 } // namespace platform
