@@ -1,5 +1,6 @@
-// World poses are kept once worked out; every way of moving a transform or one above it
-// must make them be worked out again, to exactly what reading up the chain gives.
+// World poses (and their Euler angles) are kept once worked out; every way of moving a
+// transform or one above it must make them be worked out again, to exactly what reading up
+// the chain gives.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -61,13 +62,14 @@ TEST(TransformCache, EveryMoveAboveOrHereShowsInTheWorldPose) {
     const std::vector<Transform*> all = {root, mid, leaf, other};
     for (const Move& m : moves) {
         // Read everything first, so that the world poses are kept when the move comes.
-        for (Transform* t : all) (void)t->position(), (void)t->rotation(), (void)t->lossyScale();
+        for (Transform* t : all) (void)t->position(), (void)t->rotation(), (void)t->lossyScale(), (void)t->eulerAngles();
         m.act();
         for (Transform* t : all) {
             SCOPED_TRACE(std::string(m.what) + ", " + t->gameObject()->name());
             EXPECT_EQ(t->position(), positionUp(t));
             EXPECT_EQ(t->rotation(), rotationUp(t));
             EXPECT_EQ(t->lossyScale(), scaleUp(t));
+            EXPECT_EQ(t->eulerAngles(), eulerAngles(rotationUp(t)));
             EXPECT_EQ(t->transformPoint({1.0f, 1.0f, 1.0f}), pointUp(t, {1.0f, 1.0f, 1.0f}));
         }
     }

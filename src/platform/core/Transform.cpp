@@ -29,6 +29,7 @@ void Transform::computeWorld() const {
 
 void Transform::forgetWorld() {
     worldValid_ = false;
+    eulerValid_ = false;
     poseVersion_ = ++g_poseVersions;
     for (Transform* c : children_) c->moved();
 }

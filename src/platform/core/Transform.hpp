@@ -36,7 +36,15 @@ public:
     void setPosition(const Vector3& p);
     Quaternion rotation() const { return world().rotation; }
     void setRotation(const Quaternion& q);
-    Vector3 eulerAngles() const { return platform::eulerAngles(rotation()); }
+    // Kept with the world pose: read again and again while the object stands still.
+    Vector3 eulerAngles() const {
+        const WorldPose& w = world();
+        if (!eulerValid_) {
+            eulerAngles_ = platform::eulerAngles(w.rotation);
+            eulerValid_ = true;
+        }
+        return eulerAngles_;
+    }
     void setEulerAngles(const Vector3& e) { setRotation(euler(e)); }
     Vector3 lossyScale() const { return world().scale; }
 
@@ -94,7 +102,9 @@ private:
     std::uint64_t poseVersion() const { return poseVersion_; }
 
     mutable WorldPose world_;
+    mutable Vector3 eulerAngles_{0.0f}; // of world_.rotation, while eulerValid_
     mutable bool worldValid_ = false;
+    mutable bool eulerValid_ = false;
     std::uint64_t poseVersion_ = 0;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
