@@ -12,7 +12,6 @@
 
 namespace platform {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::compareTag(std::string_view t) const { return gameObject_->compareTag(t); }
@@ -118,7 +117,6 @@ Behaviour::~Behaviour() {
 }
 
 void Behaviour::setEnabled(bool on) { Engine::current().setEnabled(*this, on); }
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
 const MethodTable& Behaviour::methods() const {
     static const MethodTable none;

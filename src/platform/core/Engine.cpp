@@ -19,7 +19,6 @@
 
 namespace platform {
 namespace {
-Engine* g_current = nullptr;
 constexpr float kMaxDeltaTime = 1.0f / 3.0f;
 // Holes are squeezed out of a list once there are this many and they are a quarter of it.
 constexpr std::size_t kFewHoles = 32;
@@ -96,8 +95,8 @@ template <class T> void Engine::OrderedList<T>::rehint(std::size_t from) {
 }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = current_;
+    current_ = this;
     ++g_worldVersion; // another world
     Statics::resetAll();
     Random::seed(config_.seed);
@@ -124,15 +123,11 @@ Engine::~Engine() {
     systems_.clear();
     systemSlots_.clear();
     for (auto& list : systemsByStep_) list.clear();
-    g_current = previous_;
+    current_ = previous_;
     ++g_worldVersion;
 }
 
-Engine& Engine::current() {
-    if (!g_current) throw MissingReference("No engine is running");
-    return *g_current;
-}
-Engine* Engine::currentOrNull() { return g_current; }
+void Engine::noEngine() { throw MissingReference("No engine is running"); }
 
 std::uint64_t Engine::worldVersion() { return g_worldVersion; }
 
@@ -726,8 +721,8 @@ template <int Callback> void Engine::runCallbacks(BehaviourList& list) {
 }
 
 void Engine::step(float unscaledDt) {
-    Engine* saved = g_current;
-    g_current = this;
+    Engine* saved = current_;
+    current_ = this;
     ++frameCount_;
     unscaledDeltaTime_ = unscaledDt;
     deltaTime_ = std::min(unscaledDt, kMaxDeltaTime) * timeScale_;
@@ -774,7 +769,7 @@ void Engine::step(float unscaledDt) {
     processDestroys();
     scenes_.processPending(*this);
     squeezeLists();
-    g_current = saved;
+    current_ = saved;
 }
 
 void Engine::run(int frames, float unscaledDt) {

@@ -42,8 +42,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();
-    static Engine* currentOrNull();
+    static Engine& current() {
+        if (!current_) noEngine();
+        return *current_;
+    }
+    static Engine* currentOrNull() { return current_; }
 
     void step(float unscaledDt = 1.0f / 60.0f);
     void run(int frames, float unscaledDt = 1.0f / 60.0f);
@@ -124,6 +127,9 @@ public:
     void retagged(GameObject& go, std::string tag);
 
 private:
+    static inline Engine* current_ = nullptr;
+    [[noreturn]] static void noEngine();
+
     // Each system class has its own place in systemSlots_, handed out on the first use of the
     // class in any engine: finding a system is an index, not a hash of its type.
     static std::size_t nextSystemSlot();

@@ -193,6 +193,9 @@ template <class T> std::vector<T*> GameObject::findObjectsOfType() {
     return found;
 }
 
+inline Transform* Component::transform() const { return gameObject_->transform(); }
+inline bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+
 template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return gameObject_->getComponentInChildren<T>(includeInactive);
