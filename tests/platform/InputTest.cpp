@@ -7,6 +7,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/input/CrossPlatformInputManager.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "platform/input/ScriptedInput.hpp"
 
 using namespace platform;
@@ -259,7 +260,9 @@ TEST(InputOfEachEngine, AnEngineInThePlaceOfAGoneOneReadsItsOwnInput) {
     std::optional<Engine> engine;
     for (int round = 0; round < 3; ++round) {
         engine.emplace();
+        EXPECT_EQ(InputSystem::find(), nullptr) << "a new engine has no input until asked for one";
         EXPECT_FALSE(Input::getKey(KeyCode::Space)) << round;
+        EXPECT_EQ(InputSystem::find(), &engine->system<InputSystem>()) << round;
         EXPECT_EQ(CrossPlatformInputManager::getAxisRaw("Horizontal"), 0.0f) << round;
         ScriptedInput::pressKey(KeyCode::Space);
         ScriptedInput::pressKey(KeyCode::RightArrow);

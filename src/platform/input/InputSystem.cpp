@@ -53,6 +53,17 @@ InputSystem::~InputSystem() {
     }
 }
 
+InputSystem* InputSystem::find() {
+    Engine& engine = Engine::current();
+    if (g_input && g_inputEngine == &engine) return g_input;
+    InputSystem* found = engine.findSystem<InputSystem>();
+    if (found) {
+        g_input = found;
+        g_inputEngine = &engine;
+    }
+    return found;
+}
+
 InputSystem& InputSystem::current() {
     Engine& engine = Engine::current();
     if (g_input && g_inputEngine == &engine) return *g_input;

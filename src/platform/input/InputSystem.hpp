@@ -48,6 +48,8 @@ public:
     // times a frame, so the last one found is kept until its engine is no longer current or
     // it goes with its engine.
     static InputSystem& current();
+    // The same, or null while the current engine has none (none is made).
+    static InputSystem* find();
 
     void beginFrame() override;
 

@@ -156,7 +156,7 @@ void UIInput::release(const Vector2& point, bool click) {
 }
 
 void UIInput::afterUpdate() {
-    InputSystem* input = Engine::current().findSystem<InputSystem>();
+    InputSystem* input = InputSystem::find();
     if (!input) return;
     // This frame's pointers: the fingers, or the mouse while no finger is down.
     struct Pointer {
