@@ -56,7 +56,7 @@ void CameraScript::followStep(Transform& camera, const Transform& focus, float& 
     // The focus mostly keeps its rotation from one frame to the next.
     static EulerMemo focusAngles;
     const float wantedYaw = focusAngles.eulerAngles(focus.rotation()).y + yawOffset;
-    const float yaw = platform::Mathf::lerpAngle(camera.eulerAngles().y, wantedYaw, rd * dt);
+    const float yaw = platform::Mathf::lerpAngle(EulerMemo::ofTheCamera().eulerAngles(camera.rotation()).y, wantedYaw, rd * dt);
     const float y = platform::Mathf::lerp(camera.position().y, focusAt.y + wantedHeight, hd * dt);
     if (wantedDistance > smoothed) {
         smoothed += 5.0f * dt;

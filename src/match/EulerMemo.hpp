@@ -9,6 +9,13 @@
 // so it is always the one the function gives.
 class EulerMemo {
 public:
+    // The one the match cameras share for the rotation of the camera they move: the chase
+    // camera reads it in Update and the follow step again in LateUpdate, before it turns it.
+    static EulerMemo& ofTheCamera() {
+        static EulerMemo memo;
+        return memo;
+    }
+
     platform::Vector3 eulerAngles(const platform::Quaternion& rotation) {
         if (!anglesKnown_ || !sameBits(rotation, anglesOf_)) {
             angles_ = platform::eulerAngles(rotation);
