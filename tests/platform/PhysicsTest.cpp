@@ -546,6 +546,9 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"Inside", box2, {}, {0.2f, 0.1f, -0.3f}, -1, true},
         GapCase{"LyingAlongTheTopWithin", box2, {}, {0.0f, 1.305f, 0.0f}, 2, true},
         GapCase{"LyingAlongTheTopOutside", box2, {}, {0.0f, 1.32f, 0.0f}, 2, false},
+        // Both ends of the axis farther than the offset, its middle not: found by the search.
+        GapCase{"LyingAcrossTheEdgeOfATurnedBoxWithin", box2, {0.0f, 45.0f, 0.0f}, {1.41421f + 0.305f, 0.0f, 0.0f}, 2, true},
+        GapCase{"LyingAcrossTheEdgeOfATurnedBoxOutside", box2, {0.0f, 45.0f, 0.0f}, {1.41421f + 0.32f, 0.0f, 0.0f}, 2, false},
         GapCase{"SphereWithin", ball, {}, {0.0f, 0.0f, 0.805f}, -1, true},
         GapCase{"SphereOutside", ball, {}, {0.0f, 0.0f, 0.82f}, -1, false},
         GapCase{"SphereBelowTheEndWithin", ball, {}, {0.0f, -1.005f, 0.0f}, -1, true},

@@ -342,8 +342,8 @@ struct PhysicsWorld::Impl {
             const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
             if (!o0->isActive() && !o1->isActive()) continue;
             if (!measuredTrigger(o0, o1) || !pairAllowed(o0, o1)) continue;
-            const auto distance = triggerPairDistance(*o0, *o1);
-            if (!distance || *distance >= kContactOffset) continue;
+            const auto within = triggerPairWithin(*o0, *o1, kContactOffset);
+            if (!within || !*within) continue;
             Collider* c0 = colliderOf(o0, 0);
             Collider* c1 = colliderOf(o1, 0);
             if (!c0 || !c1 || c0 == c1) continue;
