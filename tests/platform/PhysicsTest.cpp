@@ -847,6 +847,98 @@ TEST_F(PhysicsTest, RayCastAllSphereCastAndOverlapsUseMasksAndTriggers) {
     EXPECT_FALSE(Physics::sphereCast(vec3::zero, 0.0f, vec3::forward));
 }
 
+// Queries look first at the bounds the world keeps of each collider: a collider moved since the
+// last step is found where it is now and no longer where it was, however it moved.
+struct MoveCase {
+    const char* name;
+    std::function<GameObject*()> make;        // a unit-sized collider about the origin
+    std::function<void(GameObject&)> moveAway; // puts it about (0, 0, 10)
+};
+
+class QueriesAfterAMove : public PhysicsTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(QueriesAfterAMove, FindTheColliderWhereItIsNow) {
+    const MoveCase& c = GetParam();
+    GameObject* mover = c.make();
+    engine.run(2);
+    const Vector3 across = vec3::right;
+    auto hitFrom = [&](float z) { return Physics::raycast({-5.0f, 0.0f, z}, across, 10.0f); };
+    auto sweptFrom = [&](float z) { return Physics::sphereCast({-5.0f, 0.0f, z}, 0.2f, across, 10.0f); };
+    ASSERT_TRUE(hitFrom(0.0f));
+    ASSERT_TRUE(sweptFrom(0.0f));
+    c.moveAway(*mover);
+    EXPECT_FALSE(hitFrom(0.0f));
+    EXPECT_FALSE(sweptFrom(0.0f));
+    auto hit = hitFrom(10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject(), mover);
+    auto swept = sweptFrom(10.0f);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->gameObject(), mover);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, QueriesAfterAMove,
+    ::testing::Values(
+        MoveCase{"StaticBox",
+                 [] {
+                     GameObject* g = GameObject::create("Mover");
+                     g->addComponent<BoxCollider>();
+                     return g;
+                 },
+                 [](GameObject& g) { g.transform()->setPosition({0.0f, 0.0f, 10.0f}); }},
+        MoveCase{"KinematicBody",
+                 [] {
+                     GameObject* g = GameObject::create("Mover");
+                     g->addComponent<SphereCollider>();
+                     g->addComponent<Rigidbody>()->setKinematic(true);
+                     return g;
+                 },
+                 [](GameObject& g) { g.transform()->setPosition({0.0f, 0.0f, 10.0f}); }},
+        MoveCase{"UnderAMovedParent",
+                 [] {
+                     GameObject* parent = GameObject::create("Parent");
+                     GameObject* g = GameObject::create("Mover", parent->transform());
+                     g->addComponent<BoxCollider>();
+                     return g;
+                 },
+                 [](GameObject& g) { g.transform()->parent()->setPosition({0.0f, 0.0f, 10.0f}); }},
+        MoveCase{"ControllerThatMoves",
+                 [] {
+                     GameObject* g = GameObject::create("Mover");
+                     auto* cc = g->addComponent<CharacterController>();
+                     cc->setRadius(0.5f);
+                     cc->setHeight(1.0f);
+                     return g;
+                 },
+                 [](GameObject& g) { g.getComponent<CharacterController>()->move({0.0f, 0.0f, 10.0f}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A ray or a sphere through the bounds of a turned box but past its edge meets nothing; one
+// through two colliders' bounds finds the nearer.
+TEST_F(PhysicsTest, QueriesThroughBoundsOnlyHitShapes) {
+    GameObject* turned = box("Turned", vec3::zero, false);
+    turned->transform()->setEulerAngles({0.0f, 45.0f, 0.0f}); // |x| + |z| <= 0.707 across
+    const Vector3 along = normalized(Vector3(1.0f, 0.0f, 1.0f));
+    auto from = [&](float c) { return Vector3(c / 2.0f, 0.0f, -c / 2.0f) - along * 5.0f; }; // on x - z = c
+    EXPECT_FALSE(Physics::raycast(from(1.2f), along, 10.0f));
+    EXPECT_FALSE(Physics::sphereCast(from(1.2f), 0.1f, along, 10.0f));
+    auto edge = Physics::raycast(from(0.5f), along, 10.0f);
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->distance, 4.5f, 1e-3f);
+    auto swept = Physics::sphereCast(from(0.5f), 0.1f, along, 10.0f);
+    ASSERT_TRUE(swept);
+    EXPECT_NEAR(swept->distance, 4.4f, 1e-3f);
+
+    box("Behind", {3.25f, 0.0f, 2.75f}, false);
+    auto nearer = Physics::raycast(from(0.5f), along, 10.0f);
+    ASSERT_TRUE(nearer);
+    EXPECT_EQ(nearer->gameObject()->name(), "Turned");
+    auto past = Physics::raycast(from(1.2f), along, 10.0f);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->gameObject()->name(), "Behind");
+}
+
 TEST_F(PhysicsTest, LayerNamesAndMasks) {
     EXPECT_EQ(LayerMask::nameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::nameToLayer("Enemy"), 10);

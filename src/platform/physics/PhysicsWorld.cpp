@@ -281,7 +281,7 @@ struct PhysicsWorld::Impl {
 
     bool queryAccepts(const btCollisionObject* o, int mask, bool hitTriggers) const {
         if (isHollowBody(o)) return false;
-        if (!(mask & LayerMask::maskOf(layerOf(o)))) return false;
+        if (!(static_cast<unsigned>(mask) & (1u << static_cast<unsigned>(layerOf(o))))) return false;
         return hitTriggers || !isTriggerObject(o);
     }
 
@@ -1128,6 +1128,112 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
     std::vector<Found> contacts;
 };
 
+// What a query's filter leaves to test along a path: nothing, one object, or more.
+struct Candidates {
+    int count = 0;
+    btCollisionObject* only = nullptr;
+};
+
+btTransform placedAt(const btVector3& p) {
+    btTransform t;
+    t.setIdentity();
+    t.setOrigin(p);
+    return t;
+}
+
+// The segment from a to b, set up for testing boxes against it.
+class Path {
+public:
+    Path(const btVector3& a, const btVector3& b) : from_(a) {
+        const btVector3 d = b - a;
+        for (int axis = 0; axis < 3; ++axis) {
+            flat_[axis] = std::fabs(d[axis]) < btScalar(1e-12);
+            inverse_[axis] = flat_[axis] ? btScalar(0) : btScalar(1) / d[axis];
+        }
+    }
+    // Whether the segment meets the box from lo to hi.
+    bool meets(const btVector3& lo, const btVector3& hi) const {
+        btScalar enter = 0;
+        btScalar leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (flat_[axis]) {
+                if (from_[axis] < lo[axis] || from_[axis] > hi[axis]) return false;
+                continue;
+            }
+            btScalar t0 = (lo[axis] - from_[axis]) * inverse_[axis];
+            btScalar t1 = (hi[axis] - from_[axis]) * inverse_[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+            if (enter > leave) return false;
+        }
+        return true;
+    }
+
+private:
+    btVector3 from_;
+    btVector3 inverse_;
+    bool flat_[3];
+};
+
+// Bullet's ray and sweep tests walk its broadphase tree on every query, some thousands of
+// instructions each, though a scene holds a few dozen objects and a query's filter takes few
+// of them. The objects the filter takes whose bounds the path meets are found first (the
+// bounds Bullet keeps, which stand its contact threshold clear of the shape, far more than its
+// tests' tolerance; widened by the swept shape's and a hair for rounding): with none, nothing
+// can be hit; with one, only it can, and it alone is tested as Bullet's walk would test it;
+// with more, or with a body the simulation moves (whose bounds Bullet brings up to date only
+// in the step), Bullet's walk runs, so that hits equally near come in its order.
+template <class Callback>
+Candidates candidatesAlong(const btCollisionWorld& world, const Callback& query, const btVector3& from, const btVector3& to,
+                           const btVector3& castMin, const btVector3& castMax) {
+    constexpr btScalar kMargin = 1e-3f;
+    Candidates found;
+    const btScalar ends[] = {from.x(), from.y(), from.z(), to.x(), to.y(), to.z()};
+    for (btScalar v : ends) {
+        if (!std::isfinite(v)) {
+            found.count = 2;
+            return found;
+        }
+    }
+    const Path path(from, to);
+    const btVector3 low = castMin - btVector3(kMargin, kMargin, kMargin);
+    const btVector3 high = castMax + btVector3(kMargin, kMargin, kMargin);
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!query.needsCollision(proxy)) continue;
+        const bool simulated = !o->isStaticOrKinematicObject();
+        if (!simulated && !path.meets(proxy->m_aabbMin + low, proxy->m_aabbMax + high)) continue;
+        if (simulated || ++found.count > 1) {
+            found.count = 2;
+            return found;
+        }
+        found.only = o;
+    }
+    return found;
+}
+
+// A convex sweep of `shape` from a to b (neither turned) into `query`, as
+// btCollisionWorld::convexSweepTest would make it.
+template <class Query>
+void sweep(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& a, const btVector3& b, Query& query) {
+    const btTransform from(btQuaternion::getIdentity(), a);
+    const btTransform to(btQuaternion::getIdentity(), b);
+    btVector3 castMin;
+    btVector3 castMax;
+    shape.getAabb(btTransform::getIdentity(), castMin, castMax);
+    const Candidates c = candidatesAlong(world, query, a, b, castMin, castMax);
+    if (c.count == 0) return;
+    if (c.count == 1) {
+        btCollisionWorld::objectQuerySingle(&shape, from, to, c.only, c.only->getCollisionShape(), c.only->getWorldTransform(),
+                                            query, 0);
+        return;
+    }
+    world.convexSweepTest(&shape, from, to, query);
+}
+
 RaycastHit makeHit(Collider* c, const Vector3& point, const Vector3& normal, float distance) {
     RaycastHit h;
     h.collider = c;
@@ -1154,7 +1260,14 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& origin, const Vec
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + d * length);
     RayQuery q(from, to, *impl_, layerMask, hitTriggers);
-    impl_->world.rayTest(from, to, q);
+    const Candidates c = candidatesAlong(impl_->world, q, from, to, btVector3(0, 0, 0), btVector3(0, 0, 0));
+    if (c.count == 0) return std::nullopt;
+    if (c.count == 1) {
+        btCollisionWorld::rayTestSingle(placedAt(from), placedAt(to), c.only, c.only->getCollisionShape(),
+                                        c.only->getWorldTransform(), q);
+    } else {
+        impl_->world.rayTest(from, to, q);
+    }
     if (!q.hasHit()) return std::nullopt;
     const Vector3 point = toVec(q.m_hitPointWorld);
     return makeHit(colliderOf(q.m_collisionObject, q.part), point, toVec(q.m_hitNormalWorld), dot(point - origin, d));
@@ -1192,8 +1305,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vector3& origin, float 
     auto accept = [&m, layerMask, hitTriggers](const btCollisionObject* o) { return m.queryAccepts(o, layerMask, hitTriggers); };
     SweepQuery<decltype(accept)> q(from, to, accept, true);
     btSphereShape sphere(radius);
-    impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                 btTransform(btQuaternion::getIdentity(), to), q);
+    sweep(impl_->world, sphere, from, to, q);
     if (!q.hasHit()) return std::nullopt;
     return makeHit(colliderOf(q.m_hitCollisionObject, q.part), toVec(q.m_hitPointWorld), toVec(q.m_hitNormalWorld),
                    q.m_closestHitFraction * length);
@@ -1231,8 +1343,7 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepController(const Charac
     const btVector3 a = bt(from);
     const btVector3 b = bt(from + motion);
     SweepQuery<decltype(accept)> q(a, b, accept, false);
-    impl_->world.convexSweepTest(static_cast<const btConvexShape*>(r->shape.get()),
-                                 btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b), q);
+    sweep(impl_->world, *static_cast<const btConvexShape*>(r->shape.get()), a, b, q);
     if (!q.hasHit()) return std::nullopt;
     SweepHit hit;
     hit.fraction = q.m_closestHitFraction;
