@@ -179,6 +179,34 @@ TEST_F(PhysicsTest, MovingTheTransformOfADynamicBodyMovesItAndKeepsItsVelocity) 
     EXPECT_NEAR(b->transform()->position().x, 10.04f, 1e-4f);
 }
 
+// The step leaves Bullet's islands and solver out while no body is simulated: a prop lying
+// kinematic for a while still lands once dropped, and a body asleep is still woken and
+// pushed aside by a kinematic one moving into it.
+TEST_F(PhysicsTest, BodiesTheSimulationMovesAfterStepsWithoutAny) {
+    GameObject* f = floor();
+    auto* floorRec = f->addComponent<PhysicsRecorder>();
+    GameObject* prop = box("Prop", {0.0f, 2.0f, 0.0f});
+    auto* rb = prop->getComponent<Rigidbody>();
+    rb->setKinematic(true);
+    GameObject* pusher = box("Pusher", {-3.0f, 0.5f, 0.0f});
+    pusher->getComponent<Rigidbody>()->setKinematic(true);
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(prop->transform()->position().y, 2.0f);
+
+    rb->setKinematic(false);
+    seconds(3.0f);
+    EXPECT_EQ(floorRec->count("Enter Prop"), 1);
+    EXPECT_NEAR(prop->transform()->position().y, 0.5f, 0.05f);
+    ASSERT_TRUE(rb->isSleeping());
+
+    for (int i = 0; i < 120; ++i) { // at 2 units a second, into where the prop lies
+        pusher->transform()->setPosition({-3.0f + 2.0f * static_cast<float>(i + 1) / 60.0f, 0.5f, 0.0f});
+        engine.step(1.0f / 60.0f);
+    }
+    EXPECT_FALSE(rb->isSleeping());
+    EXPECT_GT(prop->transform()->position().x, 0.2f);
+}
+
 TEST_F(PhysicsTest, SolidCollidersOfOneBodyAreToldApart) {
     GameObject* f = floor();
     auto* floorRec = f->addComponent<PhysicsRecorder>();

@@ -184,18 +184,50 @@ struct PhysicsWorld::Impl {
         const Impl& impl_;
     };
 
-    // Bullet works out the bounds of every awake object in each step. The world gives the
-    // objects it places (static, kinematic, controllers) their bounds as it places them, so
-    // only the bodies the simulation moves need theirs here.
+    // Bullet's step, cut to what this world's objects need.
     class DynamicsWorld : public btDiscreteDynamicsWorld {
     public:
-        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                      btCollisionConfiguration* config, const std::vector<std::unique_ptr<BodyRecord>>& bodies)
+            : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), bodies_(bodies) {}
+
+        // Bullet works out the bounds of every awake object in each step. The world gives the
+        // objects it places (static, kinematic, controllers) their bounds as it places them, so
+        // only the bodies the simulation moves need theirs here.
         void updateAabbs() override {
             for (int i = 0; i < m_collisionObjects.size(); ++i) {
                 btCollisionObject* o = m_collisionObjects[i];
                 if (o->isActive() && !o->isStaticOrKinematicObject()) updateSingleAabb(o);
             }
         }
+        // Bullet looks through every collision object for the kinematic bodies; they are all
+        // among the world's bodies.
+        void saveKinematicState(btScalar timeStep) override {
+            for (const auto& b : bodies_) {
+                btRigidBody* body = b->body.get();
+                if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+                    body->saveKinematicState(timeStep);
+                }
+            }
+        }
+        // Islands and the solver move nothing but bodies the simulation moves: without one
+        // (and without constraints, which the world never makes) they are left out.
+        void calculateSimulationIslands() override {
+            if (simulates()) btDiscreteDynamicsWorld::calculateSimulationIslands();
+        }
+        void solveConstraints(btContactSolverInfo& info) override {
+            if (simulates()) btDiscreteDynamicsWorld::solveConstraints(info);
+        }
+
+    private:
+        bool simulates() const {
+            if (m_constraints.size() > 0) return true;
+            for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+                if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) return true;
+            }
+            return false;
+        }
+        const std::vector<std::unique_ptr<BodyRecord>>& bodies_;
     };
 
     // Static colliders never meet each other.
@@ -233,7 +265,7 @@ struct PhysicsWorld::Impl {
     Impl()
         : config(poolSizes()),
           dispatcher(&config, *this),
-          world(&dispatcher, &broadphase, &solver, &config) {
+          world(&dispatcher, &broadphase, &solver, &config, bodies) {
         matrix.fill(~0u);
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(bt(gravity));
