@@ -626,6 +626,71 @@ TEST_F(PhysicsTest, ATriggerPairFollowsTheCentreTheColliderAndEveryTransformAbov
     }
 }
 
+// The world keeps the answer of a trigger pair with a capsule while neither object moves: any
+// one change that parts the two, a size, a centre, a move by the game or by the simulation,
+// ends the touch. The moves are a hair's breadth, so that the two stay near enough for the
+// world to look at the pair again.
+struct PartingCase {
+    const char* name;
+    bool controller; // the wrestler: a controller, or a capsule on a body without gravity
+    std::function<void(GameObject& zone, GameObject& wrestler)> part;
+};
+
+class TriggerPairParting : public PhysicsTest, public ::testing::WithParamInterface<PartingCase> {};
+
+TEST_P(TriggerPairParting, EndsTheTouch) {
+    const PartingCase& c = GetParam();
+    GameObject* zone = GameObject::create("Zone"); // from x = -1 to 1, turning about x = 3
+    zone->transform()->setPosition({3.0f, 0.0f, 0.0f});
+    auto* box = zone->addComponent<BoxCollider>();
+    box->setSize({2.0f, 2.0f, 0.4f});
+    box->setCenter({-3.0f, 0.0f, 0.0f});
+    box->setTrigger(true);
+    auto* zoneRec = zone->addComponent<PhysicsRecorder>();
+    GameObject* wrestler = GameObject::create("Wrestler");
+    wrestler->transform()->setPosition({1.305f, 0.0f, 0.0f}); // within the contact offset of the face
+    if (c.controller) {
+        auto* cc = wrestler->addComponent<CharacterController>();
+        cc->setRadius(0.3f);
+        cc->setHeight(1.0f);
+    } else {
+        auto* capsule = wrestler->addComponent<CapsuleCollider>();
+        capsule->setRadius(0.3f);
+        capsule->setHeight(1.0f);
+        wrestler->addComponent<Rigidbody>()->setUseGravity(false);
+    }
+    engine.run(4);
+    ASSERT_FALSE(zoneRec->notes.empty());
+    ASSERT_EQ(zoneRec->notes.back(), "TriggerStay Wrestler");
+    c.part(*zone, *wrestler);
+    engine.run(4);
+    EXPECT_EQ(zoneRec->count("TriggerExit Wrestler"), 1);
+    EXPECT_EQ(zoneRec->notes.back(), "TriggerExit Wrestler");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerPairParting,
+    ::testing::Values(
+        PartingCase{"ZoneShrinks", true,
+                    [](GameObject& zone, GameObject&) { zone.getComponent<BoxCollider>()->setSize({1.8f, 2.0f, 0.4f}); }},
+        PartingCase{"ControllerThins", true,
+                    [](GameObject&, GameObject& w) { w.getComponent<CharacterController>()->setRadius(0.25f); }},
+        PartingCase{"CapsuleThins", false,
+                    [](GameObject&, GameObject& w) { w.getComponent<CapsuleCollider>()->setRadius(0.25f); }},
+        PartingCase{"ZoneCentreMoves", true,
+                    [](GameObject& zone, GameObject&) { zone.getComponent<BoxCollider>()->setCenter({-3.01f, 0.0f, 0.0f}); }},
+        PartingCase{"ZoneMoves", true,
+                    [](GameObject& zone, GameObject&) { zone.transform()->setPosition({2.99f, 0.0f, 0.0f}); }},
+        PartingCase{"ZoneTurns", true,
+                    [](GameObject& zone, GameObject&) { zone.transform()->setEulerAngles({0.0f, 5.0f, 0.0f}); }},
+        PartingCase{"WrestlerMoves", false,
+                    [](GameObject&, GameObject& w) { w.transform()->setPosition({1.315f, 0.0f, 0.0f}); }},
+        PartingCase{"ControllerMoves", true,
+                    [](GameObject&, GameObject& w) { w.getComponent<CharacterController>()->move({0.01f, 0.0f, 0.0f}); }},
+        PartingCase{"BodyDrifts", false, // three fixed steps at a quarter of a unit a second
+                    [](GameObject&, GameObject& w) { w.getComponent<Rigidbody>()->setVelocity({0.25f, 0.0f, 0.0f}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, ColliderTurningIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
     GameObject* f = floor();
     auto* floorRec = f->addComponent<PhysicsRecorder>();

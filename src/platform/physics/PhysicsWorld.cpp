@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -32,6 +33,7 @@ constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint32_t id = 0;
+    std::uint64_t serial = 0; // this record's own, never given again (the id outlives a rebuild)
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     BodyRecord* body = nullptr; // the body it is a part of or rides on
@@ -50,6 +52,7 @@ struct ColliderRecord {
 // What the world keeps for one rigid body in it.
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
+    std::uint64_t serial = 0; // this record's own, never given again
     std::unique_ptr<btCollisionShape> shape; // a compound of the parts, an empty shape, or none
                                              // (the body then uses its one part's shape)
     std::unique_ptr<btRigidBody> body;
@@ -93,6 +96,13 @@ ColliderRecord* colliderRecord(const btCollisionObject* o) {
 BodyRecord* bodyRecord(const btCollisionObject* o) {
     return o->getUserIndex() == kBodyObject ? static_cast<BodyRecord*>(o->getUserPointer()) : nullptr;
 }
+std::uint64_t serialOf(const btCollisionObject* o) {
+    if (auto* c = colliderRecord(o)) return c->serial;
+    if (auto* b = bodyRecord(o)) return b->serial;
+    return 0;
+}
+// The same bits: the same pose, and whatever is worked out from it comes out the same.
+bool samePose(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof(btTransform)) == 0; }
 BodyRecord* bodyOf(const btCollisionObject* o) {
     if (auto* b = bodyRecord(o)) return b;
     if (auto* c = colliderRecord(o)) return c->body;
@@ -174,7 +184,7 @@ struct PhysicsWorld::Impl {
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
             if (!a->isActive() && !b->isActive()) return false;
             // Trigger pairs the world measures itself after the step.
-            return impl_.pairAllowed(a, b) && !measuredTrigger(a, b);
+            return !measuredTrigger(a, b) && impl_.pairAllowed(a, b);
         }
         bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
             return btCollisionDispatcher::needsResponse(a, b) && impl_.pairAllowed(a, b);
@@ -296,18 +306,18 @@ struct PhysicsWorld::Impl {
         return other && other->transform()->isChildOf(c->collider->transform());
     }
 
-    // The rules of who meets whom (see the class comment in the header).
+    // The rules of who meets whom (see the class comment in the header), the cheapest first.
     bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
-        BodyRecord* ba = bodyOf(a);
-        if (ba && ba == bodyOf(b)) return false;
-        if (controllerAndItsPart(a, b) || controllerAndItsPart(b, a)) return false;
         if (isHollowBody(a) || isHollowBody(b)) return false;
-        if (!layersCollide(layerOf(a), layerOf(b))) return false;
         if (isTriggerObject(a) || isTriggerObject(b)) {
             if (!isMovingObject(a) && !isMovingObject(b)) return false;
         } else if (!isDynamicObject(a) && !isDynamicObject(b)) {
             return false;
         }
+        BodyRecord* ba = bodyOf(a);
+        if (ba && ba == bodyOf(b)) return false;
+        if (!layersCollide(layerOf(a), layerOf(b))) return false;
+        if (controllerAndItsPart(a, b) || controllerAndItsPart(b, a)) return false;
         return !pairIgnored(a, b);
     }
 
@@ -363,10 +373,34 @@ struct PhysicsWorld::Impl {
         return (isTriggerObject(a) || isTriggerObject(b)) && triggerPairMeasurable(*a, *b);
     }
 
+    // Whether a measured trigger pair is within the contact offset: the answer kept for it if
+    // neither object moved since, else measured again.
+    bool measuredWithin(const btCollisionObject& a, const btCollisionObject& b) {
+        const std::uint64_t sa = serialOf(&a);
+        const std::uint64_t sb = serialOf(&b);
+        auto it = std::find_if(measured.begin(), measured.end(),
+                               [&](const MeasuredPair& p) { return p.first == sa && p.second == sb; });
+        if (it == measured.end()) {
+            measured.emplace_back();
+            it = measured.end() - 1;
+            it->first = sa;
+            it->second = sb;
+        } else if (samePose(it->firstPose, a.getWorldTransform()) && samePose(it->secondPose, b.getWorldTransform())) {
+            it->looked = true;
+            return it->within;
+        }
+        it->firstPose = a.getWorldTransform();
+        it->secondPose = b.getWorldTransform();
+        it->within = triggerPairWithin(a, b, kContactOffset).value_or(false);
+        it->looked = true;
+        return it->within;
+    }
+
     // Every pair touching after the last step, sorted by ids, into `now` (emptied first).
     // Touches already in `now` are used again, with the room their points had.
     void gatherTouches(std::vector<Touch>& now) {
         std::size_t used = 0;
+        for (MeasuredPair& p : measured) p.looked = false;
         // Trigger pairs the world measures: two colliders within the contact offset touch.
         btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
@@ -374,8 +408,7 @@ struct PhysicsWorld::Impl {
             const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
             if (!o0->isActive() && !o1->isActive()) continue;
             if (!measuredTrigger(o0, o1) || !pairAllowed(o0, o1)) continue;
-            const auto within = triggerPairWithin(*o0, *o1, kContactOffset);
-            if (!within || !*within) continue;
+            if (!measuredWithin(*o0, *o1)) continue;
             Collider* c0 = colliderOf(o0, 0);
             Collider* c1 = colliderOf(o1, 0);
             if (!c0 || !c1 || c0 == c1) continue;
@@ -391,6 +424,7 @@ struct PhysicsWorld::Impl {
             t.points.clear();
             t.pointsOnFirst.clear();
         }
+        std::erase_if(measured, [](const MeasuredPair& p) { return !p.looked; }); // pairs no longer met
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -398,7 +432,7 @@ struct PhysicsWorld::Impl {
             if (n == 0) continue;
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
-            if (!pairAllowed(o0, o1) || measuredTrigger(o0, o1)) continue;
+            if (measuredTrigger(o0, o1) || !pairAllowed(o0, o1)) continue;
             for (int j = 0; j < n; ++j) {
                 const btManifoldPoint& p = m->getContactPoint(j);
                 if (p.getDistance() >= kContactOffset) continue;
@@ -512,6 +546,18 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, LayerMask::LayerCount> matrix{}; // bit b of row a: a and b collide
     std::set<std::pair<std::uint32_t, std::uint32_t>> ignored;
     std::vector<Touch> touching;
+    // The answers of the trigger pairs the world measures, each kept while both objects stay
+    // where they were when it was worked out (an object rebuilt, with a new shape, is another
+    // record with another serial).
+    struct MeasuredPair {
+        std::uint64_t first = 0; // the serials of the pair's two objects, in the pair's order
+        std::uint64_t second = 0;
+        btTransform firstPose;
+        btTransform secondPose;
+        bool within = false;
+        bool looked = false; // in this step
+    };
+    std::vector<MeasuredPair> measured;
     // Kept from step to step so that a steady step takes nothing from the heap.
     std::vector<Touch> nowBuffer;
     std::vector<Event> eventBuffer;
@@ -519,6 +565,7 @@ struct PhysicsWorld::Impl {
     Collision collisionBuffer[2]; // what the two sides of a collision are told
     bool targetsInUse = false;
     std::uint32_t nextId = 1;
+    std::uint64_t serials = 0;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 };
 
@@ -707,6 +754,7 @@ void PhysicsWorld::rebuild(GameObject& go) {
     BodyRecord* carrier = nullptr; // the body its colliders ride on: its own, else the nearest above
     if (rb) {
         body = std::make_unique<BodyRecord>();
+        body->serial = ++m.serials;
         body->rigidbody = rb;
         body->scale = scale;
         body->layer = validLayer(go.layer());
@@ -719,6 +767,7 @@ void PhysicsWorld::rebuild(GameObject& go) {
     std::vector<std::uint32_t> after;
     for (Collider* c : wanted) {
         auto r = std::make_unique<ColliderRecord>();
+        r->serial = ++m.serials;
         if (!c->physicsId_) c->physicsId_ = m.nextId++;
         r->collider = c;
         r->id = c->physicsId_;
