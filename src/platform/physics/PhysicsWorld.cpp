@@ -34,6 +34,8 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint32_t id = 0;
     std::uint64_t serial = 0; // this record's own, never given again (the id outlives a rebuild)
+    GameObject* owner = nullptr; // the collider's object and its transform
+    Transform* transform = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     BodyRecord* body = nullptr; // the body it is a part of or rides on
@@ -53,6 +55,8 @@ struct ColliderRecord {
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
     std::uint64_t serial = 0; // this record's own, never given again
+    GameObject* owner = nullptr; // the body's object and its transform
+    Transform* transform = nullptr;
     std::unique_ptr<btCollisionShape> shape; // a compound of the parts, an empty shape, or none
                                              // (the body then uses its one part's shape)
     std::unique_ptr<btRigidBody> body;
@@ -756,6 +760,8 @@ void PhysicsWorld::rebuild(GameObject& go) {
         body = std::make_unique<BodyRecord>();
         body->serial = ++m.serials;
         body->rigidbody = rb;
+        body->owner = &go;
+        body->transform = t;
         body->scale = scale;
         body->layer = validLayer(go.layer());
         carrier = body.get();
@@ -770,6 +776,8 @@ void PhysicsWorld::rebuild(GameObject& go) {
         r->serial = ++m.serials;
         if (!c->physicsId_) c->physicsId_ = m.nextId++;
         r->collider = c;
+        r->owner = &go;
+        r->transform = t;
         r->id = c->physicsId_;
         r->controller = dynamic_cast<CharacterController*>(c) != nullptr;
         r->scale = scale;
@@ -981,8 +989,8 @@ void PhysicsWorld::syncTransforms() {
     for (auto& r : m.colliders) {
         if (!r->object) continue; // parts move with their body
         Collider* c = r->collider;
-        Transform* t = c->transform();
-        const int layer = validLayer(c->gameObject()->layer());
+        Transform* t = r->transform;
+        const int layer = validLayer(r->owner->layer());
         if (layer != r->layer) {
             r->layer = layer;
             layerChanged = true;
@@ -1007,8 +1015,8 @@ void PhysicsWorld::syncTransforms() {
     }
     for (auto& b : m.bodies) {
         Rigidbody* rb = b->rigidbody;
-        Transform* t = rb->transform();
-        const int layer = validLayer(rb->gameObject()->layer());
+        Transform* t = b->transform;
+        const int layer = validLayer(b->owner->layer());
         if (layer != b->layer) {
             b->layer = layer;
             layerChanged = true;
