@@ -490,8 +490,9 @@ struct PhysicsWorld::Impl {
             Event& e = events[used++];
             e.phase = phase;
             e.trigger = t.trigger;
-            e.first = Ref<Collider>(t.first);
-            e.second = Ref<Collider>(t.second);
+            // A pair touching still mostly finds its handles from the step before in its room.
+            if (e.first.get() != t.first) e.first = Ref<Collider>(t.first);
+            if (e.second.get() != t.second) e.second = Ref<Collider>(t.second);
             e.points.clear();
             e.pointsOnFirst.clear();
             if (withPoints && !t.trigger) {
