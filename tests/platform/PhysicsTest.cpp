@@ -1007,6 +1007,54 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameObject& g) { g.getComponent<CharacterController>()->move({0.0f, 0.0f, 10.0f}); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The world keeps what the last ray against a single collider found; any one change to the
+// collider, to what else lies on the ray, or to the ray, is seen by the next cast.
+struct RecastCase {
+    const char* name;
+    std::function<void(GameObject& target)> change;
+    Vector3 origin;  // of the second cast
+    float distance;  // of its hit, below zero for none
+};
+
+class RayAfterAChange : public PhysicsTest, public ::testing::WithParamInterface<RecastCase> {};
+
+TEST_P(RayAfterAChange, FindsWhatIsThereNow) {
+    const RecastCase& c = GetParam();
+    GameObject* target = box("Target", {0.0f, 0.0f, 5.0f}, false);
+    auto first = Physics::raycast(vec3::zero, vec3::forward);
+    ASSERT_TRUE(first);
+    ASSERT_NEAR(first->distance, 4.5f, 1e-3f);
+    ASSERT_TRUE(Physics::raycast(vec3::zero, vec3::forward)); // the same cast again
+    c.change(*target);
+    auto again = Physics::raycast(c.origin, vec3::forward);
+    if (c.distance < 0.0f) {
+        EXPECT_FALSE(again);
+        return;
+    }
+    ASSERT_TRUE(again);
+    EXPECT_NEAR(again->distance, c.distance, 1e-3f);
+    EXPECT_NEAR(again->point.x, c.origin.x, 1e-3f); // straight ahead of where it started
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, RayAfterAChange,
+    ::testing::Values(
+        RecastCase{"Unchanged", [](GameObject&) {}, vec3::zero, 4.5f},
+        RecastCase{"TargetMoves", [](GameObject& t) { t.transform()->setPosition({0.0f, 0.0f, 6.0f}); }, vec3::zero, 5.5f},
+        RecastCase{"TargetTurns", [](GameObject& t) { t.transform()->setEulerAngles({0.0f, 45.0f, 0.0f}); }, vec3::zero,
+                   5.0f - 0.70711f},
+        RecastCase{"TargetGrows", [](GameObject& t) { t.getComponent<BoxCollider>()->setSize({2.0f, 2.0f, 2.0f}); },
+                   vec3::zero, 4.0f},
+        RecastCase{"TargetLeavesTheMask",
+                   [](GameObject& t) { t.setLayer(LayerMask::nameToLayer("Ignore Raycast")); }, vec3::zero, -1.0f},
+        RecastCase{"TargetGoes", [](GameObject& t) { t.getComponent<BoxCollider>()->setEnabled(false); }, vec3::zero, -1.0f},
+        RecastCase{"SomethingNearerComes",
+                   [](GameObject&) { GameObject::create("Nearer")->transform()->setPosition({0.0f, 0.0f, 3.0f});
+                                     GameObject::find("Nearer")->addComponent<BoxCollider>(); },
+                   vec3::zero, 2.5f},
+        RecastCase{"RayStartsNearerAndAside", [](GameObject&) {}, {0.3f, 0.0f, 1.0f}, 3.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A ray or a sphere through the bounds of a turned box but past its edge meets nothing; one
 // through two colliders' bounds finds the nearer.
 TEST_F(PhysicsTest, QueriesThroughBoundsOnlyHitShapes) {

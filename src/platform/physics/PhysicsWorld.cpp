@@ -107,6 +107,7 @@ std::uint64_t serialOf(const btCollisionObject* o) {
 }
 // The same bits: the same pose, and whatever is worked out from it comes out the same.
 bool samePose(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof(btTransform)) == 0; }
+bool sameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
 BodyRecord* bodyOf(const btCollisionObject* o) {
     if (auto* b = bodyRecord(o)) return b;
     if (auto* c = colliderRecord(o)) return c->body;
@@ -563,6 +564,21 @@ struct PhysicsWorld::Impl {
         bool looked = false; // in this step
     };
     std::vector<MeasuredPair> measured;
+    // The last ray tested against one object alone and what it found: the same ray against the
+    // same object (the same record) where it was then finds the same again. A game casts the
+    // same ray frame after frame while nothing moves.
+    struct RayMemo {
+        std::uint64_t serial = 0; // of the object's record; 0 for none
+        btVector3 from{0, 0, 0};
+        btVector3 to{0, 0, 0};
+        btTransform pose;
+        const btCollisionObject* hit = nullptr;
+        btScalar fraction = 1;
+        btVector3 point{0, 0, 0};
+        btVector3 normal{0, 0, 0};
+        int part = -1;
+    };
+    RayMemo lastRay;
     // Kept from step to step so that a steady step takes nothing from the heap.
     std::vector<Touch> nowBuffer;
     std::vector<Event> eventBuffer;
@@ -1353,8 +1369,28 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& origin, const Vec
     const Candidates c = candidatesAlong(impl_->world, q, from, to, btVector3(0, 0, 0), btVector3(0, 0, 0));
     if (c.count == 0) return std::nullopt;
     if (c.count == 1) {
-        btCollisionWorld::rayTestSingle(placedAt(from), placedAt(to), c.only, c.only->getCollisionShape(),
-                                        c.only->getWorldTransform(), q);
+        Impl::RayMemo& memo = impl_->lastRay;
+        const std::uint64_t serial = serialOf(c.only);
+        if (memo.serial == serial && sameBits(memo.from, from) && sameBits(memo.to, to) &&
+            samePose(memo.pose, c.only->getWorldTransform())) {
+            q.m_collisionObject = memo.hit;
+            q.m_closestHitFraction = memo.fraction;
+            q.m_hitPointWorld = memo.point;
+            q.m_hitNormalWorld = memo.normal;
+            q.part = memo.part;
+        } else {
+            btCollisionWorld::rayTestSingle(placedAt(from), placedAt(to), c.only, c.only->getCollisionShape(),
+                                            c.only->getWorldTransform(), q);
+            memo.serial = serial;
+            memo.from = from;
+            memo.to = to;
+            memo.pose = c.only->getWorldTransform();
+            memo.hit = q.m_collisionObject;
+            memo.fraction = q.m_closestHitFraction;
+            memo.point = q.m_hitPointWorld;
+            memo.normal = q.m_hitNormalWorld;
+            memo.part = q.part;
+        }
     } else {
         impl_->world.rayTest(from, to, q);
     }
