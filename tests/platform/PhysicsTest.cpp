@@ -158,6 +158,27 @@ TEST_F(PhysicsTest, GravityKinematicConstraintsAndDragShapeTheMotion) {
     EXPECT_LT(floating->transform()->position().y, 49.9f);
 }
 
+// Bullet works a kinematic body's velocity out of its motion in every step; the world skips
+// that while the body stays put and its velocity is untouched, so a velocity the game gives a
+// still kinematic body lasts only until the next step, as ever.
+TEST_F(PhysicsTest, AStillKinematicBodyGetsItsVelocityFromItsMotionEveryStep) {
+    GameObject* k = box("Kinematic", {0.0f, 5.0f, 0.0f});
+    auto* rb = k->getComponent<Rigidbody>();
+    rb->setKinematic(true);
+    engine.run(5, 0.02f);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        rb->setVelocity({1.0f, 0.0f, 0.0f});
+        rb->setAngularVelocity({0.0f, 2.0f, 0.0f});
+        EXPECT_FLOAT_EQ(rb->velocity().x, 1.0f);
+        engine.step(0.02f);
+        EXPECT_EQ(rb->velocity(), Vector3(0.0f));
+        EXPECT_EQ(rb->angularVelocity(), Vector3(0.0f));
+        EXPECT_FLOAT_EQ(k->transform()->position().y, 5.0f);
+        engine.run(3, 0.02f);
+    }
+}
+
 TEST_F(PhysicsTest, MovingTheTransformOfADynamicBodyMovesItAndKeepsItsVelocity) {
     GameObject* b = box("Box", {0.0f, 5.0f, 0.0f});
     auto* rb = b->getComponent<Rigidbody>();

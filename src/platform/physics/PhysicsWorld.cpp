@@ -67,6 +67,18 @@ struct BodyRecord {
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 velocityBeforeStep{0.0f}; // what contacts of this step report
     std::uint64_t poseVersion = kUnseen; // the transform's pose version when last looked at
+    // A kinematic body's velocities as Bullet last worked them out from a pose it had not
+    // left since the step before, and that pose: while it stays there and its velocities are
+    // untouched, working them out again changes nothing.
+    struct Kinematic {
+        bool kept = false;
+        btScalar step = 0;
+        btTransform pose;
+        btVector3 linear{0, 0, 0};
+        btVector3 angular{0, 0, 0};
+        btVector3 interpolationLinear{0, 0, 0};
+        btVector3 interpolationAngular{0, 0, 0};
+    } kinematic;
 };
 
 namespace {
@@ -220,9 +232,24 @@ struct PhysicsWorld::Impl {
         void saveKinematicState(btScalar timeStep) override {
             for (const auto& b : bodies_) {
                 btRigidBody* body = b->body.get();
-                if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
-                    body->saveKinematicState(timeStep);
+                if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+                BodyRecord::Kinematic& k = b->kinematic;
+                const btTransform& from = body->getInterpolationWorldTransform();
+                const btTransform& to = body->getWorldTransform();
+                if (k.kept && k.step == timeStep && samePose(from, k.pose) && samePose(to, k.pose) &&
+                    sameBits(body->getLinearVelocity(), k.linear) && sameBits(body->getAngularVelocity(), k.angular) &&
+                    sameBits(body->getInterpolationLinearVelocity(), k.interpolationLinear) &&
+                    sameBits(body->getInterpolationAngularVelocity(), k.interpolationAngular)) {
+                    continue;
                 }
+                k.kept = samePose(from, to);
+                k.step = timeStep;
+                k.pose = to;
+                body->saveKinematicState(timeStep);
+                k.linear = body->getLinearVelocity();
+                k.angular = body->getAngularVelocity();
+                k.interpolationLinear = body->getInterpolationLinearVelocity();
+                k.interpolationAngular = body->getInterpolationAngularVelocity();
             }
         }
         // Islands and the solver move nothing but bodies the simulation moves: without one
