@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "AnimationSupport.hpp"
 #include "platform/animation/Animation.hpp"
@@ -514,6 +516,103 @@ TEST_F(AnimatorTest, StateInfoOutlivesTheControllerItCameFrom) {
     animator->setRuntimeAnimatorController(nullptr);
     EXPECT_TRUE(info.isName("kept"));
     EXPECT_EQ(animator->layerCount(), 0);
+}
+
+// ---------------------------------------------------------------- kept state answers
+
+// The first of the probed state's behaviours sets "Mix" once when asked to; the second
+// keeps a copy of every info it is handed.
+class MixSetterSMB : public StateMachineBehaviour {
+public:
+    static inline float next = -1.0f; // below 0: nothing to set
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&, int) override {
+        if (next >= 0.0f) animator.setFloat("Mix", std::exchange(next, -1.0f));
+    }
+};
+class InfoRecorderSMB : public StateMachineBehaviour {
+public:
+    static inline std::vector<AnimatorStateInfo> seen;
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override { seen.push_back(info); }
+};
+
+// A state's length and speed are worked out once and kept until a float parameter changes:
+// every read, every advance and every behaviour must see them follow each change (set
+// between reads, set again to the same value, set by a behaviour in the middle of the
+// state's calls, a negative zero speed) and the controller that replaces the first.
+TEST_F(AnimatorTest, StateLengthAndSpeedFollowTheFloatParametersAndTheController) {
+    StateMachineBehaviour::registerType<MixSetterSMB>("MixSetterSMB");
+    StateMachineBehaviour::registerType<InfoRecorderSMB>("InfoRecorderSMB");
+    auto controllerWith = [](float lengthA, float lengthB) {
+        return AnimatorController::fromJson(
+            R"({"clips": [{"name": "a", "length": )" + std::to_string(lengthA) + R"(}, {"name": "b", "length": )" +
+                std::to_string(lengthB) + R"(}],
+            "parameters": [{"name": "Mix", "type": "float"}, {"name": "Pace", "type": "float", "default": 1}],
+            "layers": [{"name": "L", "states": [{"name": "blend", "loop": true, "speedParameter": "Pace",
+                "blend": {"parameter": "Mix", "motions": [{"clip": "a", "threshold": 0}, {"clip": "b", "threshold": 1}]},
+                "behaviours": ["MixSetterSMB", "InfoRecorderSMB"]}]}]})",
+            "inline");
+    };
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controllerWith(1.0f, 3.0f));
+    animator->update(0.0f); // enters the state
+
+    struct Step {
+        const char* what;
+        float mix;        // set before the update; below 0: left as it is
+        float pace;       // the same for "Pace"
+        float behaviourMix; // set by the first behaviour during the update; below 0: none
+        float readLength; // read before the update
+        float seenLength; // handed to the behaviours in the update
+        float lengthAfter; // read after the update
+    };
+    const Step steps[] = {
+        {"mix half", 0.5f, -1.0f, -1.0f, 2.0f, 2.0f, 2.0f},
+        {"the same again, faster", 0.5f, 2.0f, -1.0f, 2.0f, 2.0f, 2.0f},
+        {"mix whole", 1.0f, -1.0f, -1.0f, 3.0f, 3.0f, 3.0f},
+        {"set by the first behaviour", -1.0f, -1.0f, 0.0f, 3.0f, 3.0f, 1.0f},
+        {"after the behaviour's change", -1.0f, 1.0f, -1.0f, 1.0f, 1.0f, 1.0f},
+        {"a quarter", 0.25f, -1.0f, -1.0f, 1.5f, 1.5f, 1.5f},
+    };
+    const float dt = 0.3f;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.mix >= 0.0f) animator->setFloat("Mix", step.mix);
+        if (step.pace >= 0.0f) animator->setFloat("Pace", step.pace);
+        MixSetterSMB::next = step.behaviourMix;
+        const AnimatorStateInfo before = animator->getCurrentAnimatorStateInfo(0);
+        EXPECT_FLOAT_EQ(before.length, step.readLength);
+        EXPECT_FLOAT_EQ(before.speedMultiplier, animator->getFloat("Pace"));
+        InfoRecorderSMB::seen.clear();
+        animator->update(dt);
+        ASSERT_EQ(InfoRecorderSMB::seen.size(), 1u);
+        const AnimatorStateInfo& seen = InfoRecorderSMB::seen[0];
+        EXPECT_FLOAT_EQ(seen.length, step.seenLength);
+        EXPECT_FLOAT_EQ(seen.speedMultiplier, before.speedMultiplier);
+        EXPECT_NEAR(seen.normalizedTime, before.normalizedTime + dt * before.speedMultiplier / step.readLength, 1e-5f);
+        const AnimatorStateInfo after = animator->getCurrentAnimatorStateInfo(0);
+        EXPECT_FLOAT_EQ(after.length, step.lengthAfter);
+        EXPECT_FLOAT_EQ(after.normalizedTime, seen.normalizedTime);
+    }
+
+    // A speed of negative zero is told as it was set, and holds the state still.
+    animator->setFloat("Pace", -0.0f);
+    const float still = animator->getCurrentAnimatorStateInfo(0).normalizedTime;
+    animator->update(dt);
+    EXPECT_TRUE(std::signbit(animator->getCurrentAnimatorStateInfo(0).speedMultiplier));
+    EXPECT_EQ(animator->getCurrentAnimatorStateInfo(0).normalizedTime, still);
+
+    // Another controller with the same names: its own lengths, and its own default speed.
+    animator->setRuntimeAnimatorController(controllerWith(2.0f, 4.0f));
+    animator->setFloat("Mix", 0.5f);
+    EXPECT_FLOAT_EQ(animator->getCurrentAnimatorStateInfo(0).length, 3.0f);
+    animator->update(0.0f);
+    InfoRecorderSMB::seen.clear();
+    animator->update(dt);
+    ASSERT_EQ(InfoRecorderSMB::seen.size(), 1u);
+    EXPECT_FLOAT_EQ(InfoRecorderSMB::seen[0].length, 3.0f);
+    EXPECT_FLOAT_EQ(InfoRecorderSMB::seen[0].speedMultiplier, 1.0f);
+    EXPECT_NEAR(InfoRecorderSMB::seen[0].normalizedTime, dt / 3.0f, 1e-6f);
+    InfoRecorderSMB::seen.clear();
 }
 
 } // namespace

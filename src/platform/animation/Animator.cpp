@@ -1,7 +1,9 @@
 #include "platform/animation/Animator.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/animation/AnimationSystem.hpp"
 #include "platform/animation/RootMotionHandler.hpp"
@@ -56,7 +58,11 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     if (controller == controller_) return;
     exitAll();
     ++generation_;
-    if (updating_) retired_.push_back(std::move(layers_));
+    ++floatsVersion_;
+    if (updating_ || callDepth_ > 0) {
+        retired_.push_back(std::move(layers_));
+        retiredControllers_.push_back(controller_);
+    }
     layers_.clear();
     params_.clear();
     parameterNames_.fill(NameSlot{});
@@ -74,7 +80,7 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
             for (const auto& name : stateData.behaviours) {
                 std::unique_ptr<StateMachineBehaviour> made;
                 guarded(this, "creating state behaviour " + name, [&] { made = StateMachineBehaviour::create(name); });
-                if (made) rt.behaviours.push_back({&name, std::shared_ptr<StateMachineBehaviour>(std::move(made))});
+                if (made) rt.behaviours.push_back({&name, std::move(made)});
             }
             layer.states.push_back(std::move(rt));
         }
@@ -139,7 +145,11 @@ void Animator::setFloat(std::string_view name, float value) {
                      "\" cannot take a value that is not a finite number");
         return;
     }
-    params_[static_cast<std::size_t>(i)].f = value;
+    float& kept = params_[static_cast<std::size_t>(i)].f;
+    if (std::bit_cast<std::uint32_t>(kept) != std::bit_cast<std::uint32_t>(value)) {
+        kept = value;
+        ++floatsVersion_;
+    }
 }
 void Animator::setInteger(std::string_view name, int value) {
     int i = parameter(name, AnimatorParameterType::Int, "set");
@@ -244,10 +254,23 @@ float Animator::speedMultiplierOf(const AnimatorState& s) const {
     return s.speedParameter < 0 ? 1.0f : params_[static_cast<std::size_t>(s.speedParameter)].f;
 }
 
+const Animator::Motion& Animator::motionOf(int layer, int state) const {
+    Motion& m = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].motion;
+    if (m.floats != floatsVersion_) {
+        const AnimatorState& s = stateData(layer, state);
+        m.blend = blendOf(s);
+        m.length = lengthOf(s, m.blend);
+        m.speedMultiplier = speedMultiplierOf(s);
+        m.floats = floatsVersion_;
+    }
+    return m;
+}
+
 AnimatorStateInfo Animator::infoOf(int layer, const Playing& p) const {
     const AnimatorState& s = stateData(layer, p.state);
-    return AnimatorStateInfo(std::shared_ptr<const AnimatorState>(controller_, &s), static_cast<float>(p.time),
-                             lengthOf(s, blendOf(s)), speedMultiplierOf(s));
+    const Motion& m = motionOf(layer, p.state);
+    return AnimatorStateInfo(std::shared_ptr<const AnimatorState>(controller_, &s), static_cast<float>(p.time), m.length,
+                             m.speedMultiplier);
 }
 
 AnimatorStateInfo Animator::getCurrentAnimatorStateInfo(int layer) const {
@@ -380,7 +403,6 @@ void Animator::update(float deltaTime) {
         return;
     }
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
-    auto keep = controller_; // clips and states stay alive whatever the callbacks do
     if (!bound_) bind();
     updating_ = true;
     const unsigned gen = generation_;
@@ -392,7 +414,13 @@ void Animator::update(float deltaTime) {
     }
     if (complete) moveRoot(rootMotion);
     updating_ = false;
+    releaseRetired();
+}
+
+void Animator::releaseRetired() {
+    // Clips, states and behaviours replaced by a callback stayed alive until here.
     retired_.clear();
+    retiredControllers_.clear();
 }
 
 bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
@@ -480,9 +508,10 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
 
 bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
     const AnimatorState& s = stateData(layer, p.state);
-    const Blend b = blendOf(s);
-    const float length = lengthOf(s, b);
-    const float rate = std::max(0.0f, s.speed * speedMultiplierOf(s));
+    const Motion& m = motionOf(layer, p.state);
+    const Blend b = m.blend;
+    const float length = m.length;
+    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
     p.prevTime = p.time;
     p.time += static_cast<double>(dt) * rate / length;
     const bool inclusive = p.fresh;
@@ -501,8 +530,8 @@ bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
     }
     // Events: on the first layer always, on the others while they weigh anything.
     if (layer != 0 && !(layers_[static_cast<std::size_t>(layer)].weight > 0.0f)) return true;
-    if (!fireEvents(ca, from, to, inclusive, s.loop)) return false;
-    if (cb && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
+    if (!ca.events.empty() && !fireEvents(ca, from, to, inclusive, s.loop)) return false;
+    if (cb && !cb->events.empty() && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
     return true;
 }
 
@@ -615,12 +644,35 @@ bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool&
 }
 
 bool Animator::call(int layer, const Playing& p, Callback which) {
-    const StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+    StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
     if (rt.behaviours.empty()) return true;
     const unsigned gen = generation_;
-    const AnimatorStateInfo info = infoOf(layer, p);
+    // The info stays as it is through the calls of this state; a controller replaced by a
+    // callback stays alive (retired) until the outermost call or the update is over, with
+    // its states and their behaviours.
+    AnimatorStateInfo nested;
+    const AnimatorStateInfo* info = &rt.info;
+    if (callDepth_ > 0) {
+        nested = infoOf(layer, p);
+        info = &nested;
+    } else {
+        const Motion& m = motionOf(layer, p.state);
+        if (!rt.info.hasState()) rt.info = infoOf(layer, p);
+        rt.info.normalizedTime = static_cast<float>(p.time);
+        rt.info.length = m.length;
+        rt.info.speedMultiplier = m.speedMultiplier;
+    }
+    ++callDepth_;
+    const bool done = callBehaviours(layer, rt, *info, which, gen);
+    --callDepth_;
+    if (callDepth_ == 0 && !updating_) releaseRetired();
+    return done;
+}
+
+bool Animator::callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which,
+                              unsigned gen) {
     for (std::size_t i = 0; i < rt.behaviours.size(); ++i) {
-        std::shared_ptr<StateMachineBehaviour> b = rt.behaviours[i].instance; // lives through its own call
+        StateMachineBehaviour* b = rt.behaviours[i].instance.get();
         const std::string* name = rt.behaviours[i].name;
         try {
             switch (which) {

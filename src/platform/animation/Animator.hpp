@@ -116,10 +116,28 @@ private:
     };
     struct BehaviourSlot {
         const std::string* name = nullptr;
-        std::shared_ptr<StateMachineBehaviour> instance;
+        std::unique_ptr<StateMachineBehaviour> instance;
+    };
+    struct Blend {
+        int a = -1;
+        float wa = 0.0f;
+        int b = -1;
+        float wb = 0.0f;
+    };
+    // What a state plays for the float parameters as they are: its blend, its length and
+    // its speed parameter, worked out again only once a float parameter has changed.
+    struct Motion {
+        unsigned floats = 0; // floatsVersion_ it was worked out for; 0: never
+        Blend blend;
+        float length = 1.0f;
+        float speedMultiplier = 1.0f;
     };
     struct StateRuntime {
         std::vector<BehaviourSlot> behaviours;
+        mutable Motion motion;
+        // The info its behaviours are handed (their state set on first use, the times at
+        // every call); a call made from inside another call builds its own.
+        AnimatorStateInfo info;
     };
     struct Playing {
         int state = -1;
@@ -138,12 +156,6 @@ private:
         int pendingPlay = -1;
         float pendingTime = kKeepTime;
         std::vector<StateRuntime> states;
-    };
-    struct Blend {
-        int a = -1;
-        float wa = 0.0f;
-        int b = -1;
-        float wb = 0.0f;
     };
     enum class Callback { Enter, Update, Exit };
 
@@ -164,6 +176,7 @@ private:
     Blend blendOf(const AnimatorState& s) const;
     float lengthOf(const AnimatorState& s, const Blend& b) const;
     float speedMultiplierOf(const AnimatorState& s) const;
+    const Motion& motionOf(int layer, int state) const;
     AnimatorStateInfo infoOf(int layer, const Playing& p) const;
     bool layerIndexOk(int layer, const char* action) const;
 
@@ -176,6 +189,8 @@ private:
     const AnimatorStateTransition* chooseTransition(int layer) const;
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
     bool call(int layer, const Playing& p, Callback which);
+    bool callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which, unsigned gen);
+    void releaseRetired();
     void exitAll();
     void resetLayers();
     void bind() const;
@@ -184,8 +199,13 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParameterValue> params_;
     std::vector<LayerRuntime> layers_;
-    std::vector<std::vector<LayerRuntime>> retired_; // replaced during an update; freed after it
+    // Replaced during an update or a state behaviour's call: freed once the update or the
+    // outermost call is over, so that whatever runs still reads them.
+    std::vector<std::vector<LayerRuntime>> retired_;
+    std::vector<std::shared_ptr<const AnimatorController>> retiredControllers_;
     unsigned generation_ = 0; // changes when the state machine is replaced or reset
+    unsigned floatsVersion_ = 1; // changes when a float parameter changes
+    int callDepth_ = 0;          // state behaviour calls running
     bool updating_ = false;
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
