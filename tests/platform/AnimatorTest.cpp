@@ -520,6 +520,78 @@ TEST_F(AnimatorTest, StateInfoOutlivesTheControllerItCameFrom) {
 
 // ---------------------------------------------------------------- kept state answers
 
+// The transitions found not to hold are not tested again until a parameter changes: each
+// way of changing one, between updates of a state that rested long enough to be kept, must
+// be seen at the next update.
+TEST_F(AnimatorTest, TransitionsKeptAsNotHoldingFollowEveryParameterChange) {
+    auto controller = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1}],
+        "parameters": [{"name": "f", "type": "float"}, {"name": "i", "type": "int"}, {"name": "b", "type": "bool"},
+                       {"name": "on", "type": "bool", "default": true}, {"name": "t", "type": "trigger"},
+                       {"name": "g", "type": "float"}],
+        "layers": [{"name": "L", "states": [
+            {"name": "rest", "clip": "a", "loop": true, "transitions": [
+                {"to": "float", "conditions": [{"parameter": "f", "mode": "Greater", "threshold": 0.5}]},
+                {"to": "int", "conditions": [{"parameter": "i", "mode": "Equals", "threshold": 3}]},
+                {"to": "bool", "conditions": [{"parameter": "b", "mode": "If"}]},
+                {"to": "off", "conditions": [{"parameter": "on", "mode": "IfNot"}]},
+                {"to": "trigger", "conditions": [{"parameter": "t", "mode": "If"}, {"parameter": "g", "mode": "Less", "threshold": 5}]}]},
+            {"name": "float"}, {"name": "int"}, {"name": "bool"}, {"name": "off"}, {"name": "trigger"}, {"name": "any"}],
+            "anyStateTransitions": [{"to": "any", "conditions": [{"parameter": "i", "mode": "Equals", "threshold": 7}],
+                                     "canTransitionToSelf": false}]}]})",
+                                                   "inline");
+    ASSERT_TRUE(controller);
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> change;
+        const char* then;
+    };
+    const Case cases[] = {
+        {"a float", [](Animator& a) { a.setFloat("f", 0.75f); }, "float"},
+        {"an int", [](Animator& a) { a.setInteger("i", 3); }, "int"},
+        {"an int for any state", [](Animator& a) { a.setInteger("i", 7); }, "any"},
+        {"a bool on", [](Animator& a) { a.setBool("b", true); }, "bool"},
+        {"a bool off", [](Animator& a) { a.setBool("on", false); }, "off"},
+        {"a trigger", [](Animator& a) { a.setTrigger("t"); }, "trigger"},
+        {"a trigger held back by a float",
+         [](Animator& a) { a.setTrigger("t"); a.setFloat("g", 6.0f); a.update(0.1f); a.setFloat("g", 4.0f); }, "trigger"},
+        {"set and set back", [](Animator& a) { a.setBool("b", true); a.setBool("b", false); }, "rest"},
+        {"a trigger set and reset", [](Animator& a) { a.setTrigger("t"); a.resetTrigger("t"); }, "rest"},
+        {"sent back by rebind", [](Animator& a) { a.rebind(); a.update(0.1f); a.setBool("b", true); }, "bool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* animator = GameObject::create("A")->addComponent<Animator>();
+        animator->setRuntimeAnimatorController(controller);
+        for (int frame = 0; frame < 6; ++frame) {
+            if (frame < 3) animator->setFloat("g", static_cast<float>(frame)); // tested anew, then kept
+            animator->update(0.1f);
+        }
+        ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("rest"));
+        c.change(*animator);
+        animator->update(0.1f);
+        EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName(c.then))
+            << animator->getCurrentAnimatorStateInfo(0).name();
+        destroy(animator->gameObject());
+    }
+
+    // A controller put in its place is tested with its own parameters: the same names, but
+    // "f" starts above the threshold.
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    for (int frame = 0; frame < 4; ++frame) animator->update(0.1f);
+    ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("rest"));
+    std::string text = R"({"clips": [{"name": "a", "length": 1}],
+        "parameters": [{"name": "f", "type": "float", "default": 1}],
+        "layers": [{"name": "L", "states": [
+            {"name": "rest", "clip": "a", "loop": true, "transitions": [
+                {"to": "float", "conditions": [{"parameter": "f", "mode": "Greater", "threshold": 0.5}]}]},
+            {"name": "float"}]}]})";
+    animator->setRuntimeAnimatorController(AnimatorController::fromJson(text, "inline"));
+    animator->update(0.1f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("float"));
+}
+
 // The first of the probed state's behaviours sets "Mix" once when asked to; the second
 // keeps a copy of every info it is handed.
 class MixSetterSMB : public StateMachineBehaviour {

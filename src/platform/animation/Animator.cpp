@@ -59,6 +59,7 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     exitAll();
     ++generation_;
     ++floatsVersion_;
+    ++paramsVersion_;
     if (updating_ || callDepth_ > 0) {
         retired_.push_back(std::move(layers_));
         retiredControllers_.push_back(controller_);
@@ -75,8 +76,10 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
         LayerRuntime layer;
         layer.weight = layerData.defaultWeight;
         layer.current.state = layerData.defaultState;
+        for (const auto& t : layerData.anyStateTransitions) layer.anyExitTimed = layer.anyExitTimed || t.hasExitTime;
         for (const auto& stateData : layerData.states) {
             StateRuntime rt;
+            for (const auto& t : stateData.transitions) rt.exitTimed = rt.exitTimed || t.hasExitTime;
             for (const auto& name : stateData.behaviours) {
                 std::unique_ptr<StateMachineBehaviour> made;
                 guarded(this, "creating state behaviour " + name, [&] { made = StateMachineBehaviour::create(name); });
@@ -149,23 +152,38 @@ void Animator::setFloat(std::string_view name, float value) {
     if (std::bit_cast<std::uint32_t>(kept) != std::bit_cast<std::uint32_t>(value)) {
         kept = value;
         ++floatsVersion_;
+        ++paramsVersion_;
     }
+}
+// What is kept from the parameters (a state's motion, the transitions found not to hold)
+// stays until a value really changes.
+void Animator::store(int index, int value) {
+    int& kept = params_[static_cast<std::size_t>(index)].i;
+    if (kept == value) return;
+    kept = value;
+    ++paramsVersion_;
+}
+void Animator::store(int index, bool value) {
+    bool& kept = params_[static_cast<std::size_t>(index)].b;
+    if (kept == value) return;
+    kept = value;
+    ++paramsVersion_;
 }
 void Animator::setInteger(std::string_view name, int value) {
     int i = parameter(name, AnimatorParameterType::Int, "set");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].i = value;
+    if (i >= 0) store(i, value);
 }
 void Animator::setBool(std::string_view name, bool value) {
     int i = parameter(name, AnimatorParameterType::Bool, "set");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = value;
+    if (i >= 0) store(i, value);
 }
 void Animator::setTrigger(std::string_view name) {
     int i = parameter(name, AnimatorParameterType::Trigger, "set");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = true;
+    if (i >= 0) store(i, true);
 }
 void Animator::resetTrigger(std::string_view name) {
     int i = parameter(name, AnimatorParameterType::Trigger, "reset");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = false;
+    if (i >= 0) store(i, false);
 }
 float Animator::getFloat(std::string_view name) const {
     int i = parameter(name, AnimatorParameterType::Float, "read");
@@ -592,30 +610,41 @@ bool Animator::exitTimeReached(const AnimatorStateTransition& t, const Playing& 
     return crossing <= p.time;
 }
 
-const AnimatorStateTransition* Animator::chooseTransition(int layer) const {
+const AnimatorStateTransition* Animator::chooseTransition(int layer) {
     const AnimatorControllerLayer& data = controller_->layers()[static_cast<std::size_t>(layer)];
-    const LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    const int next = l.inTransition ? l.next.state : -1;
+    // Which transitions hold, other than by exit time, depends only on the state, the
+    // running transition and the parameters: unchanged since they were last tested, only
+    // those waiting for an exit time are tested again (in the same order).
+    const bool retest = l.testedParams == paramsVersion_ && l.testedState == l.current.state && l.testedNext == next;
+    const StateRuntime& rt = l.states[static_cast<std::size_t>(l.current.state)];
+    if (retest && !l.anyExitTimed && (l.inTransition || !rt.exitTimed)) return nullptr;
     const bool loop = data.states[static_cast<std::size_t>(l.current.state)].loop;
     for (const AnimatorStateTransition& t : data.anyStateTransitions) {
+        if (retest && !t.hasExitTime) continue;
         if (!t.canTransitionToSelf &&
             (t.destination == l.current.state || (l.inTransition && t.destination == l.next.state))) {
             continue;
         }
         if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
     }
-    if (l.inTransition) return nullptr; // a running transition is interrupted only from any state
-    for (const AnimatorStateTransition& t : data.states[static_cast<std::size_t>(l.current.state)].transitions) {
-        if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
+    if (!l.inTransition) { // a running transition is interrupted only from any state
+        for (const AnimatorStateTransition& t : data.states[static_cast<std::size_t>(l.current.state)].transitions) {
+            if (retest && !t.hasExitTime) continue;
+            if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
+        }
     }
+    l.testedParams = paramsVersion_;
+    l.testedState = l.current.state;
+    l.testedNext = next;
     return nullptr;
 }
 
 bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext) {
     const auto& defs = controller_->parameters();
     for (const AnimatorCondition& c : t.conditions) {
-        if (defs[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger) {
-            params_[static_cast<std::size_t>(c.parameter)].b = false;
-        }
+        if (defs[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger) store(c.parameter, false);
     }
     LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
     if (l.inTransition) {

@@ -138,6 +138,7 @@ private:
         // The info its behaviours are handed (their state set on first use, the times at
         // every call); a call made from inside another call builds its own.
         AnimatorStateInfo info;
+        bool exitTimed = false; // one of its transitions waits for an exit time
     };
     struct Playing {
         int state = -1;
@@ -156,10 +157,18 @@ private:
         int pendingPlay = -1;
         float pendingTime = kKeepTime;
         std::vector<StateRuntime> states;
+        bool anyExitTimed = false; // one of the any-state transitions waits for an exit time
+        // The transitions were last tested from this state with these parameter values and
+        // none held: until one of them changes, those without an exit time cannot hold.
+        unsigned testedParams = 0; // paramsVersion_; 0: not tested
+        int testedState = -1;
+        int testedNext = -1; // -1: not in a transition
     };
     enum class Callback { Enter, Update, Exit };
 
     int parameter(std::string_view name, AnimatorParameterType type, const char* action) const;
+    void store(int index, int value);
+    void store(int index, bool value);
     // Names resolved once: a small table of the names last asked for, by a cheap hash of
     // their text, in front of the controller's own index.
     struct NameSlot {
@@ -186,7 +195,7 @@ private:
     bool fireWindow(const AnimationClip& clip, double lo, double hi, bool inclusive);
     bool conditionsHold(const AnimatorStateTransition& t) const;
     static bool exitTimeReached(const AnimatorStateTransition& t, const Playing& p, bool loop);
-    const AnimatorStateTransition* chooseTransition(int layer) const;
+    const AnimatorStateTransition* chooseTransition(int layer);
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
     bool call(int layer, const Playing& p, Callback which);
     bool callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which, unsigned gen);
@@ -205,6 +214,7 @@ private:
     std::vector<std::shared_ptr<const AnimatorController>> retiredControllers_;
     unsigned generation_ = 0; // changes when the state machine is replaced or reset
     unsigned floatsVersion_ = 1; // changes when a float parameter changes
+    unsigned paramsVersion_ = 1; // changes when any parameter changes
     int callDepth_ = 0;          // state behaviour calls running
     bool updating_ = false;
     float speed_ = 1.0f;
