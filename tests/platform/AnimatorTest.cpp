@@ -452,6 +452,73 @@ TEST_F(AnimatorTest, RootMotionCarriesTheObjectUnlessABehaviourTakesIt) {
     EXPECT_NEAR(t->position().x, 4.5f, 1e-3f);
 }
 
+// Takers that write down their calls; the first one made to may add another taker.
+std::vector<std::string>& takerCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+class NamedTaker : public Behaviour, public RootMotionHandler {
+public:
+    std::string label;
+    bool addOne = false;
+    void OnAnimatorMove(Animator&) override {
+        takerCalls().push_back(label);
+        if (std::exchange(addOne, false)) gameObject()->addComponent<NamedTaker>()->label = label + "+";
+    }
+};
+class NotATaker : public Behaviour {};
+
+// The takers of root motion are kept between updates: each change of the object's
+// components (a taker added, destroyed, destroyed while another component comes so that
+// their number stays, added by a taker in its own call) must show at the next update.
+TEST_F(AnimatorTest, RootMotionTakersFollowTheComponentsOfTheObject) {
+    Animator* animator = makeFighter();
+    GameObject* go = animator->gameObject();
+    Transform* t = animator->transform();
+    animator->setFloat("Walk", 1.0f);
+    animator->play("walk", 0, 0.0f);
+    engine.run(11);
+    const float walked = t->position().z;
+    ASSERT_GT(walked, 0.0f);
+
+    auto takeFrame = [&] {
+        takerCalls().clear();
+        const float before = t->position().z;
+        engine.step();
+        return t->position().z - before;
+    };
+    auto* a = go->addComponent<NamedTaker>();
+    a->label = "a";
+    auto* b = go->addComponent<NamedTaker>();
+    b->label = "b";
+    EXPECT_EQ(takeFrame(), 0.0f);
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"a", "b"}));
+
+    a->addOne = true;
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"a", "b"})) << "added during the calls: from the next update";
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"a", "b", "a+"}));
+
+    destroy(a);
+    engine.step();
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"b", "a+"}));
+
+    // One taker goes as another component comes: as many components as before.
+    destroy(go->getComponents<NamedTaker>().back());
+    go->addComponent<NotATaker>();
+    engine.step();
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"b"}));
+
+    destroy(b);
+    go->addComponent<NotATaker>();
+    engine.step();
+    EXPECT_GT(takeFrame(), 0.0f) << "no taker left: the animator moves its object";
+    EXPECT_TRUE(takerCalls().empty());
+}
+
 // ---------------------------------------------------------------- robustness
 
 class ThrowingSMB : public StateMachineBehaviour {

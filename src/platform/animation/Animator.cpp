@@ -722,17 +722,24 @@ bool Animator::callBehaviours(int layer, const StateRuntime& rt, const AnimatorS
 void Animator::moveRoot(const Vector3& localMotion) {
     // Most clips have no root motion: a still root needs no turning into the world.
     deltaPosition_ = localMotion == vec3::zero ? vec3::zero : transform()->rotation() * localMotion;
-    bool handled = false;
-    const auto& components = gameObject()->components();
-    const std::size_t count = components.size(); // handlers may add components
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = components[i]->asBehaviour();
-        RootMotionHandler* handler = b ? b->rootMotionHandler() : nullptr;
-        if (!handler || !b->enabled() || b->isMarkedForDestroy()) continue;
-        handled = true;
-        guarded(b, "OnAnimatorMove", [&] { handler->OnAnimatorMove(*this); });
+    const std::uint64_t world = GameObject::worldVersion();
+    if (handlersWorld_ != world) {
+        handlers_.clear();
+        for (const auto& c : gameObject()->components()) {
+            Behaviour* b = c->asBehaviour();
+            if (b && b->rootMotionHandler()) handlers_.push_back(b);
+        }
+        handlersWorld_ = world;
     }
-    if (!handled && applyRootMotion_) applyBuiltinRootMotion();
+    bool handled = false;
+    const std::size_t count = handlers_.size(); // the components as they were before the calls
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = handlers_[i];
+        if (!b->enabled() || b->isMarkedForDestroy()) continue;
+        handled = true;
+        guarded(b, "OnAnimatorMove", [&] { b->rootMotionHandler()->OnAnimatorMove(*this); });
+    }
+    if (!handled && applyRootMotion_ && deltaPosition_ != vec3::zero) applyBuiltinRootMotion();
 }
 
 void Animator::applyBuiltinRootMotion() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -224,6 +225,10 @@ private:
     mutable Ref<Transform> boundRoot_;
     bool applyRootMotion_ = true;
     Vector3 deltaPosition_{0.0f};
+    // The behaviours of its object that take root motion, in component order, as the world
+    // was at handlersWorld_ (GameObject::worldVersion: any component added or removed changes it).
+    std::vector<Behaviour*> handlers_;
+    std::uint64_t handlersWorld_ = 0;
 };
 
 template <class T> T* Animator::getBehaviour() const {
