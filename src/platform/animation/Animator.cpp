@@ -66,8 +66,6 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     }
     layers_.clear();
     params_.clear();
-    parameterNames_.fill(NameSlot{});
-    stateNames_.fill(NameSlot{});
     controller_ = std::move(controller);
     if (!controller_) return;
 
@@ -104,35 +102,19 @@ bool Animator::loadController(const std::string& name) {
 
 // ---------------------------------------------------------------- parameters
 
-std::size_t Animator::nameSlot(std::string_view name, int layer) {
-    std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(layer + 2);
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h ^ (h >> 15);
-}
-
-int Animator::parameterIndexOf(std::string_view name) const {
-    NameSlot& slot = parameterNames_[nameSlot(name, -1) % parameterNames_.size()];
-    if (slot.layer == -1 && slot.name == name) return slot.first;
-    const int index = controller_->parameterIndex(name);
-    slot.name.assign(name);
-    slot.layer = -1;
-    slot.first = index;
-    return index;
-}
-
-int Animator::parameter(std::string_view name, AnimatorParameterType type, const char* action) const {
+int Animator::parameter(std::string_view name, AnimatorParameterType type, const char* action, bool orTrigger) const {
     if (!controller_) {
         Log::warning("Animator on \"" + gameObject()->name() + "\" has no controller: cannot " + action + " \"" +
                      std::string(name) + "\"");
         return -1;
     }
-    int index = parameterIndexOf(name);
+    const int index = controller_->parameterIndex(name);
     if (index < 0) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" does not exist");
         return -1;
     }
     AnimatorParameterType actual = controller_->parameters()[static_cast<std::size_t>(index)].type;
-    if (actual != type) {
+    if (actual != type && !(orTrigger && actual == AnimatorParameterType::Trigger)) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" is " +
                      withArticle(actual) + ", not " + withArticle(type));
         return -1;
@@ -194,13 +176,7 @@ int Animator::getInteger(std::string_view name) const {
     return i >= 0 ? params_[static_cast<std::size_t>(i)].i : 0;
 }
 bool Animator::getBool(std::string_view name) const {
-    if (controller_) {
-        int index = parameterIndexOf(name);
-        if (index >= 0 && controller_->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger) {
-            return params_[static_cast<std::size_t>(index)].b;
-        }
-    }
-    int i = parameter(name, AnimatorParameterType::Bool, "read");
+    int i = parameter(name, AnimatorParameterType::Bool, "read", true);
     return i >= 0 && params_[static_cast<std::size_t>(i)].b;
 }
 
@@ -315,35 +291,25 @@ void Animator::play(std::string_view stateName, int layer, float normalizedTime)
     }
     if (layer < 0) layer = -1;
     if (layer >= 0 && !layerIndexOk(layer, "play a state on")) return;
-    NameSlot& slot = stateNames_[nameSlot(stateName, layer) % stateNames_.size()];
     int foundLayer = -1;
     int foundState = -1;
-    if (slot.layer == layer && slot.name == stateName) {
-        foundLayer = slot.first;
-        foundState = slot.second;
+    auto lookIn = [&](int l, std::string_view name) {
+        int s = controller_->stateIndex(l, name);
+        if (s >= 0 && foundState < 0) {
+            foundLayer = l;
+            foundState = s;
+        }
+    };
+    if (layer >= 0) {
+        lookIn(layer, stateName);
     } else {
-        auto lookIn = [&](int l, std::string_view name) {
-            int s = controller_->stateIndex(l, name);
-            if (s >= 0 && foundState < 0) {
-                foundLayer = l;
-                foundState = s;
-            }
-        };
-        if (layer >= 0) {
-            lookIn(layer, stateName);
-        } else {
-            for (int l = 0; l < layerCount(); ++l) lookIn(l, stateName);
+        for (int l = 0; l < layerCount(); ++l) lookIn(l, stateName);
+    }
+    if (foundState < 0) {
+        if (auto dot = stateName.find('.'); dot != std::string_view::npos) {
+            int l = controller_->layerIndex(stateName.substr(0, dot));
+            if (l >= 0 && (layer < 0 || layer == l)) lookIn(l, stateName.substr(dot + 1));
         }
-        if (foundState < 0) {
-            if (auto dot = stateName.find('.'); dot != std::string_view::npos) {
-                int l = controller_->layerIndex(stateName.substr(0, dot));
-                if (l >= 0 && (layer < 0 || layer == l)) lookIn(l, stateName.substr(dot + 1));
-            }
-        }
-        slot.name.assign(stateName);
-        slot.layer = layer;
-        slot.first = foundLayer;
-        slot.second = foundState;
     }
     if (foundState < 0) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": state \"" + std::string(stateName) +

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -167,21 +166,10 @@ private:
     };
     enum class Callback { Enter, Update, Exit };
 
-    int parameter(std::string_view name, AnimatorParameterType type, const char* action) const;
+    // The parameter's index, or -1 after the warning (orTrigger: a trigger does for a bool).
+    int parameter(std::string_view name, AnimatorParameterType type, const char* action, bool orTrigger = false) const;
     void store(int index, int value);
     void store(int index, bool value);
-    // Names resolved once: a small table of the names last asked for, by a cheap hash of
-    // their text, in front of the controller's own index.
-    struct NameSlot {
-        std::string name;
-        int layer = -2; // what the lookup was for (play's layer argument)
-        int first = -1; // the parameter, or the state's layer
-        int second = -1; // the state
-    };
-    static std::size_t nameSlot(std::string_view name, int layer);
-    int parameterIndexOf(std::string_view name) const;
-    mutable std::array<NameSlot, 32> parameterNames_{};
-    mutable std::array<NameSlot, 16> stateNames_{};
     const AnimatorState& stateData(int layer, int state) const;
     Blend blendOf(const AnimatorState& s) const;
     float lengthOf(const AnimatorState& s, const Blend& b) const;
