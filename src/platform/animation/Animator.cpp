@@ -77,6 +77,7 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
         for (const auto& t : layerData.anyStateTransitions) layer.anyExitTimed = layer.anyExitTimed || t.hasExitTime;
         for (const auto& stateData : layerData.states) {
             StateRuntime rt;
+            rt.data = &stateData;
             for (const auto& t : stateData.transitions) rt.exitTimed = rt.exitTimed || t.hasExitTime;
             for (const auto& name : stateData.behaviours) {
                 std::unique_ptr<StateMachineBehaviour> made;
@@ -248,21 +249,22 @@ float Animator::speedMultiplierOf(const AnimatorState& s) const {
     return s.speedParameter < 0 ? 1.0f : params_[static_cast<std::size_t>(s.speedParameter)].f;
 }
 
-const Animator::Motion& Animator::motionOf(int layer, int state) const {
-    Motion& m = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].motion;
-    if (m.floats != floatsVersion_) {
-        const AnimatorState& s = stateData(layer, state);
-        m.blend = blendOf(s);
-        m.length = lengthOf(s, m.blend);
-        m.speedMultiplier = speedMultiplierOf(s);
-        m.floats = floatsVersion_;
-    }
+const Animator::Motion& Animator::workOutMotion(const StateRuntime& rt) const {
+    Motion& m = rt.motion;
+    const AnimatorState& s = *rt.data;
+    const auto& clips = controller_->clips();
+    m.blend = blendOf(s);
+    m.clipA = m.blend.a < 0 ? nullptr : &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(m.blend.a)].clip)];
+    m.clipB = m.blend.b < 0 ? nullptr : &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(m.blend.b)].clip)];
+    m.length = lengthOf(s, m.blend);
+    m.speedMultiplier = speedMultiplierOf(s);
+    m.floats = floatsVersion_;
     return m;
 }
 
 AnimatorStateInfo Animator::infoOf(int layer, const Playing& p) const {
     const AnimatorState& s = stateData(layer, p.state);
-    const Motion& m = motionOf(layer, p.state);
+    const Motion& m = motionOf(layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)]);
     return AnimatorStateInfo(std::shared_ptr<const AnimatorState>(controller_, &s), static_cast<float>(p.time), m.length,
                              m.speedMultiplier);
 }
@@ -401,7 +403,7 @@ void Animator::update(float deltaTime) {
     releaseRetired();
 }
 
-void Animator::releaseRetired() {
+void Animator::freeRetired() {
     // Clips, states and behaviours replaced by a callback stayed alive until here.
     retired_.clear();
     retiredControllers_.clear();
@@ -465,7 +467,7 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
     }
 
     // 2. Transitions.
-    if (const AnimatorStateTransition* t = chooseTransition(layer)) {
+    if (const AnimatorStateTransition* t = transitionsMayHold(l) ? chooseTransition(layer) : nullptr) {
         const bool wasInTransition = l.inTransition;
         if (!takeTransition(layer, *t, enteredCurrent, enteredNext)) return false;
         if (wasInTransition) {
@@ -491,8 +493,9 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
 }
 
 bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
-    const AnimatorState& s = stateData(layer, p.state);
-    const Motion& m = motionOf(layer, p.state);
+    const StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+    const AnimatorState& s = *rt.data;
+    const Motion& m = motionOf(rt);
     const Blend b = m.blend;
     const float length = m.length;
     const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
@@ -504,14 +507,10 @@ bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
     const double to = p.time;
     if (b.a < 0) return true;
 
-    const auto& clips = controller_->clips();
-    const AnimationClip& ca = clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.a)].clip)];
+    const AnimationClip& ca = *m.clipA;
     motion = ca.rootMotion * (b.wa * dt * rate);
-    const AnimationClip* cb = nullptr;
-    if (b.b >= 0) {
-        cb = &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.b)].clip)];
-        motion += cb->rootMotion * (b.wb * dt * rate);
-    }
+    const AnimationClip* cb = m.clipB;
+    if (cb) motion += cb->rootMotion * (b.wb * dt * rate);
     // Events: on the first layer always, on the others while they weigh anything.
     if (layer != 0 && !(layers_[static_cast<std::size_t>(layer)].weight > 0.0f)) return true;
     if (!ca.events.empty() && !fireEvents(ca, from, to, inclusive, s.loop)) return false;
@@ -641,31 +640,34 @@ bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool&
 bool Animator::call(int layer, const Playing& p, Callback which) {
     StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
     if (rt.behaviours.empty()) return true;
-    const unsigned gen = generation_;
-    // The info stays as it is through the calls of this state; a controller replaced by a
-    // callback stays alive (retired) until the outermost call or the update is over, with
-    // its states and their behaviours.
-    AnimatorStateInfo nested;
-    const AnimatorStateInfo* info = &rt.info;
-    if (callDepth_ > 0) {
-        nested = infoOf(layer, p);
-        info = &nested;
-    } else {
-        const Motion& m = motionOf(layer, p.state);
-        if (!rt.info.hasState()) rt.info = infoOf(layer, p);
-        rt.info.normalizedTime = static_cast<float>(p.time);
-        rt.info.length = m.length;
-        rt.info.speedMultiplier = m.speedMultiplier;
-    }
+    if (callDepth_ > 0) return callNested(layer, p, which);
+    // The state's own info, as it is now; it stays so through the calls of this state (a
+    // call made by one of them builds its own). A controller replaced by a callback stays
+    // alive (retired), with its states and their behaviours, until the outermost call or
+    // the update is over.
+    const Motion& m = motionOf(rt);
+    if (!rt.info.hasState()) rt.info = infoOf(layer, p);
+    rt.info.normalizedTime = static_cast<float>(p.time);
+    rt.info.length = m.length;
+    rt.info.speedMultiplier = m.speedMultiplier;
     ++callDepth_;
-    const bool done = callBehaviours(layer, rt, *info, which, gen);
+    const bool done = callBehaviours(layer, rt, rt.info, which);
     --callDepth_;
-    if (callDepth_ == 0 && !updating_) releaseRetired();
+    if (!updating_) releaseRetired();
     return done;
 }
 
-bool Animator::callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which,
-                              unsigned gen) {
+bool Animator::callNested(int layer, const Playing& p, Callback which) {
+    const StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+    const AnimatorStateInfo info = infoOf(layer, p);
+    ++callDepth_;
+    const bool done = callBehaviours(layer, rt, info, which);
+    --callDepth_;
+    return done;
+}
+
+bool Animator::callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which) {
+    const unsigned gen = generation_;
     for (std::size_t i = 0; i < rt.behaviours.size(); ++i) {
         StateMachineBehaviour* b = rt.behaviours[i].instance.get();
         const std::string* name = rt.behaviours[i].name;

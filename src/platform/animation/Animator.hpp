@@ -129,10 +129,13 @@ private:
     struct Motion {
         unsigned floats = 0; // floatsVersion_ it was worked out for; 0: never
         Blend blend;
+        const AnimationClip* clipA = nullptr; // the blend's clips
+        const AnimationClip* clipB = nullptr;
         float length = 1.0f;
         float speedMultiplier = 1.0f;
     };
     struct StateRuntime {
+        const AnimatorState* data = nullptr; // in the controller
         std::vector<BehaviourSlot> behaviours;
         mutable Motion motion;
         // The info its behaviours are handed (their state set on first use, the times at
@@ -174,7 +177,17 @@ private:
     Blend blendOf(const AnimatorState& s) const;
     float lengthOf(const AnimatorState& s, const Blend& b) const;
     float speedMultiplierOf(const AnimatorState& s) const;
-    const Motion& motionOf(int layer, int state) const;
+    const Motion& motionOf(const StateRuntime& rt) const {
+        return rt.motion.floats == floatsVersion_ ? rt.motion : workOutMotion(rt);
+    }
+    const Motion& workOutMotion(const StateRuntime& rt) const;
+    // Whether a transition may hold: not when those tested last from the same state and
+    // transition, with the same parameter values, did not and none waits for an exit time.
+    bool transitionsMayHold(const LayerRuntime& l) const {
+        return l.testedParams != paramsVersion_ || l.testedState != l.current.state ||
+               l.testedNext != (l.inTransition ? l.next.state : -1) || l.anyExitTimed ||
+               (!l.inTransition && l.states[static_cast<std::size_t>(l.current.state)].exitTimed);
+    }
     AnimatorStateInfo infoOf(int layer, const Playing& p) const;
     bool layerIndexOk(int layer, const char* action) const;
 
@@ -187,8 +200,12 @@ private:
     const AnimatorStateTransition* chooseTransition(int layer);
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
     bool call(int layer, const Playing& p, Callback which);
-    bool callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which, unsigned gen);
-    void releaseRetired();
+    bool callNested(int layer, const Playing& p, Callback which);
+    bool callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which);
+    void releaseRetired() {
+        if (!retired_.empty() || !retiredControllers_.empty()) freeRetired();
+    }
+    void freeRetired();
     void exitAll();
     void resetLayers();
     void bind() const;
