@@ -373,8 +373,8 @@ void Animator::exitAll() {
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         LayerRuntime& l = layers_[i];
         if (l.needsStart) continue;
-        if (l.inTransition && !call(static_cast<int>(i), l.next, Callback::Exit)) return;
-        if (!call(static_cast<int>(i), l.current, Callback::Exit)) return;
+        if (l.inTransition && !call(l, static_cast<int>(i), l.next, Callback::Exit)) return;
+        if (!call(l, static_cast<int>(i), l.current, Callback::Exit)) return;
         if (gen != generation_) return;
         l.needsStart = true; // exited: a later exitAll must not exit it again
     }
@@ -396,7 +396,7 @@ void Animator::update(float deltaTime) {
     Vector3 rootMotion{0.0f};
     bool complete = true;
     for (std::size_t i = 0; i < layers_.size() && complete; ++i) {
-        complete = updateLayer(static_cast<int>(i), dt, rootMotion) && gen == generation_;
+        complete = updateLayer(layers_[i], static_cast<int>(i), dt, rootMotion) && gen == generation_;
     }
     if (complete) moveRoot(rootMotion);
     updating_ = false;
@@ -409,9 +409,8 @@ void Animator::freeRetired() {
     retiredControllers_.clear();
 }
 
-bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
+bool Animator::updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion) {
     const AnimatorControllerLayer& data = controller_->layers()[static_cast<std::size_t>(layer)];
-    LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
     bool enteredCurrent = false;
     bool enteredNext = false;
 
@@ -425,40 +424,40 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
             l.needsStart = false;
             l.inTransition = false;
             l.current = Playing{target, keepTime ? 0.0 : t, keepTime ? 0.0 : t, true};
-            if (!call(layer, l.current, Callback::Enter)) return false;
+            if (!call(l, layer, l.current, Callback::Enter)) return false;
             enteredCurrent = true;
         } else if (keepTime && target == l.current.state) {
             // Already playing: carry on, dropping a transition away from it.
             if (l.inTransition) {
                 l.inTransition = false;
-                if (!call(layer, l.next, Callback::Exit)) return false;
+                if (!call(l, layer, l.next, Callback::Exit)) return false;
             }
         } else if (keepTime && l.inTransition && target == l.next.state) {
             // Already on its way: arrive now.
             l.inTransition = false;
-            if (!call(layer, l.current, Callback::Exit)) return false;
+            if (!call(l, layer, l.current, Callback::Exit)) return false;
             l.current = l.next;
         } else {
             if (l.inTransition) {
                 l.inTransition = false;
-                if (!call(layer, l.next, Callback::Exit)) return false;
+                if (!call(l, layer, l.next, Callback::Exit)) return false;
             }
-            if (!call(layer, l.current, Callback::Exit)) return false;
+            if (!call(l, layer, l.current, Callback::Exit)) return false;
             l.current = Playing{target, keepTime ? 0.0 : t, keepTime ? 0.0 : t, true};
-            if (!call(layer, l.current, Callback::Enter)) return false;
+            if (!call(l, layer, l.current, Callback::Enter)) return false;
             enteredCurrent = true;
         }
     }
     Vector3 motionCurrent{0.0f};
     Vector3 motionNext{0.0f};
     if (!enteredCurrent) {
-        if (!advance(layer, l.current, dt, motionCurrent)) return false;
+        if (!advance(l, layer, l.current, dt, motionCurrent)) return false;
         if (l.inTransition) {
-            if (!advance(layer, l.next, dt, motionNext)) return false;
+            if (!advance(l, layer, l.next, dt, motionNext)) return false;
             l.elapsed += dt;
             if (l.elapsed + kTimeTolerance >= l.duration) {
                 l.inTransition = false;
-                if (!call(layer, l.current, Callback::Exit)) return false;
+                if (!call(l, layer, l.current, Callback::Exit)) return false;
                 l.current = l.next;
                 motionCurrent = motionNext;
                 motionNext = vec3::zero;
@@ -478,8 +477,8 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
     }
 
     // 3. Updates of the states that were already playing.
-    if (!enteredCurrent && !call(layer, l.current, Callback::Update)) return false;
-    if (l.inTransition && !enteredNext && !call(layer, l.next, Callback::Update)) return false;
+    if (!enteredCurrent && !call(l, layer, l.current, Callback::Update)) return false;
+    if (l.inTransition && !enteredNext && !call(l, layer, l.next, Callback::Update)) return false;
 
     if (layer == 0) {
         if (l.inTransition && l.duration > 0.0f) {
@@ -492,8 +491,8 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
     return true;
 }
 
-bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
-    const StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+bool Animator::advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion) {
+    const StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
     const AnimatorState& s = *rt.data;
     const Motion& m = motionOf(rt);
     const Blend b = m.blend;
@@ -512,7 +511,7 @@ bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
     const AnimationClip* cb = m.clipB;
     if (cb) motion += cb->rootMotion * (b.wb * dt * rate);
     // Events: on the first layer always, on the others while they weigh anything.
-    if (layer != 0 && !(layers_[static_cast<std::size_t>(layer)].weight > 0.0f)) return true;
+    if (layer != 0 && !(l.weight > 0.0f)) return true;
     if (!ca.events.empty() && !fireEvents(ca, from, to, inclusive, s.loop)) return false;
     if (cb && !cb->events.empty() && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
     return true;
@@ -615,32 +614,32 @@ bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool&
     if (l.inTransition) {
         // Interrupted: the running transition ends here, then the new one starts.
         l.inTransition = false;
-        if (!call(layer, l.current, Callback::Exit)) return false;
+        if (!call(l, layer, l.current, Callback::Exit)) return false;
         l.current = l.next;
         enteredCurrent = enteredNext;
         enteredNext = false;
     }
     const Playing destination{t.destination, t.offset, t.offset, true};
     if (t.duration <= 0.0f) {
-        if (!call(layer, l.current, Callback::Exit)) return false;
+        if (!call(l, layer, l.current, Callback::Exit)) return false;
         l.current = destination;
-        if (!call(layer, l.current, Callback::Enter)) return false;
+        if (!call(l, layer, l.current, Callback::Enter)) return false;
         enteredCurrent = true;
     } else {
         l.next = destination;
         l.inTransition = true;
         l.elapsed = 0.0f;
         l.duration = t.duration;
-        if (!call(layer, l.next, Callback::Enter)) return false;
+        if (!call(l, layer, l.next, Callback::Enter)) return false;
         enteredNext = true;
     }
     return true;
 }
 
-bool Animator::call(int layer, const Playing& p, Callback which) {
-    StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which) {
+    StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
     if (rt.behaviours.empty()) return true;
-    if (callDepth_ > 0) return callNested(layer, p, which);
+    if (callDepth_ > 0) return callNested(rt, layer, p, which);
     // The state's own info, as it is now; it stays so through the calls of this state (a
     // call made by one of them builds its own). A controller replaced by a callback stays
     // alive (retired), with its states and their behaviours, until the outermost call or
@@ -657,8 +656,7 @@ bool Animator::call(int layer, const Playing& p, Callback which) {
     return done;
 }
 
-bool Animator::callNested(int layer, const Playing& p, Callback which) {
-    const StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+bool Animator::callNested(const StateRuntime& rt, int layer, const Playing& p, Callback which) {
     const AnimatorStateInfo info = infoOf(layer, p);
     ++callDepth_;
     const bool done = callBehaviours(layer, rt, info, which);

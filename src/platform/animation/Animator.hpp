@@ -191,16 +191,17 @@ private:
     AnimatorStateInfo infoOf(int layer, const Playing& p) const;
     bool layerIndexOk(int layer, const char* action) const;
 
-    bool updateLayer(int layer, float dt, Vector3& rootMotion);
-    bool advance(int layer, Playing& p, float dt, Vector3& motion);
+    bool updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion);
+    bool advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion);
     bool fireEvents(const AnimationClip& clip, double from, double to, bool inclusive, bool loop);
     bool fireWindow(const AnimationClip& clip, double lo, double hi, bool inclusive);
     bool conditionsHold(const AnimatorStateTransition& t) const;
     static bool exitTimeReached(const AnimatorStateTransition& t, const Playing& p, bool loop);
     const AnimatorStateTransition* chooseTransition(int layer);
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
-    bool call(int layer, const Playing& p, Callback which);
-    bool callNested(int layer, const Playing& p, Callback which);
+    // The layer's behaviours of the state p plays (l is layers_[layer]).
+    bool call(LayerRuntime& l, int layer, const Playing& p, Callback which);
+    bool callNested(const StateRuntime& rt, int layer, const Playing& p, Callback which);
     bool callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which);
     void releaseRetired() {
         if (!retired_.empty() || !retiredControllers_.empty()) freeRetired();

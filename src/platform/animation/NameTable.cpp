@@ -4,7 +4,7 @@
 
 namespace platform {
 
-NameTable::Key NameTable::keyOf(std::string_view name) {
+inline NameTable::Key NameTable::keyOf(std::string_view name) {
     Key k;
     const std::size_t n = name.size();
     const char* p = name.data();
@@ -27,7 +27,7 @@ NameTable::Key NameTable::keyOf(std::string_view name) {
     return k;
 }
 
-std::size_t NameTable::hashOf(const Key& key) {
+inline std::size_t NameTable::hashOf(const Key& key) {
     std::uint64_t h = key.head * 0x9E3779B97F4A7C15ull ^ key.tail * 0xC2B2AE3D27D4EB4Full ^ key.size;
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
@@ -44,7 +44,7 @@ void NameTable::place(const Key& key, int index) {
 bool NameTable::add(std::string name) {
     if (find(name) >= 0) return false;
     names_.push_back(std::move(name));
-    if (slots_.size() < 2 * names_.size()) {
+    if (slots_.size() < 2 * names_.size()) { // the first name replaces the one empty slot
         std::size_t size = 8;
         while (size < 2 * names_.size()) size *= 2;
         slots_.assign(size, Slot{});
@@ -56,7 +56,6 @@ bool NameTable::add(std::string name) {
 }
 
 int NameTable::find(std::string_view name) const {
-    if (slots_.empty()) return -1;
     const Key key = keyOf(name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {

@@ -35,7 +35,7 @@ private:
     void place(const Key& key, int index);
 
     std::vector<std::string> names_;
-    std::vector<Slot> slots_; // a power of two in size, at most half full
+    std::vector<Slot> slots_ = std::vector<Slot>(1); // a power of two in size, at most half full
 };
 
 } // namespace platform
