@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/animation/AnimationSystem.hpp"
 #include "platform/animation/RootMotionHandler.hpp"
@@ -639,50 +640,42 @@ bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool&
 bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which) {
     StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
     if (rt.behaviours.empty()) return true;
-    if (callDepth_ > 0) return callNested(rt, layer, p, which);
-    // The state's own info, as it is now; it stays so through the calls of this state (a
-    // call made by one of them builds its own). A controller replaced by a callback stays
+    // The state's own info, as it is now; it stays so through the calls of this state, and
+    // a call made by one of them builds its own. A controller replaced by a callback stays
     // alive (retired), with its states and their behaviours, until the outermost call or
     // the update is over.
-    const Motion& m = motionOf(rt);
-    if (!rt.info.hasState()) rt.info = infoOf(layer, p);
-    rt.info.normalizedTime = static_cast<float>(p.time);
-    rt.info.length = m.length;
-    rt.info.speedMultiplier = m.speedMultiplier;
+    std::optional<AnimatorStateInfo> nested;
+    const AnimatorStateInfo* info = &rt.info;
+    if (callDepth_ > 0) {
+        info = &nested.emplace(infoOf(layer, p));
+    } else {
+        const Motion& m = motionOf(rt);
+        if (!rt.info.hasState()) rt.info = infoOf(layer, p);
+        rt.info.normalizedTime = static_cast<float>(p.time);
+        rt.info.length = m.length;
+        rt.info.speedMultiplier = m.speedMultiplier;
+    }
     ++callDepth_;
-    const bool done = callBehaviours(layer, rt, rt.info, which);
-    --callDepth_;
-    if (!updating_) releaseRetired();
-    return done;
-}
-
-bool Animator::callNested(const StateRuntime& rt, int layer, const Playing& p, Callback which) {
-    const AnimatorStateInfo info = infoOf(layer, p);
-    ++callDepth_;
-    const bool done = callBehaviours(layer, rt, info, which);
-    --callDepth_;
-    return done;
-}
-
-bool Animator::callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which) {
     const unsigned gen = generation_;
-    for (std::size_t i = 0; i < rt.behaviours.size(); ++i) {
+    bool done = true;
+    for (std::size_t i = 0; i < rt.behaviours.size() && done; ++i) {
         StateMachineBehaviour* b = rt.behaviours[i].instance.get();
         const std::string* name = rt.behaviours[i].name;
         try {
             switch (which) {
-            case Callback::Enter: b->OnStateEnter(*this, info, layer); break;
-            case Callback::Update: b->OnStateUpdate(*this, info, layer); break;
-            case Callback::Exit: b->OnStateExit(*this, info, layer); break;
+            case Callback::Enter: b->OnStateEnter(*this, *info, layer); break;
+            case Callback::Update: b->OnStateUpdate(*this, *info, layer); break;
+            case Callback::Exit: b->OnStateExit(*this, *info, layer); break;
             }
         } catch (const std::exception& e) {
             reportException(this, *name + callbackName(static_cast<int>(which)), e.what());
         } catch (...) {
             reportException(this, *name + callbackName(static_cast<int>(which)), "unknown exception");
         }
-        if (gen != generation_) return false;
+        done = gen == generation_;
     }
-    return true;
+    if (--callDepth_ == 0 && !updating_) releaseRetired();
+    return done;
 }
 
 void Animator::moveRoot(const Vector3& localMotion) {

@@ -201,8 +201,6 @@ private:
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
     // The layer's behaviours of the state p plays (l is layers_[layer]).
     bool call(LayerRuntime& l, int layer, const Playing& p, Callback which);
-    bool callNested(const StateRuntime& rt, int layer, const Playing& p, Callback which);
-    bool callBehaviours(int layer, const StateRuntime& rt, const AnimatorStateInfo& info, Callback which);
     void releaseRetired() {
         if (!retired_.empty() || !retiredControllers_.empty()) freeRetired();
     }
