@@ -587,6 +587,86 @@ TEST_F(AnimatorTest, StateInfoOutlivesTheControllerItCameFrom) {
 
 // ---------------------------------------------------------------- kept state answers
 
+// In the middle of its state's update it changes the blend and sends the animator back to
+// its default state (whose exit calls the state's behaviours again, from inside this call);
+// the info it was handed must stay as it was.
+class RebindingSMB : public StateMachineBehaviour {
+public:
+    static inline bool armed = false;
+    static inline float lengthBefore = 0.0f;
+    static inline float lengthAfter = 0.0f;
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) override {
+        if (!std::exchange(armed, false)) return;
+        lengthBefore = info.length;
+        animator.setFloat("Mix", 1.0f);
+        animator.rebind();
+        lengthAfter = info.length;
+    }
+};
+class ExitRecorderSMB : public StateMachineBehaviour {
+public:
+    static inline std::vector<float> exitLengths;
+    void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override { exitLengths.push_back(info.length); }
+};
+// On its state's exit it puts another controller in place, once: the state, its behaviours
+// and the info stay readable to the end of the call.
+class SwapOnExitSMB : public StateMachineBehaviour {
+public:
+    static inline std::shared_ptr<const AnimatorController> next;
+    static inline std::string nameAfter;
+    int marker = 7;
+    static inline int seenMarker = 0;
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& info, int) override {
+        if (auto c = std::exchange(next, nullptr)) {
+            animator.setRuntimeAnimatorController(c);
+            nameAfter = info.name();
+            seenMarker = marker;
+        }
+    }
+};
+
+TEST_F(AnimatorTest, CallsFromInsideACallSeeTheirOwnInfoAndLeaveTheOuterOneAsItWas) {
+    StateMachineBehaviour::registerType<RebindingSMB>("RebindingSMB");
+    StateMachineBehaviour::registerType<ExitRecorderSMB>("ExitRecorderSMB");
+    StateMachineBehaviour::registerType<SwapOnExitSMB>("SwapOnExitSMB");
+    auto controller = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1}, {"name": "b", "length": 3}],
+        "parameters": [{"name": "Mix", "type": "float"}],
+        "layers": [{"name": "L", "states": [{"name": "s", "loop": true, "behaviours": ["RebindingSMB", "ExitRecorderSMB"],
+            "blend": {"parameter": "Mix", "motions": [{"clip": "a", "threshold": 0}, {"clip": "b", "threshold": 1}]}}]}]})",
+                                                   "inline");
+    ASSERT_TRUE(controller);
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    animator->update(0.0f);
+    animator->update(0.1f);
+    ExitRecorderSMB::exitLengths.clear();
+    RebindingSMB::armed = true;
+    animator->update(0.1f);
+    EXPECT_FLOAT_EQ(RebindingSMB::lengthBefore, 1.0f);
+    EXPECT_FLOAT_EQ(RebindingSMB::lengthAfter, 1.0f) << "the outer call's info changed under it";
+    EXPECT_EQ(ExitRecorderSMB::exitLengths, (std::vector<float>{3.0f})) << "the exit inside tells the state as it is then";
+    animator->update(0.1f);
+    EXPECT_FLOAT_EQ(animator->getCurrentAnimatorStateInfo(0).length, 3.0f);
+
+    // Outside an update: the exit's behaviour replaces the controller being put in place.
+    auto swapping = AnimatorController::fromJson(R"({"clips": [{"name": "a", "length": 1}],
+        "layers": [{"name": "L", "states": [{"name": "old", "clip": "a", "behaviours": ["SwapOnExitSMB"]}]}]})",
+                                                 "swapping");
+    SwapOnExitSMB::next = AnimatorController::fromJson(R"({"clips": [{"name": "a", "length": 2}],
+        "layers": [{"name": "L", "states": [{"name": "last", "clip": "a"}]}]})",
+                                                         "last");
+    ASSERT_TRUE(swapping && SwapOnExitSMB::next);
+    animator->setRuntimeAnimatorController(swapping);
+    animator->update(0.1f);
+    animator->setRuntimeAnimatorController(controller);
+    EXPECT_EQ(SwapOnExitSMB::nameAfter, "old");
+    EXPECT_EQ(SwapOnExitSMB::seenMarker, 7);
+    EXPECT_EQ(animator->runtimeAnimatorController(), controller) << "the outer replacement comes last";
+    animator->update(0.0f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("s"));
+}
+
 // The transitions found not to hold are not tested again until a parameter changes: each
 // way of changing one, between updates of a state that rested long enough to be kept, must
 // be seen at the next update.
