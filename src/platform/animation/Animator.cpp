@@ -70,7 +70,7 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     controller_ = std::move(controller);
     if (!controller_) return;
 
-    for (const auto& p : controller_->parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& p : controller_->parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, p.type});
     for (const auto& layerData : controller_->layers()) {
         LayerRuntime layer;
         layer.weight = layerData.defaultWeight;
@@ -115,7 +115,7 @@ int Animator::parameter(std::string_view name, AnimatorParameterType type, const
         Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" does not exist");
         return -1;
     }
-    AnimatorParameterType actual = controller_->parameters()[static_cast<std::size_t>(index)].type;
+    const AnimatorParameterType actual = params_[static_cast<std::size_t>(index)].type;
     if (actual != type && !(orTrigger && actual == AnimatorParameterType::Trigger)) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" is " +
                      withArticle(actual) + ", not " + withArticle(type));

@@ -113,6 +113,7 @@ private:
         float f = 0.0f;
         int i = 0;
         bool b = false;
+        AnimatorParameterType type = AnimatorParameterType::Float; // the controller's, at hand
     };
     struct BehaviourSlot {
         const std::string* name = nullptr;

@@ -28,10 +28,9 @@ inline NameTable::Key NameTable::keyOf(std::string_view name) {
 }
 
 inline std::size_t NameTable::hashOf(const Key& key) {
-    std::uint64_t h = key.head * 0x9E3779B97F4A7C15ull ^ key.tail * 0xC2B2AE3D27D4EB4Full ^ key.size;
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    // Multiplicative: the high bits mix every byte of the key; the table takes them.
+    const std::uint64_t h = (key.head * 0x9E3779B97F4A7C15ull ^ key.tail ^ key.size) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h >> 40);
 }
 
 void NameTable::place(const Key& key, int index) {
