@@ -128,7 +128,7 @@ private:
     // What a state plays for the float parameters as they are: its blend, its length and
     // its speed parameter, worked out again only once a float parameter has changed.
     struct Motion {
-        unsigned floats = 0; // floatsVersion_ it was worked out for; 0: never
+        std::uint64_t floats = 0; // floatsVersion_ it was worked out for; 0: never
         Blend blend;
         const AnimationClip* clipA = nullptr; // the blend's clips
         const AnimationClip* clipB = nullptr;
@@ -164,7 +164,7 @@ private:
         bool anyExitTimed = false; // one of the any-state transitions waits for an exit time
         // The transitions were last tested from this state with these parameter values and
         // none held: until one of them changes, those without an exit time cannot hold.
-        unsigned testedParams = 0; // paramsVersion_; 0: not tested
+        std::uint64_t testedParams = 0; // paramsVersion_; 0: not tested
         int testedState = -1;
         int testedNext = -1; // -1: not in a transition
     };
@@ -219,8 +219,8 @@ private:
     std::vector<std::vector<LayerRuntime>> retired_;
     std::vector<std::shared_ptr<const AnimatorController>> retiredControllers_;
     unsigned generation_ = 0; // changes when the state machine is replaced or reset
-    unsigned floatsVersion_ = 1; // changes when a float parameter changes
-    unsigned paramsVersion_ = 1; // changes when any parameter changes
+    std::uint64_t floatsVersion_ = 1; // changes when a float parameter changes
+    std::uint64_t paramsVersion_ = 1; // changes when any parameter changes
     int callDepth_ = 0;          // state behaviour calls running
     bool updating_ = false;
     float speed_ = 1.0f;
