@@ -59,14 +59,21 @@ float FightPilot::chance() {
     return static_cast<float>((state_ >> 40) & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
-GameObject* FightPilot::buttonFor(const std::string& handler) const {
-    for (platform::Button* b : GameObject::findObjectsOfType<platform::Button>()) {
+GameObject* FightPilot::buttonFor(const std::string& handler) {
+    // Which buttons and zones there are changes only with the world's version; between taps
+    // the world mostly stands still.
+    if (const std::uint64_t now = GameObject::worldVersion(); now != controlsSeen_) {
+        buttons_ = GameObject::findObjectsOfType<platform::Button>();
+        zones_ = GameObject::findObjectsOfType<ActionZone>();
+        controlsSeen_ = now;
+    }
+    for (platform::Button* b : buttons_) {
         for (const platform::Handler& h : b->onClick.entries()) {
             if (h.method == handler) return b->gameObject();
         }
     }
     // Buttons that are held (the block) hand their press and release to the panel.
-    for (ActionZone* zone : GameObject::findObjectsOfType<ActionZone>()) {
+    for (ActionZone* zone : zones_) {
         if (zone->pressed == handler || zone->released == handler) return zone->gameObject();
     }
     return nullptr;

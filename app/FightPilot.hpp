@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.hpp"
 
 namespace platform {
+class Button;
 class GameObject;
-}
+} // namespace platform
+class ActionZone;
 
 // Plays the human side of a fight through the touch controls, as a player's finger would:
 // it holds the on-screen joystick towards the opponent until he is in reach, then taps the
@@ -40,7 +43,7 @@ private:
     bool pressButton(const std::string& handler, bool down);
     // Taps on through the round break and the end screens; true when it tapped.
     bool leaveTheMatch();
-    platform::GameObject* buttonFor(const std::string& handler) const;
+    platform::GameObject* buttonFor(const std::string& handler);
     bool tryTagOut();
     platform::GameObject* propToFetch();
 
@@ -58,4 +61,9 @@ private:
     float nextTagThought_ = 0.0f;
     float nextPropThought_ = 0.0f;
     bool fetching_ = false;
+    // The buttons and touch zones of the world, in the order the finders give them, as they
+    // stood at this world version (their handlers are read afresh at every look).
+    std::uint64_t controlsSeen_ = 0;
+    std::vector<platform::Button*> buttons_;
+    std::vector<ActionZone*> zones_;
 };

@@ -1,7 +1,9 @@
 #include "match/HUDMenu.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "frontend/InsufficientAmountDialogListener.hpp"
 #include "frontend/MenuManager.hpp"
@@ -46,9 +48,27 @@ void fill(const platform::Ref<platform::Sprite>& s, float amount) {
     if (s) s->setFillAmount(amount);
 }
 
-void text(const platform::Ref<platform::Label>& l, const std::string& t) {
-    if (l) l->setText(t);
+void text(const platform::Ref<platform::Label>& l, std::string_view t) {
+    // A label that already shows the text keeps it (the HUD writes its labels every frame).
+    if (platform::Label* label = l.get(); label && label->text() != t) label->setText(std::string(t));
 }
+
+// A number as std::to_string writes it, with an optional tail, built without the heap.
+class Number {
+public:
+    explicit Number(long long value) { end_ = std::to_chars(buffer_, buffer_ + kDigits, value).ptr; }
+    Number& then(std::string_view tail, long long value) {
+        for (char c : tail) *end_++ = c;
+        end_ = std::to_chars(end_, buffer_ + sizeof buffer_, value).ptr;
+        return *this;
+    }
+    operator std::string_view() const { return {buffer_, static_cast<std::size_t>(end_ - buffer_)}; }
+
+private:
+    static constexpr std::size_t kDigits = 24;
+    char buffer_[2 * kDigits + 8];
+    char* end_ = buffer_;
+};
 
 // The face picture of a wrestler by its entry in the registry's face list. An entry outside
 // the list (a stored wrestler 0 gives entry -1) takes the nearest one, with a log line.
@@ -130,13 +150,12 @@ void HUDMenu::Start() {
 void HUDMenu::Update() {
     LevelManager* lm = LevelManager::lInstance.get();
     if (lm) {
-        const std::string round = std::to_string(lm->currentRound);
-        text(roundNumberHUDLabel, GameConstants::mode == GameConstants::GameMode::SUDDEN_DEATH
-                                      ? round
-                                      : round + " /" + std::to_string(LevelManager::roundsPerGame));
-        text(RoundTime, std::to_string(lm->currentSecond));
+        Number round(lm->currentRound);
+        if (GameConstants::mode != GameConstants::GameMode::SUDDEN_DEATH) round.then(" /", LevelManager::roundsPerGame);
+        text(roundNumberHUDLabel, round);
+        text(RoundTime, Number(lm->currentSecond));
     }
-    text(playerComboRemaining, std::to_string(GameConstants::SelectedCombos.size()));
+    text(playerComboRemaining, Number(static_cast<long long>(GameConstants::SelectedCombos.size())));
     if (lm && lm->currentSecond != 0 && GameConstants::playerStamina < 50.0f && playerHeart) {
         if (auto* pulse = playerHeart->getComponent<platform::TweenScale>()) pulse->setEnabled(true);
     }
@@ -170,7 +189,7 @@ void HUDMenu::Update() {
             lastCount = shownCount;
             if (lastCount <= 2) invoke("changeRefereeSprite", 0.2f);
         }
-        if (countTime < 4.0f) text(pinCounter, std::to_string(shownCount));
+        if (countTime < 4.0f) text(pinCounter, Number(shownCount));
     } else {
         if (pinCounter) pinCounter->gameObject()->setActive(false);
         countTime = 0.0f;

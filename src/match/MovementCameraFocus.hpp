@@ -1,4 +1,5 @@
 #pragma once
+#include "match/EulerMemo.hpp"
 #include "platform/core/Engine.hpp"
 
 // A focus point (on the object tagged "MovementFocus") that follows the player's wrestler in
@@ -15,4 +16,7 @@ public:
     void setPlayerCamera();
 
     const platform::MethodTable& methods() const override;
+
+private:
+    EulerMemo yaw_; // the wrestler's yaw and the focus's rotation, while he does not turn
 };

@@ -277,5 +277,33 @@ TEST(ScorerTime, TheClockLabelAdvancesOneShownSecondEveryTwo) {
     platform::Log::setEcho(true);
 }
 
+// The clock keeps the label it writes while it is there, and still shows its time every
+// frame: over a text written by someone else, on a label that comes later, on the next label
+// as soon as the first is being removed.
+TEST(ScorerTime, TheClockShowsItsTimeOnWhateverLabelTheObjectHas) {
+    platform::Log::setEcho(false);
+    platform::Engine engine;
+    GameObject* g = GameObject::create("Clock");
+    auto* clock = g->addComponent<ScorerTimeHUD>();
+    engine.step(1.0f / 60.0f);
+    auto* first = g->addComponent<platform::Label>();
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(first->text(), "00:00") << "a label that comes after the clock";
+    first->setText("KO");
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(first->text(), "00:00") << "a text written over the clock's, within the same shown second";
+    auto* second = g->addComponent<platform::Label>();
+    platform::destroy(first);
+    engine.run(3 * 60, 1.0f / 60.0f);
+    EXPECT_EQ(second->text(), "00:01");
+    EXPECT_EQ(clock->seconds, 1);
+    auto* third = g->addComponent<platform::Label>();
+    third->setText("--");
+    platform::destroy(second);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(third->text(), "00:01") << "the next label, in the frame the first is marked";
+    platform::Log::setEcho(true);
+}
+
 } // namespace
 } // namespace fight_testing

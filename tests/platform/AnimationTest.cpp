@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "AnimationSupport.hpp"
 #include "platform/animation/Animation.hpp"
 
@@ -37,6 +42,61 @@ TEST_F(LegacyClips, CrossFadeBringsOneClipInAndTheOthersOutOverItsLength) {
     engine.run(18); // punch is 0.6 s long and plays once
     EXPECT_FALSE(player->isPlaying("punch"));
     EXPECT_FALSE(player->isPlaying());
+}
+
+// The player advances only the clips it counts as playing, until it has seen them all: every
+// way of starting or stopping a clip must keep the count, or the clips after the last one
+// counted would stand still. Each step starts or stops clips on their own layers, then the
+// clips that play must have moved by the frame and the others not.
+TEST_F(LegacyClips, EveryWayOfStartingOrStoppingAClipKeepsTheOthersMoving) {
+    auto* player = GameObject::create("Crowd")->addComponent<Animation>();
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i) {
+        player->addClip(names[i], 100.0f, WrapMode::Loop);
+        player->clip(names[i])->setLayer(i); // each on its own layer: play() stops nothing else
+    }
+    player->addClip("short", 0.01f, WrapMode::Once);
+    player->clip("short")->setLayer(9);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> playing;
+    };
+    const Step steps[] = {
+        {"the last one enabled on its state", [&] { player->clip("e")->setEnabled(true); }, {"e"}},
+        {"played", [&] { player->play("b"); }, {"b", "e"}},
+        {"cross-faded in", [&] { player->crossFade("d", 0.5f); }, {"b", "d", "e"}},
+        {"blended in", [&] { player->blend("a", 0.5f, 0.5f); }, {"a", "b", "d", "e"}},
+        {"stopped by name, not playing", [&] { player->stop("c"); }, {"a", "b", "d", "e"}},
+        {"enabled again, already playing", [&] { player->clip("b")->setEnabled(true); }, {"a", "b", "d", "e"}},
+        {"stopped by name", [&] { player->stop("a"); }, {"b", "d", "e"}},
+        {"disabled on its state", [&] { player->clip("b")->setEnabled(false); }, {"d", "e"}},
+        {"removed while playing, another added", [&] {
+             player->removeClip("d");
+             player->addClip("d", 100.0f, WrapMode::Loop);
+             player->clip("d")->setLayer(3);
+             player->play("c");
+         }, {"c", "e"}},
+        {"a once clip that ends in its first frame", [&] { player->play("short"); }, {"c", "e"}},
+        {"all stopped, one started", [&] { player->stop(); player->play("e"); }, {"e"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        std::vector<float> before;
+        for (const char* n : names) before.push_back(player->clip(n)->time());
+        engine.step();
+        for (int i = 0; i < 5; ++i) {
+            const bool plays = std::find(step.playing.begin(), step.playing.end(), names[i]) != step.playing.end();
+            EXPECT_EQ(player->isPlaying(names[i]), plays) << names[i];
+            if (plays) {
+                EXPECT_NEAR(player->clip(names[i])->time() - before[static_cast<std::size_t>(i)], 1.0f / 60.0f, 1e-5f)
+                    << names[i];
+            } else {
+                EXPECT_EQ(player->clip(names[i])->time(), before[static_cast<std::size_t>(i)]) << names[i];
+            }
+        }
+    }
 }
 
 struct WrapCase {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "AnimationSupport.hpp"
 #include "platform/animation/Animation.hpp"
@@ -450,6 +452,73 @@ TEST_F(AnimatorTest, RootMotionCarriesTheObjectUnlessABehaviourTakesIt) {
     EXPECT_NEAR(t->position().x, 4.5f, 1e-3f);
 }
 
+// Takers that write down their calls; the first one made to may add another taker.
+std::vector<std::string>& takerCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+class NamedTaker : public Behaviour, public RootMotionHandler {
+public:
+    std::string label;
+    bool addOne = false;
+    void OnAnimatorMove(Animator&) override {
+        takerCalls().push_back(label);
+        if (std::exchange(addOne, false)) gameObject()->addComponent<NamedTaker>()->label = label + "+";
+    }
+};
+class NotATaker : public Behaviour {};
+
+// The takers of root motion are kept between updates: each change of the object's
+// components (a taker added, destroyed, destroyed while another component comes so that
+// their number stays, added by a taker in its own call) must show at the next update.
+TEST_F(AnimatorTest, RootMotionTakersFollowTheComponentsOfTheObject) {
+    Animator* animator = makeFighter();
+    GameObject* go = animator->gameObject();
+    Transform* t = animator->transform();
+    animator->setFloat("Walk", 1.0f);
+    animator->play("walk", 0, 0.0f);
+    engine.run(11);
+    const float walked = t->position().z;
+    ASSERT_GT(walked, 0.0f);
+
+    auto takeFrame = [&] {
+        takerCalls().clear();
+        const float before = t->position().z;
+        engine.step();
+        return t->position().z - before;
+    };
+    auto* a = go->addComponent<NamedTaker>();
+    a->label = "a";
+    auto* b = go->addComponent<NamedTaker>();
+    b->label = "b";
+    EXPECT_EQ(takeFrame(), 0.0f);
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"a", "b"}));
+
+    a->addOne = true;
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"a", "b"})) << "added during the calls: from the next update";
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"a", "b", "a+"}));
+
+    destroy(a);
+    engine.step();
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"b", "a+"}));
+
+    // One taker goes as another component comes: as many components as before.
+    destroy(go->getComponents<NamedTaker>().back());
+    go->addComponent<NotATaker>();
+    engine.step();
+    takeFrame();
+    EXPECT_EQ(takerCalls(), (std::vector<std::string>{"b"}));
+
+    destroy(b);
+    go->addComponent<NotATaker>();
+    engine.step();
+    EXPECT_GT(takeFrame(), 0.0f) << "no taker left: the animator moves its object";
+    EXPECT_TRUE(takerCalls().empty());
+}
+
 // ---------------------------------------------------------------- robustness
 
 class ThrowingSMB : public StateMachineBehaviour {
@@ -514,6 +583,255 @@ TEST_F(AnimatorTest, StateInfoOutlivesTheControllerItCameFrom) {
     animator->setRuntimeAnimatorController(nullptr);
     EXPECT_TRUE(info.isName("kept"));
     EXPECT_EQ(animator->layerCount(), 0);
+}
+
+// ---------------------------------------------------------------- kept state answers
+
+// In the middle of its state's update it changes the blend and sends the animator back to
+// its default state (whose exit calls the state's behaviours again, from inside this call);
+// the info it was handed must stay as it was.
+class RebindingSMB : public StateMachineBehaviour {
+public:
+    static inline bool armed = false;
+    static inline float lengthBefore = 0.0f;
+    static inline float lengthAfter = 0.0f;
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) override {
+        if (!std::exchange(armed, false)) return;
+        lengthBefore = info.length;
+        animator.setFloat("Mix", 1.0f);
+        animator.rebind();
+        lengthAfter = info.length;
+    }
+};
+class ExitRecorderSMB : public StateMachineBehaviour {
+public:
+    static inline std::vector<float> exitLengths;
+    void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override { exitLengths.push_back(info.length); }
+};
+// On its state's exit it puts another controller in place, once: the state, its behaviours
+// and the info stay readable to the end of the call.
+class SwapOnExitSMB : public StateMachineBehaviour {
+public:
+    static inline std::shared_ptr<const AnimatorController> next;
+    static inline std::string nameAfter;
+    int marker = 7;
+    static inline int seenMarker = 0;
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& info, int) override {
+        if (auto c = std::exchange(next, nullptr)) {
+            animator.setRuntimeAnimatorController(c);
+            nameAfter = info.name();
+            seenMarker = marker;
+        }
+    }
+};
+
+TEST_F(AnimatorTest, CallsFromInsideACallSeeTheirOwnInfoAndLeaveTheOuterOneAsItWas) {
+    StateMachineBehaviour::registerType<RebindingSMB>("RebindingSMB");
+    StateMachineBehaviour::registerType<ExitRecorderSMB>("ExitRecorderSMB");
+    StateMachineBehaviour::registerType<SwapOnExitSMB>("SwapOnExitSMB");
+    auto controller = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1}, {"name": "b", "length": 3}],
+        "parameters": [{"name": "Mix", "type": "float"}],
+        "layers": [{"name": "L", "states": [{"name": "s", "loop": true, "behaviours": ["RebindingSMB", "ExitRecorderSMB"],
+            "blend": {"parameter": "Mix", "motions": [{"clip": "a", "threshold": 0}, {"clip": "b", "threshold": 1}]}}]}]})",
+                                                   "inline");
+    ASSERT_TRUE(controller);
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    animator->update(0.0f);
+    animator->update(0.1f);
+    ExitRecorderSMB::exitLengths.clear();
+    RebindingSMB::armed = true;
+    animator->update(0.1f);
+    EXPECT_FLOAT_EQ(RebindingSMB::lengthBefore, 1.0f);
+    EXPECT_FLOAT_EQ(RebindingSMB::lengthAfter, 1.0f) << "the outer call's info changed under it";
+    EXPECT_EQ(ExitRecorderSMB::exitLengths, (std::vector<float>{3.0f})) << "the exit inside tells the state as it is then";
+    animator->update(0.1f);
+    EXPECT_FLOAT_EQ(animator->getCurrentAnimatorStateInfo(0).length, 3.0f);
+
+    // Outside an update: the exit's behaviour replaces the controller being put in place.
+    auto swapping = AnimatorController::fromJson(R"({"clips": [{"name": "a", "length": 1}],
+        "layers": [{"name": "L", "states": [{"name": "old", "clip": "a", "behaviours": ["SwapOnExitSMB"]}]}]})",
+                                                 "swapping");
+    SwapOnExitSMB::next = AnimatorController::fromJson(R"({"clips": [{"name": "a", "length": 2}],
+        "layers": [{"name": "L", "states": [{"name": "last", "clip": "a"}]}]})",
+                                                         "last");
+    ASSERT_TRUE(swapping && SwapOnExitSMB::next);
+    animator->setRuntimeAnimatorController(swapping);
+    animator->update(0.1f);
+    animator->setRuntimeAnimatorController(controller);
+    EXPECT_EQ(SwapOnExitSMB::nameAfter, "old");
+    EXPECT_EQ(SwapOnExitSMB::seenMarker, 7);
+    EXPECT_EQ(animator->runtimeAnimatorController(), controller) << "the outer replacement comes last";
+    animator->update(0.0f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("s"));
+}
+
+// The transitions found not to hold are not tested again until a parameter changes: each
+// way of changing one, between updates of a state that rested long enough to be kept, must
+// be seen at the next update.
+TEST_F(AnimatorTest, TransitionsKeptAsNotHoldingFollowEveryParameterChange) {
+    auto controller = AnimatorController::fromJson(R"({
+        "clips": [{"name": "a", "length": 1}],
+        "parameters": [{"name": "f", "type": "float"}, {"name": "i", "type": "int"}, {"name": "b", "type": "bool"},
+                       {"name": "on", "type": "bool", "default": true}, {"name": "t", "type": "trigger"},
+                       {"name": "g", "type": "float"}],
+        "layers": [{"name": "L", "states": [
+            {"name": "rest", "clip": "a", "loop": true, "transitions": [
+                {"to": "float", "conditions": [{"parameter": "f", "mode": "Greater", "threshold": 0.5}]},
+                {"to": "int", "conditions": [{"parameter": "i", "mode": "Equals", "threshold": 3}]},
+                {"to": "bool", "conditions": [{"parameter": "b", "mode": "If"}]},
+                {"to": "off", "conditions": [{"parameter": "on", "mode": "IfNot"}]},
+                {"to": "trigger", "conditions": [{"parameter": "t", "mode": "If"}, {"parameter": "g", "mode": "Less", "threshold": 5}]}]},
+            {"name": "float"}, {"name": "int"}, {"name": "bool"}, {"name": "off"}, {"name": "trigger"}, {"name": "any"}],
+            "anyStateTransitions": [{"to": "any", "conditions": [{"parameter": "i", "mode": "Equals", "threshold": 7}],
+                                     "canTransitionToSelf": false}]}]})",
+                                                   "inline");
+    ASSERT_TRUE(controller);
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> change;
+        const char* then;
+    };
+    const Case cases[] = {
+        {"a float", [](Animator& a) { a.setFloat("f", 0.75f); }, "float"},
+        {"an int", [](Animator& a) { a.setInteger("i", 3); }, "int"},
+        {"an int for any state", [](Animator& a) { a.setInteger("i", 7); }, "any"},
+        {"a bool on", [](Animator& a) { a.setBool("b", true); }, "bool"},
+        {"a bool off", [](Animator& a) { a.setBool("on", false); }, "off"},
+        {"a trigger", [](Animator& a) { a.setTrigger("t"); }, "trigger"},
+        {"a trigger held back by a float",
+         [](Animator& a) { a.setTrigger("t"); a.setFloat("g", 6.0f); a.update(0.1f); a.setFloat("g", 4.0f); }, "trigger"},
+        {"set and set back", [](Animator& a) { a.setBool("b", true); a.setBool("b", false); }, "rest"},
+        {"a trigger set and reset", [](Animator& a) { a.setTrigger("t"); a.resetTrigger("t"); }, "rest"},
+        {"sent back by rebind", [](Animator& a) { a.rebind(); a.update(0.1f); a.setBool("b", true); }, "bool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* animator = GameObject::create("A")->addComponent<Animator>();
+        animator->setRuntimeAnimatorController(controller);
+        for (int frame = 0; frame < 6; ++frame) {
+            if (frame < 3) animator->setFloat("g", static_cast<float>(frame)); // tested anew, then kept
+            animator->update(0.1f);
+        }
+        ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("rest"));
+        c.change(*animator);
+        animator->update(0.1f);
+        EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName(c.then))
+            << animator->getCurrentAnimatorStateInfo(0).name();
+        destroy(animator->gameObject());
+    }
+
+    // A controller put in its place is tested with its own parameters: the same names, but
+    // "f" starts above the threshold.
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controller);
+    for (int frame = 0; frame < 4; ++frame) animator->update(0.1f);
+    ASSERT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("rest"));
+    std::string text = R"({"clips": [{"name": "a", "length": 1}],
+        "parameters": [{"name": "f", "type": "float", "default": 1}],
+        "layers": [{"name": "L", "states": [
+            {"name": "rest", "clip": "a", "loop": true, "transitions": [
+                {"to": "float", "conditions": [{"parameter": "f", "mode": "Greater", "threshold": 0.5}]}]},
+            {"name": "float"}]}]})";
+    animator->setRuntimeAnimatorController(AnimatorController::fromJson(text, "inline"));
+    animator->update(0.1f);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("float"));
+}
+
+// The first of the probed state's behaviours sets "Mix" once when asked to; the second
+// keeps a copy of every info it is handed.
+class MixSetterSMB : public StateMachineBehaviour {
+public:
+    static inline float next = -1.0f; // below 0: nothing to set
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&, int) override {
+        if (next >= 0.0f) animator.setFloat("Mix", std::exchange(next, -1.0f));
+    }
+};
+class InfoRecorderSMB : public StateMachineBehaviour {
+public:
+    static inline std::vector<AnimatorStateInfo> seen;
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override { seen.push_back(info); }
+};
+
+// A state's length and speed are worked out once and kept until a float parameter changes:
+// every read, every advance and every behaviour must see them follow each change (set
+// between reads, set again to the same value, set by a behaviour in the middle of the
+// state's calls, a negative zero speed) and the controller that replaces the first.
+TEST_F(AnimatorTest, StateLengthAndSpeedFollowTheFloatParametersAndTheController) {
+    StateMachineBehaviour::registerType<MixSetterSMB>("MixSetterSMB");
+    StateMachineBehaviour::registerType<InfoRecorderSMB>("InfoRecorderSMB");
+    auto controllerWith = [](float lengthA, float lengthB) {
+        return AnimatorController::fromJson(
+            R"({"clips": [{"name": "a", "length": )" + std::to_string(lengthA) + R"(}, {"name": "b", "length": )" +
+                std::to_string(lengthB) + R"(}],
+            "parameters": [{"name": "Mix", "type": "float"}, {"name": "Pace", "type": "float", "default": 1}],
+            "layers": [{"name": "L", "states": [{"name": "blend", "loop": true, "speedParameter": "Pace",
+                "blend": {"parameter": "Mix", "motions": [{"clip": "a", "threshold": 0}, {"clip": "b", "threshold": 1}]},
+                "behaviours": ["MixSetterSMB", "InfoRecorderSMB"]}]}]})",
+            "inline");
+    };
+    auto* animator = GameObject::create("A")->addComponent<Animator>();
+    animator->setRuntimeAnimatorController(controllerWith(1.0f, 3.0f));
+    animator->update(0.0f); // enters the state
+
+    struct Step {
+        const char* what;
+        float mix;        // set before the update; below 0: left as it is
+        float pace;       // the same for "Pace"
+        float behaviourMix; // set by the first behaviour during the update; below 0: none
+        float readLength; // read before the update
+        float seenLength; // handed to the behaviours in the update
+        float lengthAfter; // read after the update
+    };
+    const Step steps[] = {
+        {"mix half", 0.5f, -1.0f, -1.0f, 2.0f, 2.0f, 2.0f},
+        {"the same again, faster", 0.5f, 2.0f, -1.0f, 2.0f, 2.0f, 2.0f},
+        {"mix whole", 1.0f, -1.0f, -1.0f, 3.0f, 3.0f, 3.0f},
+        {"set by the first behaviour", -1.0f, -1.0f, 0.0f, 3.0f, 3.0f, 1.0f},
+        {"after the behaviour's change", -1.0f, 1.0f, -1.0f, 1.0f, 1.0f, 1.0f},
+        {"a quarter", 0.25f, -1.0f, -1.0f, 1.5f, 1.5f, 1.5f},
+    };
+    const float dt = 0.3f;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.mix >= 0.0f) animator->setFloat("Mix", step.mix);
+        if (step.pace >= 0.0f) animator->setFloat("Pace", step.pace);
+        MixSetterSMB::next = step.behaviourMix;
+        const AnimatorStateInfo before = animator->getCurrentAnimatorStateInfo(0);
+        EXPECT_FLOAT_EQ(before.length, step.readLength);
+        EXPECT_FLOAT_EQ(before.speedMultiplier, animator->getFloat("Pace"));
+        InfoRecorderSMB::seen.clear();
+        animator->update(dt);
+        ASSERT_EQ(InfoRecorderSMB::seen.size(), 1u);
+        const AnimatorStateInfo& seen = InfoRecorderSMB::seen[0];
+        EXPECT_FLOAT_EQ(seen.length, step.seenLength);
+        EXPECT_FLOAT_EQ(seen.speedMultiplier, before.speedMultiplier);
+        EXPECT_NEAR(seen.normalizedTime, before.normalizedTime + dt * before.speedMultiplier / step.readLength, 1e-5f);
+        const AnimatorStateInfo after = animator->getCurrentAnimatorStateInfo(0);
+        EXPECT_FLOAT_EQ(after.length, step.lengthAfter);
+        EXPECT_FLOAT_EQ(after.normalizedTime, seen.normalizedTime);
+    }
+
+    // A speed of negative zero is told as it was set, and holds the state still.
+    animator->setFloat("Pace", -0.0f);
+    const float still = animator->getCurrentAnimatorStateInfo(0).normalizedTime;
+    animator->update(dt);
+    EXPECT_TRUE(std::signbit(animator->getCurrentAnimatorStateInfo(0).speedMultiplier));
+    EXPECT_EQ(animator->getCurrentAnimatorStateInfo(0).normalizedTime, still);
+
+    // Another controller with the same names: its own lengths, and its own default speed.
+    animator->setRuntimeAnimatorController(controllerWith(2.0f, 4.0f));
+    animator->setFloat("Mix", 0.5f);
+    EXPECT_FLOAT_EQ(animator->getCurrentAnimatorStateInfo(0).length, 3.0f);
+    animator->update(0.0f);
+    InfoRecorderSMB::seen.clear();
+    animator->update(dt);
+    ASSERT_EQ(InfoRecorderSMB::seen.size(), 1u);
+    EXPECT_FLOAT_EQ(InfoRecorderSMB::seen[0].length, 3.0f);
+    EXPECT_FLOAT_EQ(InfoRecorderSMB::seen[0].speedMultiplier, 1.0f);
+    EXPECT_NEAR(InfoRecorderSMB::seen[0].normalizedTime, dt / 3.0f, 1e-6f);
+    InfoRecorderSMB::seen.clear();
 }
 
 } // namespace

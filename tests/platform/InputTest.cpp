@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "InputProbe.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/input/CrossPlatformInputManager.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "platform/input/ScriptedInput.hpp"
 
 using namespace platform;
@@ -243,9 +246,32 @@ TEST_F(InputTest, ANewEngineStartsWithNothingHeld) {
     ScriptedInput::pressKey(KeyCode::Space);
     engine.step();
     ASSERT_TRUE(Input::getKey(KeyCode::Space));
-    Engine relaunched;
-    relaunched.step();
-    EXPECT_FALSE(Input::getKey(KeyCode::Space));
+    {
+        Engine relaunched;
+        relaunched.step();
+        EXPECT_FALSE(Input::getKey(KeyCode::Space));
+    }
+    EXPECT_TRUE(Input::getKey(KeyCode::Space)) << "the first engine's input, once it is current again";
+}
+
+// Each engine reads its own input, also one made where an engine just went (the same address).
+TEST(InputOfEachEngine, AnEngineInThePlaceOfAGoneOneReadsItsOwnInput) {
+    Log::setEcho(false);
+    std::optional<Engine> engine;
+    for (int round = 0; round < 3; ++round) {
+        engine.emplace();
+        EXPECT_EQ(InputSystem::find(), nullptr) << "a new engine has no input until asked for one";
+        EXPECT_FALSE(Input::getKey(KeyCode::Space)) << round;
+        EXPECT_EQ(InputSystem::find(), &engine->system<InputSystem>()) << round;
+        EXPECT_EQ(CrossPlatformInputManager::getAxisRaw("Horizontal"), 0.0f) << round;
+        ScriptedInput::pressKey(KeyCode::Space);
+        ScriptedInput::pressKey(KeyCode::RightArrow);
+        engine->step();
+        EXPECT_TRUE(Input::getKey(KeyCode::Space)) << round;
+        EXPECT_EQ(CrossPlatformInputManager::getAxisRaw("Horizontal"), 1.0f) << round;
+        engine.reset();
+    }
+    Log::setEcho(true);
 }
 
 } // namespace

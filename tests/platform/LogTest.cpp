@@ -52,3 +52,42 @@ TEST(Log, TheEchoLevelChoosesWhatStandardErrorShows) {
     Log::setEcho(echo);
     EXPECT_EQ(before, LogLevel::Info) << "the default shows all but the debug lines";
 }
+
+// wants() says whether a line of a level would go anywhere: to standard error at the echo
+// level and above while echo is on, and into a capture whatever the level.
+TEST(Log, WantsALineExactlyWhenItWouldBeSeen) {
+    struct Case {
+        bool echo;
+        LogLevel echoLevel;
+        bool capture;
+        LogLevel level;
+        bool wanted;
+    } cases[] = {
+        {true, LogLevel::Info, false, LogLevel::Debug, false},
+        {true, LogLevel::Info, false, LogLevel::Info, true},
+        {true, LogLevel::Info, false, LogLevel::Error, true},
+        {true, LogLevel::Debug, false, LogLevel::Debug, true},
+        {true, LogLevel::Warning, false, LogLevel::Info, false},
+        {false, LogLevel::Debug, false, LogLevel::Error, false},
+        {false, LogLevel::Error, true, LogLevel::Debug, true},
+        {true, LogLevel::Error, true, LogLevel::Info, true},
+    };
+    const LogLevel before = Log::echoLevel();
+    const bool echo = Log::echo();
+    for (const Case& c : cases) {
+        Log::setEcho(c.echo);
+        Log::setEchoLevel(c.echoLevel);
+        if (c.capture) {
+            LogCapture cap;
+            EXPECT_EQ(Log::wants(c.level), c.wanted);
+        } else {
+            EXPECT_EQ(Log::wants(c.level), c.wanted);
+        }
+    }
+    // Once the last capture has gone, nothing below the echo level is wanted.
+    Log::setEcho(false);
+    { LogCapture a; { LogCapture b; } EXPECT_TRUE(Log::wants(LogLevel::Debug)); }
+    EXPECT_FALSE(Log::wants(LogLevel::Debug));
+    Log::setEchoLevel(before);
+    Log::setEcho(echo);
+}

@@ -158,6 +158,27 @@ TEST_F(PhysicsTest, GravityKinematicConstraintsAndDragShapeTheMotion) {
     EXPECT_LT(floating->transform()->position().y, 49.9f);
 }
 
+// Bullet works a kinematic body's velocity out of its motion in every step; the world skips
+// that while the body stays put and its velocity is untouched, so a velocity the game gives a
+// still kinematic body lasts only until the next step, as ever.
+TEST_F(PhysicsTest, AStillKinematicBodyGetsItsVelocityFromItsMotionEveryStep) {
+    GameObject* k = box("Kinematic", {0.0f, 5.0f, 0.0f});
+    auto* rb = k->getComponent<Rigidbody>();
+    rb->setKinematic(true);
+    engine.run(5, 0.02f);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        rb->setVelocity({1.0f, 0.0f, 0.0f});
+        rb->setAngularVelocity({0.0f, 2.0f, 0.0f});
+        EXPECT_FLOAT_EQ(rb->velocity().x, 1.0f);
+        engine.step(0.02f);
+        EXPECT_EQ(rb->velocity(), Vector3(0.0f));
+        EXPECT_EQ(rb->angularVelocity(), Vector3(0.0f));
+        EXPECT_FLOAT_EQ(k->transform()->position().y, 5.0f);
+        engine.run(3, 0.02f);
+    }
+}
+
 TEST_F(PhysicsTest, MovingTheTransformOfADynamicBodyMovesItAndKeepsItsVelocity) {
     GameObject* b = box("Box", {0.0f, 5.0f, 0.0f});
     auto* rb = b->getComponent<Rigidbody>();
@@ -177,6 +198,34 @@ TEST_F(PhysicsTest, MovingTheTransformOfADynamicBodyMovesItAndKeepsItsVelocity) 
     rb->setEnabled(true);
     engine.step(0.02f);
     EXPECT_NEAR(b->transform()->position().x, 10.04f, 1e-4f);
+}
+
+// The step leaves Bullet's islands and solver out while no body is simulated: a prop lying
+// kinematic for a while still lands once dropped, and a body asleep is still woken and
+// pushed aside by a kinematic one moving into it.
+TEST_F(PhysicsTest, BodiesTheSimulationMovesAfterStepsWithoutAny) {
+    GameObject* f = floor();
+    auto* floorRec = f->addComponent<PhysicsRecorder>();
+    GameObject* prop = box("Prop", {0.0f, 2.0f, 0.0f});
+    auto* rb = prop->getComponent<Rigidbody>();
+    rb->setKinematic(true);
+    GameObject* pusher = box("Pusher", {-3.0f, 0.5f, 0.0f});
+    pusher->getComponent<Rigidbody>()->setKinematic(true);
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(prop->transform()->position().y, 2.0f);
+
+    rb->setKinematic(false);
+    seconds(3.0f);
+    EXPECT_EQ(floorRec->count("Enter Prop"), 1);
+    EXPECT_NEAR(prop->transform()->position().y, 0.5f, 0.05f);
+    ASSERT_TRUE(rb->isSleeping());
+
+    for (int i = 0; i < 120; ++i) { // at 2 units a second, into where the prop lies
+        pusher->transform()->setPosition({-3.0f + 2.0f * static_cast<float>(i + 1) / 60.0f, 0.5f, 0.0f});
+        engine.step(1.0f / 60.0f);
+    }
+    EXPECT_FALSE(rb->isSleeping());
+    EXPECT_GT(prop->transform()->position().x, 0.2f);
 }
 
 TEST_F(PhysicsTest, SolidCollidersOfOneBodyAreToldApart) {
@@ -546,6 +595,9 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"Inside", box2, {}, {0.2f, 0.1f, -0.3f}, -1, true},
         GapCase{"LyingAlongTheTopWithin", box2, {}, {0.0f, 1.305f, 0.0f}, 2, true},
         GapCase{"LyingAlongTheTopOutside", box2, {}, {0.0f, 1.32f, 0.0f}, 2, false},
+        // Both ends of the axis farther than the offset, its middle not: found by the search.
+        GapCase{"LyingAcrossTheEdgeOfATurnedBoxWithin", box2, {0.0f, 45.0f, 0.0f}, {1.41421f + 0.305f, 0.0f, 0.0f}, 2, true},
+        GapCase{"LyingAcrossTheEdgeOfATurnedBoxOutside", box2, {0.0f, 45.0f, 0.0f}, {1.41421f + 0.32f, 0.0f, 0.0f}, 2, false},
         GapCase{"SphereWithin", ball, {}, {0.0f, 0.0f, 0.805f}, -1, true},
         GapCase{"SphereOutside", ball, {}, {0.0f, 0.0f, 0.82f}, -1, false},
         GapCase{"SphereBelowTheEndWithin", ball, {}, {0.0f, -1.005f, 0.0f}, -1, true},
@@ -594,6 +646,71 @@ TEST_F(PhysicsTest, ATriggerPairFollowsTheCentreTheColliderAndEveryTransformAbov
         EXPECT_EQ(zoneRec->notes.back(), s.heard);
     }
 }
+
+// The world keeps the answer of a trigger pair with a capsule while neither object moves: any
+// one change that parts the two, a size, a centre, a move by the game or by the simulation,
+// ends the touch. The moves are a hair's breadth, so that the two stay near enough for the
+// world to look at the pair again.
+struct PartingCase {
+    const char* name;
+    bool controller; // the wrestler: a controller, or a capsule on a body without gravity
+    std::function<void(GameObject& zone, GameObject& wrestler)> part;
+};
+
+class TriggerPairParting : public PhysicsTest, public ::testing::WithParamInterface<PartingCase> {};
+
+TEST_P(TriggerPairParting, EndsTheTouch) {
+    const PartingCase& c = GetParam();
+    GameObject* zone = GameObject::create("Zone"); // from x = -1 to 1, turning about x = 3
+    zone->transform()->setPosition({3.0f, 0.0f, 0.0f});
+    auto* box = zone->addComponent<BoxCollider>();
+    box->setSize({2.0f, 2.0f, 0.4f});
+    box->setCenter({-3.0f, 0.0f, 0.0f});
+    box->setTrigger(true);
+    auto* zoneRec = zone->addComponent<PhysicsRecorder>();
+    GameObject* wrestler = GameObject::create("Wrestler");
+    wrestler->transform()->setPosition({1.305f, 0.0f, 0.0f}); // within the contact offset of the face
+    if (c.controller) {
+        auto* cc = wrestler->addComponent<CharacterController>();
+        cc->setRadius(0.3f);
+        cc->setHeight(1.0f);
+    } else {
+        auto* capsule = wrestler->addComponent<CapsuleCollider>();
+        capsule->setRadius(0.3f);
+        capsule->setHeight(1.0f);
+        wrestler->addComponent<Rigidbody>()->setUseGravity(false);
+    }
+    engine.run(4);
+    ASSERT_FALSE(zoneRec->notes.empty());
+    ASSERT_EQ(zoneRec->notes.back(), "TriggerStay Wrestler");
+    c.part(*zone, *wrestler);
+    engine.run(4);
+    EXPECT_EQ(zoneRec->count("TriggerExit Wrestler"), 1);
+    EXPECT_EQ(zoneRec->notes.back(), "TriggerExit Wrestler");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerPairParting,
+    ::testing::Values(
+        PartingCase{"ZoneShrinks", true,
+                    [](GameObject& zone, GameObject&) { zone.getComponent<BoxCollider>()->setSize({1.8f, 2.0f, 0.4f}); }},
+        PartingCase{"ControllerThins", true,
+                    [](GameObject&, GameObject& w) { w.getComponent<CharacterController>()->setRadius(0.25f); }},
+        PartingCase{"CapsuleThins", false,
+                    [](GameObject&, GameObject& w) { w.getComponent<CapsuleCollider>()->setRadius(0.25f); }},
+        PartingCase{"ZoneCentreMoves", true,
+                    [](GameObject& zone, GameObject&) { zone.getComponent<BoxCollider>()->setCenter({-3.01f, 0.0f, 0.0f}); }},
+        PartingCase{"ZoneMoves", true,
+                    [](GameObject& zone, GameObject&) { zone.transform()->setPosition({2.99f, 0.0f, 0.0f}); }},
+        PartingCase{"ZoneTurns", true,
+                    [](GameObject& zone, GameObject&) { zone.transform()->setEulerAngles({0.0f, 5.0f, 0.0f}); }},
+        PartingCase{"WrestlerMoves", false,
+                    [](GameObject&, GameObject& w) { w.transform()->setPosition({1.315f, 0.0f, 0.0f}); }},
+        PartingCase{"ControllerMoves", true,
+                    [](GameObject&, GameObject& w) { w.getComponent<CharacterController>()->move({0.01f, 0.0f, 0.0f}); }},
+        PartingCase{"BodyDrifts", false, // three fixed steps at a quarter of a unit a second
+                    [](GameObject&, GameObject& w) { w.getComponent<Rigidbody>()->setVelocity({0.25f, 0.0f, 0.0f}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ColliderTurningIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
     GameObject* f = floor();
@@ -842,6 +959,146 @@ TEST_F(PhysicsTest, RayCastAllSphereCastAndOverlapsUseMasksAndTriggers) {
     EXPECT_FALSE(Physics::raycast(vec3::zero, vec3::forward, -1.0f));
     EXPECT_FALSE(Physics::raycast(vec3::zero, vec3::forward, std::nanf("")));
     EXPECT_FALSE(Physics::sphereCast(vec3::zero, 0.0f, vec3::forward));
+}
+
+// Queries look first at the bounds the world keeps of each collider: a collider moved since the
+// last step is found where it is now and no longer where it was, however it moved.
+struct MoveCase {
+    const char* name;
+    std::function<GameObject*()> make;        // a unit-sized collider about the origin
+    std::function<void(GameObject&)> moveAway; // puts it about (0, 0, 10)
+};
+
+class QueriesAfterAMove : public PhysicsTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(QueriesAfterAMove, FindTheColliderWhereItIsNow) {
+    const MoveCase& c = GetParam();
+    GameObject* mover = c.make();
+    engine.run(2);
+    const Vector3 across = vec3::right;
+    auto hitFrom = [&](float z) { return Physics::raycast({-5.0f, 0.0f, z}, across, 10.0f); };
+    auto sweptFrom = [&](float z) { return Physics::sphereCast({-5.0f, 0.0f, z}, 0.2f, across, 10.0f); };
+    ASSERT_TRUE(hitFrom(0.0f));
+    ASSERT_TRUE(sweptFrom(0.0f));
+    c.moveAway(*mover);
+    EXPECT_FALSE(hitFrom(0.0f));
+    EXPECT_FALSE(sweptFrom(0.0f));
+    auto hit = hitFrom(10.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject(), mover);
+    auto swept = sweptFrom(10.0f);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->gameObject(), mover);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, QueriesAfterAMove,
+    ::testing::Values(
+        MoveCase{"StaticBox",
+                 [] {
+                     GameObject* g = GameObject::create("Mover");
+                     g->addComponent<BoxCollider>();
+                     return g;
+                 },
+                 [](GameObject& g) { g.transform()->setPosition({0.0f, 0.0f, 10.0f}); }},
+        MoveCase{"KinematicBody",
+                 [] {
+                     GameObject* g = GameObject::create("Mover");
+                     g->addComponent<SphereCollider>();
+                     g->addComponent<Rigidbody>()->setKinematic(true);
+                     return g;
+                 },
+                 [](GameObject& g) { g.transform()->setPosition({0.0f, 0.0f, 10.0f}); }},
+        MoveCase{"UnderAMovedParent",
+                 [] {
+                     GameObject* parent = GameObject::create("Parent");
+                     GameObject* g = GameObject::create("Mover", parent->transform());
+                     g->addComponent<BoxCollider>();
+                     return g;
+                 },
+                 [](GameObject& g) { g.transform()->parent()->setPosition({0.0f, 0.0f, 10.0f}); }},
+        MoveCase{"ControllerThatMoves",
+                 [] {
+                     GameObject* g = GameObject::create("Mover");
+                     auto* cc = g->addComponent<CharacterController>();
+                     cc->setRadius(0.5f);
+                     cc->setHeight(1.0f);
+                     return g;
+                 },
+                 [](GameObject& g) { g.getComponent<CharacterController>()->move({0.0f, 0.0f, 10.0f}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The world keeps what the last ray against a single collider found; any one change to the
+// collider, to what else lies on the ray, or to the ray, is seen by the next cast.
+struct RecastCase {
+    const char* name;
+    std::function<void(GameObject& target)> change;
+    Vector3 origin;  // of the second cast
+    float distance;  // of its hit, below zero for none
+};
+
+class RayAfterAChange : public PhysicsTest, public ::testing::WithParamInterface<RecastCase> {};
+
+TEST_P(RayAfterAChange, FindsWhatIsThereNow) {
+    const RecastCase& c = GetParam();
+    GameObject* target = box("Target", {0.0f, 0.0f, 5.0f}, false);
+    auto first = Physics::raycast(vec3::zero, vec3::forward);
+    ASSERT_TRUE(first);
+    ASSERT_NEAR(first->distance, 4.5f, 1e-3f);
+    ASSERT_TRUE(Physics::raycast(vec3::zero, vec3::forward)); // the same cast again
+    c.change(*target);
+    auto again = Physics::raycast(c.origin, vec3::forward);
+    if (c.distance < 0.0f) {
+        EXPECT_FALSE(again);
+        return;
+    }
+    ASSERT_TRUE(again);
+    EXPECT_NEAR(again->distance, c.distance, 1e-3f);
+    EXPECT_NEAR(again->point.x, c.origin.x, 1e-3f); // straight ahead of where it started
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, RayAfterAChange,
+    ::testing::Values(
+        RecastCase{"Unchanged", [](GameObject&) {}, vec3::zero, 4.5f},
+        RecastCase{"TargetMoves", [](GameObject& t) { t.transform()->setPosition({0.0f, 0.0f, 6.0f}); }, vec3::zero, 5.5f},
+        RecastCase{"TargetTurns", [](GameObject& t) { t.transform()->setEulerAngles({0.0f, 45.0f, 0.0f}); }, vec3::zero,
+                   5.0f - 0.70711f},
+        RecastCase{"TargetGrows", [](GameObject& t) { t.getComponent<BoxCollider>()->setSize({2.0f, 2.0f, 2.0f}); },
+                   vec3::zero, 4.0f},
+        RecastCase{"TargetLeavesTheMask",
+                   [](GameObject& t) { t.setLayer(LayerMask::nameToLayer("Ignore Raycast")); }, vec3::zero, -1.0f},
+        RecastCase{"TargetGoes", [](GameObject& t) { t.getComponent<BoxCollider>()->setEnabled(false); }, vec3::zero, -1.0f},
+        RecastCase{"SomethingNearerComes",
+                   [](GameObject&) { GameObject::create("Nearer")->transform()->setPosition({0.0f, 0.0f, 3.0f});
+                                     GameObject::find("Nearer")->addComponent<BoxCollider>(); },
+                   vec3::zero, 2.5f},
+        RecastCase{"RayStartsNearerAndAside", [](GameObject&) {}, {0.3f, 0.0f, 1.0f}, 3.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A ray or a sphere through the bounds of a turned box but past its edge meets nothing; one
+// through two colliders' bounds finds the nearer.
+TEST_F(PhysicsTest, QueriesThroughBoundsOnlyHitShapes) {
+    GameObject* turned = box("Turned", vec3::zero, false);
+    turned->transform()->setEulerAngles({0.0f, 45.0f, 0.0f}); // |x| + |z| <= 0.707 across
+    const Vector3 along = normalized(Vector3(1.0f, 0.0f, 1.0f));
+    auto from = [&](float c) { return Vector3(c / 2.0f, 0.0f, -c / 2.0f) - along * 5.0f; }; // on x - z = c
+    EXPECT_FALSE(Physics::raycast(from(1.2f), along, 10.0f));
+    EXPECT_FALSE(Physics::sphereCast(from(1.2f), 0.1f, along, 10.0f));
+    auto edge = Physics::raycast(from(0.5f), along, 10.0f);
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->distance, 4.5f, 1e-3f);
+    auto swept = Physics::sphereCast(from(0.5f), 0.1f, along, 10.0f);
+    ASSERT_TRUE(swept);
+    EXPECT_NEAR(swept->distance, 4.4f, 1e-3f);
+
+    box("Behind", {3.25f, 0.0f, 2.75f}, false);
+    auto nearer = Physics::raycast(from(0.5f), along, 10.0f);
+    ASSERT_TRUE(nearer);
+    EXPECT_EQ(nearer->gameObject()->name(), "Turned");
+    auto past = Physics::raycast(from(1.2f), along, 10.0f);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->gameObject()->name(), "Behind");
 }
 
 TEST_F(PhysicsTest, LayerNamesAndMasks) {

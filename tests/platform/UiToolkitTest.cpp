@@ -139,6 +139,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, TopmostButton,
                                            Overlap{"larger panel depth beats widget depth", 2, 0, 1, 9, true},
                                            Overlap{"a dialog panel over the screen", 0, 9, 3, 0, false}));
 
+// Widgets of equal depths under one point: the one drawn last takes the tap. The drawing
+// order (depth first through the roots in creation order) follows the objects as they move
+// in the hierarchy, switch on and off, and as their tap colliders come and go.
+TEST_F(UiToolkit, TheLastDrawnOfEqualWidgetsTakesTheTapWhereverTheHierarchyPutsThem) {
+    auto* c = tappable<Sprite>("C", {100, 100}, {50, 50});
+    GameObject* first = GameObject::create("First");
+    auto* a = tappable<Sprite>("A", {100, 100}, {50, 50}, first->transform());
+    auto* b = tappable<Sprite>("B", {100, 100}, {50, 50}, first->transform());
+    c->transform()->setParent(a->transform());
+    GameObject* second = GameObject::create("Second");
+    auto* d = tappable<Sprite>("D", {100, 100}, {50, 50}, second->transform());
+    engine.step();
+    auto hit = [] {
+        GameObject* g = UIInput::hitTest({100, 100});
+        return g ? g->name() : std::string("none");
+    };
+    EXPECT_EQ(hit(), "D") << "the later root";
+    second->setActive(false);
+    EXPECT_EQ(hit(), "B") << "the later child";
+    b->gameObject()->setActive(false);
+    EXPECT_EQ(hit(), "C") << "below A, drawn after it";
+    b->gameObject()->setActive(true);
+    a->transform()->setParent(nullptr);
+    a->transform()->setParent(first->transform());
+    EXPECT_EQ(hit(), "C") << "A and C now come after B";
+    c->transform()->setParent(nullptr);
+    EXPECT_EQ(hit(), "A") << "a root keeps its place in creation order";
+    second->setActive(true);
+    EXPECT_EQ(hit(), "D");
+    destroy(d->gameObject()->getComponent<TapCollider>());
+    EXPECT_EQ(hit(), "A") << "a collider being removed takes no tap";
+    engine.step();
+    EXPECT_EQ(hit(), "A");
+    d->gameObject()->addComponent<TapCollider>();
+    EXPECT_EQ(hit(), "D") << "a collider added later";
+    // Of two colliders on an object, the first decides.
+    auto* extra = d->gameObject()->addComponent<TapCollider>();
+    d->gameObject()->getComponent<TapCollider>()->setEnabled(false);
+    EXPECT_EQ(hit(), "A");
+    EXPECT_TRUE(extra->enabled());
+    destroy(second);
+    engine.step();
+    EXPECT_EQ(hit(), "A");
+    a->gameObject()->getComponent<TapCollider>()->setEnabled(false);
+    EXPECT_EQ(hit(), "B");
+    first->setActive(false);
+    EXPECT_EQ(hit(), "C");
+    destroy(c->gameObject());
+    engine.step();
+    EXPECT_EQ(hit(), "none");
+}
+
 TEST_F(UiToolkit, CoveredWidgetIsNotReachedThroughItsPath) {
     Button* ok = makeDialog();
     // A full-screen blocker made later, with nothing answering its taps.

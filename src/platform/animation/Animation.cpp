@@ -17,8 +17,14 @@ void AnimationState::setWeight(float weight) {
     stopWhenFaded_ = false;
 }
 
-void AnimationState::setEnabled(bool on) {
+void AnimationState::setPlaying(bool on) {
+    if (enabled_ == on) return;
     enabled_ = on;
+    owner_->playing_ += on ? 1 : -1;
+}
+
+void AnimationState::setEnabled(bool on) {
+    setPlaying(on);
     if (!on) {
         fading_ = false;
         stopWhenFaded_ = false;
@@ -65,7 +71,7 @@ void Animation::addClip(const std::string& name, float length, WrapMode wrapMode
         s->wrapMode_ = wrapMode;
         return;
     }
-    states_.push_back(std::unique_ptr<AnimationState>(new AnimationState(name, length, wrapMode)));
+    states_.push_back(std::unique_ptr<AnimationState>(new AnimationState(*this, name, length, wrapMode)));
 }
 
 bool Animation::loadClips(const std::string& name) {
@@ -79,7 +85,11 @@ bool Animation::loadClips(const std::string& name) {
 }
 
 void Animation::removeClip(std::string_view name) {
-    std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) { return s->name_ == name; });
+    std::erase_if(states_, [&](const std::unique_ptr<AnimationState>& s) {
+        if (s->name_ != name) return false;
+        s->setPlaying(false);
+        return true;
+    });
 }
 
 AnimationState* Animation::clip(std::string_view name) const {
@@ -104,7 +114,7 @@ float Animation::clipLength(std::string_view name) const {
 }
 
 void Animation::stopState(AnimationState& s) {
-    s.enabled_ = false;
+    s.setPlaying(false);
     s.time_ = 0.0f;
     s.weight_ = 0.0f;
     s.fading_ = false;
@@ -131,7 +141,7 @@ bool Animation::play(std::string_view name) {
     for (auto& other : states_) {
         if (other.get() != s && other->layer_ == s->layer_) stopState(*other);
     }
-    s->enabled_ = true;
+    s->setPlaying(true);
     s->weight_ = 1.0f;
     s->fading_ = false;
     s->stopWhenFaded_ = false;
@@ -149,7 +159,7 @@ void Animation::crossFade(std::string_view name, float fadeLength) {
         if (other.get() != s && other->layer_ == s->layer_ && other->enabled_) fadeTo(*other, 0.0f, fadeLength, true);
     }
     if (!s->enabled_) {
-        s->enabled_ = true;
+        s->setPlaying(true);
         s->weight_ = 0.0f;
     }
     fadeTo(*s, 1.0f, fadeLength, false);
@@ -159,7 +169,7 @@ void Animation::blend(std::string_view name, float targetWeight, float fadeLengt
     AnimationState* s = playable(name, "blend");
     if (!s) return;
     if (!s->enabled_) {
-        s->enabled_ = true;
+        s->setPlaying(true);
         s->weight_ = 0.0f;
     }
     fadeTo(*s, std::isfinite(targetWeight) ? std::clamp(targetWeight, 0.0f, 1.0f) : 0.0f, fadeLength, false);
@@ -183,10 +193,15 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::update(float deltaTime) {
-    if (!std::isfinite(deltaTime) || deltaTime <= 0.0f) return;
+    if (!std::isfinite(deltaTime) || deltaTime <= 0.0f || playing_ == 0) return;
+    // Only this loop changes the states here, and it only stops them: once it has seen
+    // every state that was playing, the rest are still.
+    int left = playing_;
     for (auto& sp : states_) {
+        if (left == 0) break;
         AnimationState& s = *sp;
         if (!s.enabled_) continue;
+        --left;
         if (s.fading_) {
             const float step = s.fadeRate_ * deltaTime;
             const float gap = s.targetWeight_ - s.weight_;

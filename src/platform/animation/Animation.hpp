@@ -52,11 +52,13 @@ protected:
     void onDetach() override;
 
 private:
+    friend class AnimationState;
     AnimationState* playable(std::string_view name, const char* action) const;
     static void stopState(AnimationState& s);
     static void fadeTo(AnimationState& s, float target, float fadeLength, bool stopWhenFaded);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
+    int playing_ = 0; // states enabled: the update visits until it has seen them all
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 namespace platform {
 
 class Transform;
+class Animation;
 
 // Once: stops at the end of the clip and rewinds. Loop: plays on; time keeps growing.
 enum class WrapMode { Once, Loop };
@@ -41,8 +42,11 @@ public:
 
 private:
     friend class Animation;
-    AnimationState(std::string name, float length, WrapMode wrapMode)
-        : name_(std::move(name)), length_(length), wrapMode_(wrapMode) {}
+    AnimationState(Animation& owner, std::string name, float length, WrapMode wrapMode)
+        : owner_(&owner), name_(std::move(name)), length_(length), wrapMode_(wrapMode) {}
+    void setPlaying(bool on); // enabled_, counted by the owner
+
+    Animation* owner_;
 
     std::string name_;
     float length_;

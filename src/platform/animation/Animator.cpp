@@ -1,7 +1,10 @@
 #include "platform/animation/Animator.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "platform/animation/AnimationSystem.hpp"
 #include "platform/animation/RootMotionHandler.hpp"
@@ -56,25 +59,31 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
     if (controller == controller_) return;
     exitAll();
     ++generation_;
-    if (updating_) retired_.push_back(std::move(layers_));
+    ++floatsVersion_;
+    ++paramsVersion_;
+    if (updating_ || callDepth_ > 0) {
+        retired_.push_back(std::move(layers_));
+        retiredControllers_.push_back(controller_);
+    }
     layers_.clear();
     params_.clear();
-    parameterNames_.fill(NameSlot{});
-    stateNames_.fill(NameSlot{});
     controller_ = std::move(controller);
     if (!controller_) return;
 
-    for (const auto& p : controller_->parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& p : controller_->parameters()) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, p.type});
     for (const auto& layerData : controller_->layers()) {
         LayerRuntime layer;
         layer.weight = layerData.defaultWeight;
         layer.current.state = layerData.defaultState;
+        for (const auto& t : layerData.anyStateTransitions) layer.anyExitTimed = layer.anyExitTimed || t.hasExitTime;
         for (const auto& stateData : layerData.states) {
             StateRuntime rt;
+            rt.data = &stateData;
+            for (const auto& t : stateData.transitions) rt.exitTimed = rt.exitTimed || t.hasExitTime;
             for (const auto& name : stateData.behaviours) {
                 std::unique_ptr<StateMachineBehaviour> made;
                 guarded(this, "creating state behaviour " + name, [&] { made = StateMachineBehaviour::create(name); });
-                if (made) rt.behaviours.push_back({&name, std::shared_ptr<StateMachineBehaviour>(std::move(made))});
+                if (made) rt.behaviours.push_back({&name, std::move(made)});
             }
             layer.states.push_back(std::move(rt));
         }
@@ -95,35 +104,19 @@ bool Animator::loadController(const std::string& name) {
 
 // ---------------------------------------------------------------- parameters
 
-std::size_t Animator::nameSlot(std::string_view name, int layer) {
-    std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(layer + 2);
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h ^ (h >> 15);
-}
-
-int Animator::parameterIndexOf(std::string_view name) const {
-    NameSlot& slot = parameterNames_[nameSlot(name, -1) % parameterNames_.size()];
-    if (slot.layer == -1 && slot.name == name) return slot.first;
-    const int index = controller_->parameterIndex(name);
-    slot.name.assign(name);
-    slot.layer = -1;
-    slot.first = index;
-    return index;
-}
-
-int Animator::parameter(std::string_view name, AnimatorParameterType type, const char* action) const {
+int Animator::parameter(std::string_view name, AnimatorParameterType type, const char* action, bool orTrigger) const {
     if (!controller_) {
         Log::warning("Animator on \"" + gameObject()->name() + "\" has no controller: cannot " + action + " \"" +
                      std::string(name) + "\"");
         return -1;
     }
-    int index = parameterIndexOf(name);
+    const int index = controller_->parameterIndex(name);
     if (index < 0) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" does not exist");
         return -1;
     }
-    AnimatorParameterType actual = controller_->parameters()[static_cast<std::size_t>(index)].type;
-    if (actual != type) {
+    const AnimatorParameterType actual = params_[static_cast<std::size_t>(index)].type;
+    if (actual != type && !(orTrigger && actual == AnimatorParameterType::Trigger)) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" is " +
                      withArticle(actual) + ", not " + withArticle(type));
         return -1;
@@ -139,23 +132,42 @@ void Animator::setFloat(std::string_view name, float value) {
                      "\" cannot take a value that is not a finite number");
         return;
     }
-    params_[static_cast<std::size_t>(i)].f = value;
+    float& kept = params_[static_cast<std::size_t>(i)].f;
+    if (std::bit_cast<std::uint32_t>(kept) != std::bit_cast<std::uint32_t>(value)) {
+        kept = value;
+        ++floatsVersion_;
+        ++paramsVersion_;
+    }
+}
+// What is kept from the parameters (a state's motion, the transitions found not to hold)
+// stays until a value really changes.
+void Animator::store(int index, int value) {
+    int& kept = params_[static_cast<std::size_t>(index)].i;
+    if (kept == value) return;
+    kept = value;
+    ++paramsVersion_;
+}
+void Animator::store(int index, bool value) {
+    bool& kept = params_[static_cast<std::size_t>(index)].b;
+    if (kept == value) return;
+    kept = value;
+    ++paramsVersion_;
 }
 void Animator::setInteger(std::string_view name, int value) {
     int i = parameter(name, AnimatorParameterType::Int, "set");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].i = value;
+    if (i >= 0) store(i, value);
 }
 void Animator::setBool(std::string_view name, bool value) {
     int i = parameter(name, AnimatorParameterType::Bool, "set");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = value;
+    if (i >= 0) store(i, value);
 }
 void Animator::setTrigger(std::string_view name) {
     int i = parameter(name, AnimatorParameterType::Trigger, "set");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = true;
+    if (i >= 0) store(i, true);
 }
 void Animator::resetTrigger(std::string_view name) {
     int i = parameter(name, AnimatorParameterType::Trigger, "reset");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = false;
+    if (i >= 0) store(i, false);
 }
 float Animator::getFloat(std::string_view name) const {
     int i = parameter(name, AnimatorParameterType::Float, "read");
@@ -166,13 +178,7 @@ int Animator::getInteger(std::string_view name) const {
     return i >= 0 ? params_[static_cast<std::size_t>(i)].i : 0;
 }
 bool Animator::getBool(std::string_view name) const {
-    if (controller_) {
-        int index = parameterIndexOf(name);
-        if (index >= 0 && controller_->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger) {
-            return params_[static_cast<std::size_t>(index)].b;
-        }
-    }
-    int i = parameter(name, AnimatorParameterType::Bool, "read");
+    int i = parameter(name, AnimatorParameterType::Bool, "read", true);
     return i >= 0 && params_[static_cast<std::size_t>(i)].b;
 }
 
@@ -244,10 +250,24 @@ float Animator::speedMultiplierOf(const AnimatorState& s) const {
     return s.speedParameter < 0 ? 1.0f : params_[static_cast<std::size_t>(s.speedParameter)].f;
 }
 
+const Animator::Motion& Animator::workOutMotion(const StateRuntime& rt) const {
+    Motion& m = rt.motion;
+    const AnimatorState& s = *rt.data;
+    const auto& clips = controller_->clips();
+    m.blend = blendOf(s);
+    m.clipA = m.blend.a < 0 ? nullptr : &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(m.blend.a)].clip)];
+    m.clipB = m.blend.b < 0 ? nullptr : &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(m.blend.b)].clip)];
+    m.length = lengthOf(s, m.blend);
+    m.speedMultiplier = speedMultiplierOf(s);
+    m.floats = floatsVersion_;
+    return m;
+}
+
 AnimatorStateInfo Animator::infoOf(int layer, const Playing& p) const {
     const AnimatorState& s = stateData(layer, p.state);
-    return AnimatorStateInfo(std::shared_ptr<const AnimatorState>(controller_, &s), static_cast<float>(p.time),
-                             lengthOf(s, blendOf(s)), speedMultiplierOf(s));
+    const Motion& m = motionOf(layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)]);
+    return AnimatorStateInfo(std::shared_ptr<const AnimatorState>(controller_, &s), static_cast<float>(p.time), m.length,
+                             m.speedMultiplier);
 }
 
 AnimatorStateInfo Animator::getCurrentAnimatorStateInfo(int layer) const {
@@ -274,35 +294,25 @@ void Animator::play(std::string_view stateName, int layer, float normalizedTime)
     }
     if (layer < 0) layer = -1;
     if (layer >= 0 && !layerIndexOk(layer, "play a state on")) return;
-    NameSlot& slot = stateNames_[nameSlot(stateName, layer) % stateNames_.size()];
     int foundLayer = -1;
     int foundState = -1;
-    if (slot.layer == layer && slot.name == stateName) {
-        foundLayer = slot.first;
-        foundState = slot.second;
+    auto lookIn = [&](int l, std::string_view name) {
+        int s = controller_->stateIndex(l, name);
+        if (s >= 0 && foundState < 0) {
+            foundLayer = l;
+            foundState = s;
+        }
+    };
+    if (layer >= 0) {
+        lookIn(layer, stateName);
     } else {
-        auto lookIn = [&](int l, std::string_view name) {
-            int s = controller_->stateIndex(l, name);
-            if (s >= 0 && foundState < 0) {
-                foundLayer = l;
-                foundState = s;
-            }
-        };
-        if (layer >= 0) {
-            lookIn(layer, stateName);
-        } else {
-            for (int l = 0; l < layerCount(); ++l) lookIn(l, stateName);
+        for (int l = 0; l < layerCount(); ++l) lookIn(l, stateName);
+    }
+    if (foundState < 0) {
+        if (auto dot = stateName.find('.'); dot != std::string_view::npos) {
+            int l = controller_->layerIndex(stateName.substr(0, dot));
+            if (l >= 0 && (layer < 0 || layer == l)) lookIn(l, stateName.substr(dot + 1));
         }
-        if (foundState < 0) {
-            if (auto dot = stateName.find('.'); dot != std::string_view::npos) {
-                int l = controller_->layerIndex(stateName.substr(0, dot));
-                if (l >= 0 && (layer < 0 || layer == l)) lookIn(l, stateName.substr(dot + 1));
-            }
-        }
-        slot.name.assign(stateName);
-        slot.layer = layer;
-        slot.first = foundLayer;
-        slot.second = foundState;
     }
     if (foundState < 0) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": state \"" + std::string(stateName) +
@@ -364,8 +374,8 @@ void Animator::exitAll() {
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         LayerRuntime& l = layers_[i];
         if (l.needsStart) continue;
-        if (l.inTransition && !call(static_cast<int>(i), l.next, Callback::Exit)) return;
-        if (!call(static_cast<int>(i), l.current, Callback::Exit)) return;
+        if (l.inTransition && !call(l, static_cast<int>(i), l.next, Callback::Exit)) return;
+        if (!call(l, static_cast<int>(i), l.current, Callback::Exit)) return;
         if (gen != generation_) return;
         l.needsStart = true; // exited: a later exitAll must not exit it again
     }
@@ -380,7 +390,6 @@ void Animator::update(float deltaTime) {
         return;
     }
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
-    auto keep = controller_; // clips and states stay alive whatever the callbacks do
     if (!bound_) bind();
     updating_ = true;
     const unsigned gen = generation_;
@@ -388,16 +397,21 @@ void Animator::update(float deltaTime) {
     Vector3 rootMotion{0.0f};
     bool complete = true;
     for (std::size_t i = 0; i < layers_.size() && complete; ++i) {
-        complete = updateLayer(static_cast<int>(i), dt, rootMotion) && gen == generation_;
+        complete = updateLayer(layers_[i], static_cast<int>(i), dt, rootMotion) && gen == generation_;
     }
     if (complete) moveRoot(rootMotion);
     updating_ = false;
-    retired_.clear();
+    releaseRetired();
 }
 
-bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
+void Animator::freeRetired() {
+    // Clips, states and behaviours replaced by a callback stayed alive until here.
+    retired_.clear();
+    retiredControllers_.clear();
+}
+
+bool Animator::updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion) {
     const AnimatorControllerLayer& data = controller_->layers()[static_cast<std::size_t>(layer)];
-    LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
     bool enteredCurrent = false;
     bool enteredNext = false;
 
@@ -411,40 +425,40 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
             l.needsStart = false;
             l.inTransition = false;
             l.current = Playing{target, keepTime ? 0.0 : t, keepTime ? 0.0 : t, true};
-            if (!call(layer, l.current, Callback::Enter)) return false;
+            if (!call(l, layer, l.current, Callback::Enter)) return false;
             enteredCurrent = true;
         } else if (keepTime && target == l.current.state) {
             // Already playing: carry on, dropping a transition away from it.
             if (l.inTransition) {
                 l.inTransition = false;
-                if (!call(layer, l.next, Callback::Exit)) return false;
+                if (!call(l, layer, l.next, Callback::Exit)) return false;
             }
         } else if (keepTime && l.inTransition && target == l.next.state) {
             // Already on its way: arrive now.
             l.inTransition = false;
-            if (!call(layer, l.current, Callback::Exit)) return false;
+            if (!call(l, layer, l.current, Callback::Exit)) return false;
             l.current = l.next;
         } else {
             if (l.inTransition) {
                 l.inTransition = false;
-                if (!call(layer, l.next, Callback::Exit)) return false;
+                if (!call(l, layer, l.next, Callback::Exit)) return false;
             }
-            if (!call(layer, l.current, Callback::Exit)) return false;
+            if (!call(l, layer, l.current, Callback::Exit)) return false;
             l.current = Playing{target, keepTime ? 0.0 : t, keepTime ? 0.0 : t, true};
-            if (!call(layer, l.current, Callback::Enter)) return false;
+            if (!call(l, layer, l.current, Callback::Enter)) return false;
             enteredCurrent = true;
         }
     }
     Vector3 motionCurrent{0.0f};
     Vector3 motionNext{0.0f};
     if (!enteredCurrent) {
-        if (!advance(layer, l.current, dt, motionCurrent)) return false;
+        if (!advance(l, layer, l.current, dt, motionCurrent)) return false;
         if (l.inTransition) {
-            if (!advance(layer, l.next, dt, motionNext)) return false;
+            if (!advance(l, layer, l.next, dt, motionNext)) return false;
             l.elapsed += dt;
             if (l.elapsed + kTimeTolerance >= l.duration) {
                 l.inTransition = false;
-                if (!call(layer, l.current, Callback::Exit)) return false;
+                if (!call(l, layer, l.current, Callback::Exit)) return false;
                 l.current = l.next;
                 motionCurrent = motionNext;
                 motionNext = vec3::zero;
@@ -453,7 +467,7 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
     }
 
     // 2. Transitions.
-    if (const AnimatorStateTransition* t = chooseTransition(layer)) {
+    if (const AnimatorStateTransition* t = transitionsMayHold(l) ? chooseTransition(layer) : nullptr) {
         const bool wasInTransition = l.inTransition;
         if (!takeTransition(layer, *t, enteredCurrent, enteredNext)) return false;
         if (wasInTransition) {
@@ -464,8 +478,8 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
     }
 
     // 3. Updates of the states that were already playing.
-    if (!enteredCurrent && !call(layer, l.current, Callback::Update)) return false;
-    if (l.inTransition && !enteredNext && !call(layer, l.next, Callback::Update)) return false;
+    if (!enteredCurrent && !call(l, layer, l.current, Callback::Update)) return false;
+    if (l.inTransition && !enteredNext && !call(l, layer, l.next, Callback::Update)) return false;
 
     if (layer == 0) {
         if (l.inTransition && l.duration > 0.0f) {
@@ -478,11 +492,13 @@ bool Animator::updateLayer(int layer, float dt, Vector3& rootMotion) {
     return true;
 }
 
-bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
-    const AnimatorState& s = stateData(layer, p.state);
-    const Blend b = blendOf(s);
-    const float length = lengthOf(s, b);
-    const float rate = std::max(0.0f, s.speed * speedMultiplierOf(s));
+bool Animator::advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion) {
+    const StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
+    const AnimatorState& s = *rt.data;
+    const Motion& m = motionOf(rt);
+    const Blend b = m.blend;
+    const float length = m.length;
+    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
     p.prevTime = p.time;
     p.time += static_cast<double>(dt) * rate / length;
     const bool inclusive = p.fresh;
@@ -491,18 +507,14 @@ bool Animator::advance(int layer, Playing& p, float dt, Vector3& motion) {
     const double to = p.time;
     if (b.a < 0) return true;
 
-    const auto& clips = controller_->clips();
-    const AnimationClip& ca = clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.a)].clip)];
+    const AnimationClip& ca = *m.clipA;
     motion = ca.rootMotion * (b.wa * dt * rate);
-    const AnimationClip* cb = nullptr;
-    if (b.b >= 0) {
-        cb = &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(b.b)].clip)];
-        motion += cb->rootMotion * (b.wb * dt * rate);
-    }
+    const AnimationClip* cb = m.clipB;
+    if (cb) motion += cb->rootMotion * (b.wb * dt * rate);
     // Events: on the first layer always, on the others while they weigh anything.
-    if (layer != 0 && !(layers_[static_cast<std::size_t>(layer)].weight > 0.0f)) return true;
-    if (!fireEvents(ca, from, to, inclusive, s.loop)) return false;
-    if (cb && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
+    if (layer != 0 && !(l.weight > 0.0f)) return true;
+    if (!ca.events.empty() && !fireEvents(ca, from, to, inclusive, s.loop)) return false;
+    if (cb && !cb->events.empty() && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
     return true;
 }
 
@@ -563,95 +575,130 @@ bool Animator::exitTimeReached(const AnimatorStateTransition& t, const Playing& 
     return crossing <= p.time;
 }
 
-const AnimatorStateTransition* Animator::chooseTransition(int layer) const {
+const AnimatorStateTransition* Animator::chooseTransition(int layer) {
     const AnimatorControllerLayer& data = controller_->layers()[static_cast<std::size_t>(layer)];
-    const LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    const int next = l.inTransition ? l.next.state : -1;
+    // Which transitions hold, other than by exit time, depends only on the state, the
+    // running transition and the parameters: unchanged since they were last tested, only
+    // those waiting for an exit time are tested again (in the same order).
+    const bool retest = l.testedParams == paramsVersion_ && l.testedState == l.current.state && l.testedNext == next;
+    const StateRuntime& rt = l.states[static_cast<std::size_t>(l.current.state)];
+    if (retest && !l.anyExitTimed && (l.inTransition || !rt.exitTimed)) return nullptr;
     const bool loop = data.states[static_cast<std::size_t>(l.current.state)].loop;
     for (const AnimatorStateTransition& t : data.anyStateTransitions) {
+        if (retest && !t.hasExitTime) continue;
         if (!t.canTransitionToSelf &&
             (t.destination == l.current.state || (l.inTransition && t.destination == l.next.state))) {
             continue;
         }
         if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
     }
-    if (l.inTransition) return nullptr; // a running transition is interrupted only from any state
-    for (const AnimatorStateTransition& t : data.states[static_cast<std::size_t>(l.current.state)].transitions) {
-        if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
+    if (!l.inTransition) { // a running transition is interrupted only from any state
+        for (const AnimatorStateTransition& t : data.states[static_cast<std::size_t>(l.current.state)].transitions) {
+            if (retest && !t.hasExitTime) continue;
+            if (exitTimeReached(t, l.current, loop) && conditionsHold(t)) return &t;
+        }
     }
+    l.testedParams = paramsVersion_;
+    l.testedState = l.current.state;
+    l.testedNext = next;
     return nullptr;
 }
 
 bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext) {
     const auto& defs = controller_->parameters();
     for (const AnimatorCondition& c : t.conditions) {
-        if (defs[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger) {
-            params_[static_cast<std::size_t>(c.parameter)].b = false;
-        }
+        if (defs[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger) store(c.parameter, false);
     }
     LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
     if (l.inTransition) {
         // Interrupted: the running transition ends here, then the new one starts.
         l.inTransition = false;
-        if (!call(layer, l.current, Callback::Exit)) return false;
+        if (!call(l, layer, l.current, Callback::Exit)) return false;
         l.current = l.next;
         enteredCurrent = enteredNext;
         enteredNext = false;
     }
     const Playing destination{t.destination, t.offset, t.offset, true};
     if (t.duration <= 0.0f) {
-        if (!call(layer, l.current, Callback::Exit)) return false;
+        if (!call(l, layer, l.current, Callback::Exit)) return false;
         l.current = destination;
-        if (!call(layer, l.current, Callback::Enter)) return false;
+        if (!call(l, layer, l.current, Callback::Enter)) return false;
         enteredCurrent = true;
     } else {
         l.next = destination;
         l.inTransition = true;
         l.elapsed = 0.0f;
         l.duration = t.duration;
-        if (!call(layer, l.next, Callback::Enter)) return false;
+        if (!call(l, layer, l.next, Callback::Enter)) return false;
         enteredNext = true;
     }
     return true;
 }
 
-bool Animator::call(int layer, const Playing& p, Callback which) {
-    const StateRuntime& rt = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(p.state)];
+bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which) {
+    StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
     if (rt.behaviours.empty()) return true;
+    // The state's own info, as it is now; it stays so through the calls of this state, and
+    // a call made by one of them builds its own. A controller replaced by a callback stays
+    // alive (retired), with its states and their behaviours, until the outermost call or
+    // the update is over.
+    std::optional<AnimatorStateInfo> nested;
+    const AnimatorStateInfo* info = &rt.info;
+    if (callDepth_ > 0) {
+        info = &nested.emplace(infoOf(layer, p));
+    } else {
+        const Motion& m = motionOf(rt);
+        if (!rt.info.hasState()) rt.info = infoOf(layer, p);
+        rt.info.normalizedTime = static_cast<float>(p.time);
+        rt.info.length = m.length;
+        rt.info.speedMultiplier = m.speedMultiplier;
+    }
+    ++callDepth_;
     const unsigned gen = generation_;
-    const AnimatorStateInfo info = infoOf(layer, p);
-    for (std::size_t i = 0; i < rt.behaviours.size(); ++i) {
-        std::shared_ptr<StateMachineBehaviour> b = rt.behaviours[i].instance; // lives through its own call
+    bool done = true;
+    for (std::size_t i = 0; i < rt.behaviours.size() && done; ++i) {
+        StateMachineBehaviour* b = rt.behaviours[i].instance.get();
         const std::string* name = rt.behaviours[i].name;
         try {
             switch (which) {
-            case Callback::Enter: b->OnStateEnter(*this, info, layer); break;
-            case Callback::Update: b->OnStateUpdate(*this, info, layer); break;
-            case Callback::Exit: b->OnStateExit(*this, info, layer); break;
+            case Callback::Enter: b->OnStateEnter(*this, *info, layer); break;
+            case Callback::Update: b->OnStateUpdate(*this, *info, layer); break;
+            case Callback::Exit: b->OnStateExit(*this, *info, layer); break;
             }
         } catch (const std::exception& e) {
             reportException(this, *name + callbackName(static_cast<int>(which)), e.what());
         } catch (...) {
             reportException(this, *name + callbackName(static_cast<int>(which)), "unknown exception");
         }
-        if (gen != generation_) return false;
+        done = gen == generation_;
     }
-    return true;
+    if (--callDepth_ == 0 && !updating_) releaseRetired();
+    return done;
 }
 
 void Animator::moveRoot(const Vector3& localMotion) {
     // Most clips have no root motion: a still root needs no turning into the world.
     deltaPosition_ = localMotion == vec3::zero ? vec3::zero : transform()->rotation() * localMotion;
-    bool handled = false;
-    const auto& components = gameObject()->components();
-    const std::size_t count = components.size(); // handlers may add components
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = components[i]->asBehaviour();
-        RootMotionHandler* handler = b ? b->rootMotionHandler() : nullptr;
-        if (!handler || !b->enabled() || b->isMarkedForDestroy()) continue;
-        handled = true;
-        guarded(b, "OnAnimatorMove", [&] { handler->OnAnimatorMove(*this); });
+    const std::uint64_t world = GameObject::worldVersion();
+    if (handlersWorld_ != world) {
+        handlers_.clear();
+        for (const auto& c : gameObject()->components()) {
+            Behaviour* b = c->asBehaviour();
+            if (b && b->rootMotionHandler()) handlers_.push_back(b);
+        }
+        handlersWorld_ = world;
     }
-    if (!handled && applyRootMotion_) applyBuiltinRootMotion();
+    bool handled = false;
+    const std::size_t count = handlers_.size(); // the components as they were before the calls
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = handlers_[i];
+        if (!b->enabled() || b->isMarkedForDestroy()) continue;
+        handled = true;
+        guarded(b, "OnAnimatorMove", [&] { b->rootMotionHandler()->OnAnimatorMove(*this); });
+    }
+    if (!handled && applyRootMotion_ && deltaPosition_ != vec3::zero) applyBuiltinRootMotion();
 }
 
 void Animator::applyBuiltinRootMotion() {

@@ -1,5 +1,5 @@
 #pragma once
-#include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -113,13 +113,36 @@ private:
         float f = 0.0f;
         int i = 0;
         bool b = false;
+        AnimatorParameterType type = AnimatorParameterType::Float; // the controller's, at hand
     };
     struct BehaviourSlot {
         const std::string* name = nullptr;
-        std::shared_ptr<StateMachineBehaviour> instance;
+        std::unique_ptr<StateMachineBehaviour> instance;
+    };
+    struct Blend {
+        int a = -1;
+        float wa = 0.0f;
+        int b = -1;
+        float wb = 0.0f;
+    };
+    // What a state plays for the float parameters as they are: its blend, its length and
+    // its speed parameter, worked out again only once a float parameter has changed.
+    struct Motion {
+        std::uint64_t floats = 0; // floatsVersion_ it was worked out for; 0: never
+        Blend blend;
+        const AnimationClip* clipA = nullptr; // the blend's clips
+        const AnimationClip* clipB = nullptr;
+        float length = 1.0f;
+        float speedMultiplier = 1.0f;
     };
     struct StateRuntime {
+        const AnimatorState* data = nullptr; // in the controller
         std::vector<BehaviourSlot> behaviours;
+        mutable Motion motion;
+        // The info its behaviours are handed (their state set on first use, the times at
+        // every call); a call made from inside another call builds its own.
+        AnimatorStateInfo info;
+        bool exitTimed = false; // one of its transitions waits for an exit time
     };
     struct Playing {
         int state = -1;
@@ -138,44 +161,51 @@ private:
         int pendingPlay = -1;
         float pendingTime = kKeepTime;
         std::vector<StateRuntime> states;
-    };
-    struct Blend {
-        int a = -1;
-        float wa = 0.0f;
-        int b = -1;
-        float wb = 0.0f;
+        bool anyExitTimed = false; // one of the any-state transitions waits for an exit time
+        // The transitions were last tested from this state with these parameter values and
+        // none held: until one of them changes, those without an exit time cannot hold.
+        std::uint64_t testedParams = 0; // paramsVersion_; 0: not tested
+        int testedState = -1;
+        int testedNext = -1; // -1: not in a transition
     };
     enum class Callback { Enter, Update, Exit };
 
-    int parameter(std::string_view name, AnimatorParameterType type, const char* action) const;
-    // Names resolved once: a small table of the names last asked for, by a cheap hash of
-    // their text, in front of the controller's own index.
-    struct NameSlot {
-        std::string name;
-        int layer = -2; // what the lookup was for (play's layer argument)
-        int first = -1; // the parameter, or the state's layer
-        int second = -1; // the state
-    };
-    static std::size_t nameSlot(std::string_view name, int layer);
-    int parameterIndexOf(std::string_view name) const;
-    mutable std::array<NameSlot, 32> parameterNames_{};
-    mutable std::array<NameSlot, 16> stateNames_{};
+    // The parameter's index, or -1 after the warning (orTrigger: a trigger does for a bool).
+    int parameter(std::string_view name, AnimatorParameterType type, const char* action, bool orTrigger = false) const;
+    void store(int index, int value);
+    void store(int index, bool value);
     const AnimatorState& stateData(int layer, int state) const;
     Blend blendOf(const AnimatorState& s) const;
     float lengthOf(const AnimatorState& s, const Blend& b) const;
     float speedMultiplierOf(const AnimatorState& s) const;
+    const Motion& motionOf(const StateRuntime& rt) const {
+        return rt.motion.floats == floatsVersion_ ? rt.motion : workOutMotion(rt);
+    }
+    const Motion& workOutMotion(const StateRuntime& rt) const;
+    // Whether a transition may hold: not when those tested last from the same state and
+    // transition, with the same parameter values, did not and none waits for an exit time.
+    bool transitionsMayHold(const LayerRuntime& l) const {
+        return l.testedParams != paramsVersion_ || l.testedState != l.current.state ||
+               l.testedNext != (l.inTransition ? l.next.state : -1) || l.anyExitTimed ||
+               (!l.inTransition && l.states[static_cast<std::size_t>(l.current.state)].exitTimed);
+    }
     AnimatorStateInfo infoOf(int layer, const Playing& p) const;
     bool layerIndexOk(int layer, const char* action) const;
 
-    bool updateLayer(int layer, float dt, Vector3& rootMotion);
-    bool advance(int layer, Playing& p, float dt, Vector3& motion);
+    bool updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion);
+    bool advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion);
     bool fireEvents(const AnimationClip& clip, double from, double to, bool inclusive, bool loop);
     bool fireWindow(const AnimationClip& clip, double lo, double hi, bool inclusive);
     bool conditionsHold(const AnimatorStateTransition& t) const;
     static bool exitTimeReached(const AnimatorStateTransition& t, const Playing& p, bool loop);
-    const AnimatorStateTransition* chooseTransition(int layer) const;
+    const AnimatorStateTransition* chooseTransition(int layer);
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
-    bool call(int layer, const Playing& p, Callback which);
+    // The layer's behaviours of the state p plays (l is layers_[layer]).
+    bool call(LayerRuntime& l, int layer, const Playing& p, Callback which);
+    void releaseRetired() {
+        if (!retired_.empty() || !retiredControllers_.empty()) freeRetired();
+    }
+    void freeRetired();
     void exitAll();
     void resetLayers();
     void bind() const;
@@ -184,8 +214,14 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParameterValue> params_;
     std::vector<LayerRuntime> layers_;
-    std::vector<std::vector<LayerRuntime>> retired_; // replaced during an update; freed after it
+    // Replaced during an update or a state behaviour's call: freed once the update or the
+    // outermost call is over, so that whatever runs still reads them.
+    std::vector<std::vector<LayerRuntime>> retired_;
+    std::vector<std::shared_ptr<const AnimatorController>> retiredControllers_;
     unsigned generation_ = 0; // changes when the state machine is replaced or reset
+    std::uint64_t floatsVersion_ = 1; // changes when a float parameter changes
+    std::uint64_t paramsVersion_ = 1; // changes when any parameter changes
+    int callDepth_ = 0;          // state behaviour calls running
     bool updating_ = false;
     float speed_ = 1.0f;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
@@ -194,6 +230,10 @@ private:
     mutable Ref<Transform> boundRoot_;
     bool applyRootMotion_ = true;
     Vector3 deltaPosition_{0.0f};
+    // The behaviours of its object that take root motion, in component order, as the world
+    // was at handlersWorld_ (GameObject::worldVersion: any component added or removed changes it).
+    std::vector<Behaviour*> handlers_;
+    std::uint64_t handlersWorld_ = 0;
 };
 
 template <class T> T* Animator::getBehaviour() const {

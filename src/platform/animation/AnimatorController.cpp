@@ -62,11 +62,6 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
     return Resources::load<AnimatorController>(name);
 }
 
-int AnimatorController::parameterIndex(std::string_view name) const {
-    auto it = parameterIndex_.find(name);
-    return it == parameterIndex_.end() ? -1 : it->second;
-}
-
 int AnimatorController::layerIndex(std::string_view name) const {
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         if (layers_[i].name == name) return static_cast<int>(i);
@@ -76,9 +71,7 @@ int AnimatorController::layerIndex(std::string_view name) const {
 
 int AnimatorController::stateIndex(int layer, std::string_view name) const {
     if (layer < 0 || static_cast<std::size_t>(layer) >= stateIndex_.size()) return -1;
-    const auto& index = stateIndex_[static_cast<std::size_t>(layer)];
-    auto it = index.find(name);
-    return it == index.end() ? -1 : it->second;
+    return stateIndex_[static_cast<std::size_t>(layer)].find(name);
 }
 
 } // namespace platform

@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimationClip.hpp"
 #include "platform/animation/AnimatorControllerLayer.hpp"
 #include "platform/animation/AnimatorControllerParameter.hpp"
+#include "platform/animation/NameTable.hpp"
 
 namespace platform {
 
@@ -58,25 +58,19 @@ public:
     const std::vector<AnimationClip>& clips() const { return clips_; }
     const std::vector<AnimatorControllerLayer>& layers() const { return layers_; }
 
-    int parameterIndex(std::string_view name) const; // -1 when absent
+    int parameterIndex(std::string_view name) const { return parameterIndex_.find(name); } // -1 when absent
     int layerIndex(std::string_view name) const;
     int stateIndex(int layer, std::string_view name) const;
 
 private:
     friend class AnimatorControllerReader;
 
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-
     std::string name_;
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<AnimationClip> clips_;
     std::vector<AnimatorControllerLayer> layers_;
-    NameIndex parameterIndex_;
-    std::vector<NameIndex> stateIndex_; // per layer
+    NameTable parameterIndex_;
+    std::vector<NameTable> stateIndex_; // per layer
 };
 
 } // namespace platform

@@ -140,7 +140,9 @@ void AnimatorControllerReader::readParameters(const JsonCursor& list) {
         JsonCursor nameCursor = p.member("name");
         param.name = nameCursor.string();
         if (param.name.empty()) nameCursor.fail("a parameter needs a name");
-        if (controller_->parameterIndex_.count(param.name)) nameCursor.fail("a second parameter named \"" + param.name + "\"");
+        if (controller_->parameterIndex_.find(param.name) >= 0) {
+            nameCursor.fail("a second parameter named \"" + param.name + "\"");
+        }
         param.type = parameterType(p.member("type"));
         if (auto d = p.optionalMember("default")) {
             switch (param.type) {
@@ -150,7 +152,7 @@ void AnimatorControllerReader::readParameters(const JsonCursor& list) {
             case AnimatorParameterType::Trigger: param.defaultBool = d->boolean(); break;
             }
         }
-        controller_->parameterIndex_.emplace(param.name, static_cast<int>(controller_->parameters_.size()));
+        controller_->parameterIndex_.add(param.name); // at the parameter's index
         controller_->parameters_.push_back(std::move(param));
     }
 }
@@ -192,14 +194,14 @@ void AnimatorControllerReader::readLayer(const JsonCursor& l, int index) {
     JsonCursor states = l.member("states");
     std::size_t n = states.arraySize();
     if (n == 0) states.fail("a layer needs at least one state");
-    AnimatorController::NameIndex names;
+    NameTable names;
     for (std::size_t i = 0; i < n; ++i) {
         JsonCursor s = states.element(i);
         JsonCursor sn = s.member("name");
         AnimatorState state;
         state.name = sn.string();
         if (state.name.empty()) sn.fail("a state needs a name");
-        if (!names.emplace(state.name, static_cast<int>(i)).second) sn.fail("a second state named \"" + state.name + "\"");
+        if (!names.add(state.name)) sn.fail("a second state named \"" + state.name + "\""); // at the state's index
         state.fullPath = layer.name + "." + state.name;
         layer.states.push_back(std::move(state));
     }

@@ -25,6 +25,8 @@ public:
 
     // The state's name ("attack") or its full path with the layer ("Base Layer.attack").
     bool isName(std::string_view name) const { return state_ && (name == state_->name || name == state_->fullPath); }
+    // Whether it tells of a state (no: no controller, no transition).
+    bool hasState() const { return state_ != nullptr; }
     // The state's name; empty when there is no state (no controller, no transition).
     const std::string& name() const {
         static const std::string none;

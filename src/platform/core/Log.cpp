@@ -27,6 +27,8 @@ void Log::info(std::string_view text) { write(LogLevel::Info, text); }
 void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
+bool Log::wants(LogLevel level) { return (g_echo && level >= g_echoLevel) || !captures().empty(); }
+
 void Log::write(LogLevel level, std::string_view text) {
     if (g_echo && level >= g_echoLevel) {
         std::cerr << prefix(level) << text << '\n';

@@ -16,8 +16,15 @@ struct LogLine {
 // The game's log: every line at the echo level or above goes to standard error (unless echo
 // is off) and, whatever its level, while a LogCapture is alive, into its list so tests can
 // read the exact texts.
+//
+// A line that no one would see costs only the call, once its text is built: code that
+// writes a line every frame and has to format it first asks wants(level) before building
+// it (the line is written exactly when wants says so).
 class Log {
 public:
+    // True when a line of this level would go somewhere: echoed, or into a live capture.
+    static bool wants(LogLevel level);
+
     static void debug(std::string_view text);
     static void info(std::string_view text);
     static void warning(std::string_view text);

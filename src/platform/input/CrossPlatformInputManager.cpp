@@ -9,18 +9,18 @@
 namespace platform {
 namespace {
 
-InputSystem& input() { return Engine::current().system<InputSystem>(); }
+InputSystem& input() { return InputSystem::current(); }
 
 float combinedAxis(std::string_view name, bool raw) {
     InputSystem& in = input();
-    const bool isVirtual = in.hasVirtualAxis(name);
-    const bool isKeys = in.hasAxis(name);
-    if (!isVirtual && !isKeys) {
+    const float* virtualValue = in.findVirtualAxis(name);
+    const float* keysValue = in.findAxis(name, raw);
+    if (!virtualValue && !keysValue) {
         in.reportUnknownOnce("Input Axis " + std::string(name) + " is not setup.");
         return 0.0f;
     }
-    const float v = isVirtual ? in.virtualAxis(name) : 0.0f;
-    const float k = isKeys ? in.axis(name, raw) : 0.0f;
+    const float v = virtualValue ? *virtualValue : 0.0f;
+    const float k = keysValue ? *keysValue : 0.0f;
     return std::fabs(v) >= std::fabs(k) ? v : k;
 }
 

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-InputSystem& input() { return Engine::current().system<InputSystem>(); }
+InputSystem& input() { return InputSystem::current(); }
 
 std::map<std::string, std::vector<KeyCode>, std::less<>>& buttons() {
     static std::map<std::string, std::vector<KeyCode>, std::less<>> table = {

@@ -40,6 +40,39 @@ InputSystem::InputSystem() {
     keyAxes_.push_back({"Vertical", {KeyCode::DownArrow, KeyCode::S}, {KeyCode::UpArrow, KeyCode::W}});
 }
 
+namespace {
+// The input last handed out and the engine it belongs to.
+const Engine* g_inputEngine = nullptr;
+InputSystem* g_input = nullptr;
+} // namespace
+
+InputSystem::~InputSystem() {
+    if (g_input == this) {
+        g_input = nullptr;
+        g_inputEngine = nullptr;
+    }
+}
+
+InputSystem* InputSystem::find() {
+    Engine& engine = Engine::current();
+    if (g_input && g_inputEngine == &engine) return g_input;
+    InputSystem* found = engine.findSystem<InputSystem>();
+    if (found) {
+        g_input = found;
+        g_inputEngine = &engine;
+    }
+    return found;
+}
+
+InputSystem& InputSystem::current() {
+    Engine& engine = Engine::current();
+    if (g_input && g_inputEngine == &engine) return *g_input;
+    InputSystem& found = engine.system<InputSystem>();
+    g_input = &found;
+    g_inputEngine = &engine;
+    return found;
+}
+
 void InputSystem::post(InputEvent event) {
     if (event.kind == InputEvent::Kind::ButtonDown || event.kind == InputEvent::Kind::ButtonUp) {
         pendingButtons_.push_back(std::move(event));
@@ -181,10 +214,15 @@ bool InputSystem::hasAxis(std::string_view name) const {
 }
 
 float InputSystem::axis(std::string_view name, bool raw) const {
+    const float* value = findAxis(name, raw);
+    return value ? *value : 0.0f;
+}
+
+const float* InputSystem::findAxis(std::string_view name, bool raw) const {
     for (const KeyAxis& a : keyAxes_) {
-        if (a.name == name) return raw ? a.raw : a.value;
+        if (a.name == name) return raw ? &a.raw : &a.value;
     }
-    return 0.0f;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- pointers and controls
@@ -284,8 +322,13 @@ void InputSystem::setVirtualAxis(const std::string& name, float value) {
 }
 
 float InputSystem::virtualAxis(std::string_view name) const {
+    const float* value = findVirtualAxis(name);
+    return value ? *value : 0.0f;
+}
+
+const float* InputSystem::findVirtualAxis(std::string_view name) const {
     auto it = virtualAxes_.find(name);
-    return it == virtualAxes_.end() ? 0.0f : it->second.value;
+    return it == virtualAxes_.end() ? nullptr : &it->second.value;
 }
 
 void InputSystem::registerVirtualButton(const std::string& name) { ++virtualButtons_[name].registrations; }

@@ -42,6 +42,14 @@ struct InputEvent {
 class InputSystem : public EngineSystem {
 public:
     InputSystem();
+    ~InputSystem() override;
+
+    // The current engine's input (made when first asked for). Game code asks for it many
+    // times a frame, so the last one found is kept until its engine is no longer current or
+    // it goes with its engine.
+    static InputSystem& current();
+    // The same, or null while the current engine has none (none is made).
+    static InputSystem* find();
 
     void beginFrame() override;
 
@@ -61,6 +69,8 @@ public:
     // 0 first when the direction reverses); raw values are -1, 0 or 1.
     bool hasAxis(std::string_view name) const;
     float axis(std::string_view name, bool raw) const;
+    // The key axis of that name, or null (one look-up for both questions).
+    const float* findAxis(std::string_view name, bool raw) const;
 
     // Virtual axes and buttons: registered by the on-screen controls (or by game code),
     // counted so that two registrations need two removals.
@@ -69,6 +79,8 @@ public:
     bool hasVirtualAxis(std::string_view name) const;
     void setVirtualAxis(const std::string& name, float value);
     float virtualAxis(std::string_view name) const;
+    // The value of the virtual axis of that name, or null while it is not registered.
+    const float* findVirtualAxis(std::string_view name) const;
 
     void registerVirtualButton(const std::string& name);
     void unregisterVirtualButton(const std::string& name);

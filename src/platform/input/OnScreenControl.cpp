@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void OnScreenControl::onAttach() { Engine::current().system<InputSystem>().addControl(this); }
+void OnScreenControl::onAttach() { InputSystem::current().addControl(this); }
 
 void OnScreenControl::onDetach() {
     if (auto* system = Engine::current().findSystem<InputSystem>()) system->removeControl(this);

@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-InputSystem& input() { return Engine::current().system<InputSystem>(); }
+InputSystem& input() { return InputSystem::current(); }
 
 void postKey(KeyCode key, bool down) {
     InputEvent e;

@@ -5,13 +5,13 @@
 namespace platform {
 namespace {
 
-bool hitsTriggers(QueryTriggerInteraction q) {
+bool hitsTriggers(const PhysicsWorld& world, QueryTriggerInteraction q) {
     switch (q) {
     case QueryTriggerInteraction::Ignore: return false;
     case QueryTriggerInteraction::Collide: return true;
     case QueryTriggerInteraction::UseGlobal: break;
     }
-    return PhysicsWorld::current().queriesHitTriggers();
+    return world.queriesHitTriggers();
 }
 
 } // namespace
@@ -23,22 +23,26 @@ void Physics::setQueriesHitTriggers(bool on) { PhysicsWorld::current().setQuerie
 
 std::optional<RaycastHit> Physics::raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                            int layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::current().raycast(origin, direction, maxDistance, layerMask, hitsTriggers(triggers));
+    PhysicsWorld& world = PhysicsWorld::current();
+    return world.raycast(origin, direction, maxDistance, layerMask, hitsTriggers(world, triggers));
 }
 
 std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::current().raycastAll(origin, direction, maxDistance, layerMask, hitsTriggers(triggers));
+    PhysicsWorld& world = PhysicsWorld::current();
+    return world.raycastAll(origin, direction, maxDistance, layerMask, hitsTriggers(world, triggers));
 }
 
 std::optional<RaycastHit> Physics::sphereCast(const Vector3& origin, float radius, const Vector3& direction,
                                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::current().sphereCast(origin, radius, direction, maxDistance, layerMask, hitsTriggers(triggers));
+    PhysicsWorld& world = PhysicsWorld::current();
+    return world.sphereCast(origin, radius, direction, maxDistance, layerMask, hitsTriggers(world, triggers));
 }
 
 std::vector<Collider*> Physics::overlapSphere(const Vector3& center, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-    return PhysicsWorld::current().overlapSphere(center, radius, layerMask, hitsTriggers(triggers));
+    PhysicsWorld& world = PhysicsWorld::current();
+    return world.overlapSphere(center, radius, layerMask, hitsTriggers(world, triggers));
 }
 
 bool Physics::checkSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction triggers) {

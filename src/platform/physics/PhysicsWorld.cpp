@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -32,6 +33,9 @@ constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint32_t id = 0;
+    std::uint64_t serial = 0; // this record's own, never given again (the id outlives a rebuild)
+    GameObject* owner = nullptr; // the collider's object and its transform
+    Transform* transform = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     BodyRecord* body = nullptr; // the body it is a part of or rides on
@@ -50,6 +54,9 @@ struct ColliderRecord {
 // What the world keeps for one rigid body in it.
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
+    std::uint64_t serial = 0; // this record's own, never given again
+    GameObject* owner = nullptr; // the body's object and its transform
+    Transform* transform = nullptr;
     std::unique_ptr<btCollisionShape> shape; // a compound of the parts, an empty shape, or none
                                              // (the body then uses its one part's shape)
     std::unique_ptr<btRigidBody> body;
@@ -60,6 +67,18 @@ struct BodyRecord {
     Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 velocityBeforeStep{0.0f}; // what contacts of this step report
     std::uint64_t poseVersion = kUnseen; // the transform's pose version when last looked at
+    // A kinematic body's velocities as Bullet last worked them out from a pose it had not
+    // left since the step before, and that pose: while it stays there and its velocities are
+    // untouched, working them out again changes nothing.
+    struct Kinematic {
+        bool kept = false;
+        btScalar step = 0;
+        btTransform pose;
+        btVector3 linear{0, 0, 0};
+        btVector3 angular{0, 0, 0};
+        btVector3 interpolationLinear{0, 0, 0};
+        btVector3 interpolationAngular{0, 0, 0};
+    } kinematic;
 };
 
 namespace {
@@ -93,6 +112,14 @@ ColliderRecord* colliderRecord(const btCollisionObject* o) {
 BodyRecord* bodyRecord(const btCollisionObject* o) {
     return o->getUserIndex() == kBodyObject ? static_cast<BodyRecord*>(o->getUserPointer()) : nullptr;
 }
+std::uint64_t serialOf(const btCollisionObject* o) {
+    if (auto* c = colliderRecord(o)) return c->serial;
+    if (auto* b = bodyRecord(o)) return b->serial;
+    return 0;
+}
+// The same bits: the same pose, and whatever is worked out from it comes out the same.
+bool samePose(const btTransform& a, const btTransform& b) { return std::memcmp(&a, &b, sizeof(btTransform)) == 0; }
+bool sameBits(const btVector3& a, const btVector3& b) { return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0; }
 BodyRecord* bodyOf(const btCollisionObject* o) {
     if (auto* b = bodyRecord(o)) return b;
     if (auto* c = colliderRecord(o)) return c->body;
@@ -174,7 +201,7 @@ struct PhysicsWorld::Impl {
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
             if (!a->isActive() && !b->isActive()) return false;
             // Trigger pairs the world measures itself after the step.
-            return impl_.pairAllowed(a, b) && !measuredTrigger(a, b);
+            return !measuredTrigger(a, b) && impl_.pairAllowed(a, b);
         }
         bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
             return btCollisionDispatcher::needsResponse(a, b) && impl_.pairAllowed(a, b);
@@ -184,18 +211,65 @@ struct PhysicsWorld::Impl {
         const Impl& impl_;
     };
 
-    // Bullet works out the bounds of every awake object in each step. The world gives the
-    // objects it places (static, kinematic, controllers) their bounds as it places them, so
-    // only the bodies the simulation moves need theirs here.
+    // Bullet's step, cut to what this world's objects need.
     class DynamicsWorld : public btDiscreteDynamicsWorld {
     public:
-        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                      btCollisionConfiguration* config, const std::vector<std::unique_ptr<BodyRecord>>& bodies)
+            : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), bodies_(bodies) {}
+
+        // Bullet works out the bounds of every awake object in each step. The world gives the
+        // objects it places (static, kinematic, controllers) their bounds as it places them, so
+        // only the bodies the simulation moves need theirs here.
         void updateAabbs() override {
             for (int i = 0; i < m_collisionObjects.size(); ++i) {
                 btCollisionObject* o = m_collisionObjects[i];
                 if (o->isActive() && !o->isStaticOrKinematicObject()) updateSingleAabb(o);
             }
         }
+        // Bullet looks through every collision object for the kinematic bodies; they are all
+        // among the world's bodies.
+        void saveKinematicState(btScalar timeStep) override {
+            for (const auto& b : bodies_) {
+                btRigidBody* body = b->body.get();
+                if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+                BodyRecord::Kinematic& k = b->kinematic;
+                const btTransform& from = body->getInterpolationWorldTransform();
+                const btTransform& to = body->getWorldTransform();
+                if (k.kept && k.step == timeStep && samePose(from, k.pose) && samePose(to, k.pose) &&
+                    sameBits(body->getLinearVelocity(), k.linear) && sameBits(body->getAngularVelocity(), k.angular) &&
+                    sameBits(body->getInterpolationLinearVelocity(), k.interpolationLinear) &&
+                    sameBits(body->getInterpolationAngularVelocity(), k.interpolationAngular)) {
+                    continue;
+                }
+                k.kept = samePose(from, to);
+                k.step = timeStep;
+                k.pose = to;
+                body->saveKinematicState(timeStep);
+                k.linear = body->getLinearVelocity();
+                k.angular = body->getAngularVelocity();
+                k.interpolationLinear = body->getInterpolationLinearVelocity();
+                k.interpolationAngular = body->getInterpolationAngularVelocity();
+            }
+        }
+        // Islands and the solver move nothing but bodies the simulation moves: without one
+        // (and without constraints, which the world never makes) they are left out.
+        void calculateSimulationIslands() override {
+            if (simulates()) btDiscreteDynamicsWorld::calculateSimulationIslands();
+        }
+        void solveConstraints(btContactSolverInfo& info) override {
+            if (simulates()) btDiscreteDynamicsWorld::solveConstraints(info);
+        }
+
+    private:
+        bool simulates() const {
+            if (m_constraints.size() > 0) return true;
+            for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+                if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) return true;
+            }
+            return false;
+        }
+        const std::vector<std::unique_ptr<BodyRecord>>& bodies_;
     };
 
     // Static colliders never meet each other.
@@ -233,7 +307,7 @@ struct PhysicsWorld::Impl {
     Impl()
         : config(poolSizes()),
           dispatcher(&config, *this),
-          world(&dispatcher, &broadphase, &solver, &config) {
+          world(&dispatcher, &broadphase, &solver, &config, bodies) {
         matrix.fill(~0u);
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(bt(gravity));
@@ -264,24 +338,24 @@ struct PhysicsWorld::Impl {
         return other && other->transform()->isChildOf(c->collider->transform());
     }
 
-    // The rules of who meets whom (see the class comment in the header).
+    // The rules of who meets whom (see the class comment in the header), the cheapest first.
     bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
-        BodyRecord* ba = bodyOf(a);
-        if (ba && ba == bodyOf(b)) return false;
-        if (controllerAndItsPart(a, b) || controllerAndItsPart(b, a)) return false;
         if (isHollowBody(a) || isHollowBody(b)) return false;
-        if (!layersCollide(layerOf(a), layerOf(b))) return false;
         if (isTriggerObject(a) || isTriggerObject(b)) {
             if (!isMovingObject(a) && !isMovingObject(b)) return false;
         } else if (!isDynamicObject(a) && !isDynamicObject(b)) {
             return false;
         }
+        BodyRecord* ba = bodyOf(a);
+        if (ba && ba == bodyOf(b)) return false;
+        if (!layersCollide(layerOf(a), layerOf(b))) return false;
+        if (controllerAndItsPart(a, b) || controllerAndItsPart(b, a)) return false;
         return !pairIgnored(a, b);
     }
 
     bool queryAccepts(const btCollisionObject* o, int mask, bool hitTriggers) const {
         if (isHollowBody(o)) return false;
-        if (!(mask & LayerMask::maskOf(layerOf(o)))) return false;
+        if (!(static_cast<unsigned>(mask) & (1u << static_cast<unsigned>(layerOf(o))))) return false;
         return hitTriggers || !isTriggerObject(o);
     }
 
@@ -331,10 +405,34 @@ struct PhysicsWorld::Impl {
         return (isTriggerObject(a) || isTriggerObject(b)) && triggerPairMeasurable(*a, *b);
     }
 
+    // Whether a measured trigger pair is within the contact offset: the answer kept for it if
+    // neither object moved since, else measured again.
+    bool measuredWithin(const btCollisionObject& a, const btCollisionObject& b) {
+        const std::uint64_t sa = serialOf(&a);
+        const std::uint64_t sb = serialOf(&b);
+        auto it = std::find_if(measured.begin(), measured.end(),
+                               [&](const MeasuredPair& p) { return p.first == sa && p.second == sb; });
+        if (it == measured.end()) {
+            measured.emplace_back();
+            it = measured.end() - 1;
+            it->first = sa;
+            it->second = sb;
+        } else if (samePose(it->firstPose, a.getWorldTransform()) && samePose(it->secondPose, b.getWorldTransform())) {
+            it->looked = true;
+            return it->within;
+        }
+        it->firstPose = a.getWorldTransform();
+        it->secondPose = b.getWorldTransform();
+        it->within = triggerPairWithin(a, b, kContactOffset).value_or(false);
+        it->looked = true;
+        return it->within;
+    }
+
     // Every pair touching after the last step, sorted by ids, into `now` (emptied first).
     // Touches already in `now` are used again, with the room their points had.
     void gatherTouches(std::vector<Touch>& now) {
         std::size_t used = 0;
+        for (MeasuredPair& p : measured) p.looked = false;
         // Trigger pairs the world measures: two colliders within the contact offset touch.
         btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
@@ -342,8 +440,7 @@ struct PhysicsWorld::Impl {
             const auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
             if (!o0->isActive() && !o1->isActive()) continue;
             if (!measuredTrigger(o0, o1) || !pairAllowed(o0, o1)) continue;
-            const auto distance = triggerPairDistance(*o0, *o1);
-            if (!distance || *distance >= kContactOffset) continue;
+            if (!measuredWithin(*o0, *o1)) continue;
             Collider* c0 = colliderOf(o0, 0);
             Collider* c1 = colliderOf(o1, 0);
             if (!c0 || !c1 || c0 == c1) continue;
@@ -359,6 +456,7 @@ struct PhysicsWorld::Impl {
             t.points.clear();
             t.pointsOnFirst.clear();
         }
+        std::erase_if(measured, [](const MeasuredPair& p) { return !p.looked; }); // pairs no longer met
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -366,7 +464,7 @@ struct PhysicsWorld::Impl {
             if (n == 0) continue;
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
-            if (!pairAllowed(o0, o1) || measuredTrigger(o0, o1)) continue;
+            if (measuredTrigger(o0, o1) || !pairAllowed(o0, o1)) continue;
             for (int j = 0; j < n; ++j) {
                 const btManifoldPoint& p = m->getContactPoint(j);
                 if (p.getDistance() >= kContactOffset) continue;
@@ -420,8 +518,9 @@ struct PhysicsWorld::Impl {
             Event& e = events[used++];
             e.phase = phase;
             e.trigger = t.trigger;
-            e.first = Ref<Collider>(t.first);
-            e.second = Ref<Collider>(t.second);
+            // A pair touching still mostly finds its handles from the step before in its room.
+            if (e.first.get() != t.first) e.first = Ref<Collider>(t.first);
+            if (e.second.get() != t.second) e.second = Ref<Collider>(t.second);
             e.points.clear();
             e.pointsOnFirst.clear();
             if (withPoints && !t.trigger) {
@@ -480,6 +579,33 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, LayerMask::LayerCount> matrix{}; // bit b of row a: a and b collide
     std::set<std::pair<std::uint32_t, std::uint32_t>> ignored;
     std::vector<Touch> touching;
+    // The answers of the trigger pairs the world measures, each kept while both objects stay
+    // where they were when it was worked out (an object rebuilt, with a new shape, is another
+    // record with another serial).
+    struct MeasuredPair {
+        std::uint64_t first = 0; // the serials of the pair's two objects, in the pair's order
+        std::uint64_t second = 0;
+        btTransform firstPose;
+        btTransform secondPose;
+        bool within = false;
+        bool looked = false; // in this step
+    };
+    std::vector<MeasuredPair> measured;
+    // The last ray tested against one object alone and what it found: the same ray against the
+    // same object (the same record) where it was then finds the same again. A game casts the
+    // same ray frame after frame while nothing moves.
+    struct RayMemo {
+        std::uint64_t serial = 0; // of the object's record; 0 for none
+        btVector3 from{0, 0, 0};
+        btVector3 to{0, 0, 0};
+        btTransform pose;
+        const btCollisionObject* hit = nullptr;
+        btScalar fraction = 1;
+        btVector3 point{0, 0, 0};
+        btVector3 normal{0, 0, 0};
+        int part = -1;
+    };
+    RayMemo lastRay;
     // Kept from step to step so that a steady step takes nothing from the heap.
     std::vector<Touch> nowBuffer;
     std::vector<Event> eventBuffer;
@@ -487,6 +613,7 @@ struct PhysicsWorld::Impl {
     Collision collisionBuffer[2]; // what the two sides of a collision are told
     bool targetsInUse = false;
     std::uint32_t nextId = 1;
+    std::uint64_t serials = 0;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 };
 
@@ -675,7 +802,10 @@ void PhysicsWorld::rebuild(GameObject& go) {
     BodyRecord* carrier = nullptr; // the body its colliders ride on: its own, else the nearest above
     if (rb) {
         body = std::make_unique<BodyRecord>();
+        body->serial = ++m.serials;
         body->rigidbody = rb;
+        body->owner = &go;
+        body->transform = t;
         body->scale = scale;
         body->layer = validLayer(go.layer());
         carrier = body.get();
@@ -687,8 +817,11 @@ void PhysicsWorld::rebuild(GameObject& go) {
     std::vector<std::uint32_t> after;
     for (Collider* c : wanted) {
         auto r = std::make_unique<ColliderRecord>();
+        r->serial = ++m.serials;
         if (!c->physicsId_) c->physicsId_ = m.nextId++;
         r->collider = c;
+        r->owner = &go;
+        r->transform = t;
         r->id = c->physicsId_;
         r->controller = dynamic_cast<CharacterController*>(c) != nullptr;
         r->scale = scale;
@@ -900,8 +1033,8 @@ void PhysicsWorld::syncTransforms() {
     for (auto& r : m.colliders) {
         if (!r->object) continue; // parts move with their body
         Collider* c = r->collider;
-        Transform* t = c->transform();
-        const int layer = validLayer(c->gameObject()->layer());
+        Transform* t = r->transform;
+        const int layer = validLayer(r->owner->layer());
         if (layer != r->layer) {
             r->layer = layer;
             layerChanged = true;
@@ -926,8 +1059,8 @@ void PhysicsWorld::syncTransforms() {
     }
     for (auto& b : m.bodies) {
         Rigidbody* rb = b->rigidbody;
-        Transform* t = rb->transform();
-        const int layer = validLayer(rb->gameObject()->layer());
+        Transform* t = b->transform;
+        const int layer = validLayer(b->owner->layer());
         if (layer != b->layer) {
             b->layer = layer;
             layerChanged = true;
@@ -1128,6 +1261,112 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
     std::vector<Found> contacts;
 };
 
+// What a query's filter leaves to test along a path: nothing, one object, or more.
+struct Candidates {
+    int count = 0;
+    btCollisionObject* only = nullptr;
+};
+
+btTransform placedAt(const btVector3& p) {
+    btTransform t;
+    t.setIdentity();
+    t.setOrigin(p);
+    return t;
+}
+
+// The segment from a to b, set up for testing boxes against it.
+class Path {
+public:
+    Path(const btVector3& a, const btVector3& b) : from_(a) {
+        const btVector3 d = b - a;
+        for (int axis = 0; axis < 3; ++axis) {
+            flat_[axis] = std::fabs(d[axis]) < btScalar(1e-12);
+            inverse_[axis] = flat_[axis] ? btScalar(0) : btScalar(1) / d[axis];
+        }
+    }
+    // Whether the segment meets the box from lo to hi.
+    bool meets(const btVector3& lo, const btVector3& hi) const {
+        btScalar enter = 0;
+        btScalar leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (flat_[axis]) {
+                if (from_[axis] < lo[axis] || from_[axis] > hi[axis]) return false;
+                continue;
+            }
+            btScalar t0 = (lo[axis] - from_[axis]) * inverse_[axis];
+            btScalar t1 = (hi[axis] - from_[axis]) * inverse_[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+            if (enter > leave) return false;
+        }
+        return true;
+    }
+
+private:
+    btVector3 from_;
+    btVector3 inverse_;
+    bool flat_[3];
+};
+
+// Bullet's ray and sweep tests walk its broadphase tree on every query, some thousands of
+// instructions each, though a scene holds a few dozen objects and a query's filter takes few
+// of them. The objects the filter takes whose bounds the path meets are found first (the
+// bounds Bullet keeps, which stand its contact threshold clear of the shape, far more than its
+// tests' tolerance; widened by the swept shape's and a hair for rounding): with none, nothing
+// can be hit; with one, only it can, and it alone is tested as Bullet's walk would test it;
+// with more, or with a body the simulation moves (whose bounds Bullet brings up to date only
+// in the step), Bullet's walk runs, so that hits equally near come in its order.
+template <class Callback>
+Candidates candidatesAlong(const btCollisionWorld& world, const Callback& query, const btVector3& from, const btVector3& to,
+                           const btVector3& castMin, const btVector3& castMax) {
+    constexpr btScalar kMargin = 1e-3f;
+    Candidates found;
+    const btScalar ends[] = {from.x(), from.y(), from.z(), to.x(), to.y(), to.z()};
+    for (btScalar v : ends) {
+        if (!std::isfinite(v)) {
+            found.count = 2;
+            return found;
+        }
+    }
+    const Path path(from, to);
+    const btVector3 low = castMin - btVector3(kMargin, kMargin, kMargin);
+    const btVector3 high = castMax + btVector3(kMargin, kMargin, kMargin);
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!query.needsCollision(proxy)) continue;
+        const bool simulated = !o->isStaticOrKinematicObject();
+        if (!simulated && !path.meets(proxy->m_aabbMin + low, proxy->m_aabbMax + high)) continue;
+        if (simulated || ++found.count > 1) {
+            found.count = 2;
+            return found;
+        }
+        found.only = o;
+    }
+    return found;
+}
+
+// A convex sweep of `shape` from a to b (neither turned) into `query`, as
+// btCollisionWorld::convexSweepTest would make it.
+template <class Query>
+void sweep(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& a, const btVector3& b, Query& query) {
+    const btTransform from(btQuaternion::getIdentity(), a);
+    const btTransform to(btQuaternion::getIdentity(), b);
+    btVector3 castMin;
+    btVector3 castMax;
+    shape.getAabb(btTransform::getIdentity(), castMin, castMax);
+    const Candidates c = candidatesAlong(world, query, a, b, castMin, castMax);
+    if (c.count == 0) return;
+    if (c.count == 1) {
+        btCollisionWorld::objectQuerySingle(&shape, from, to, c.only, c.only->getCollisionShape(), c.only->getWorldTransform(),
+                                            query, 0);
+        return;
+    }
+    world.convexSweepTest(&shape, from, to, query);
+}
+
 RaycastHit makeHit(Collider* c, const Vector3& point, const Vector3& normal, float distance) {
     RaycastHit h;
     h.collider = c;
@@ -1154,7 +1393,34 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& origin, const Vec
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + d * length);
     RayQuery q(from, to, *impl_, layerMask, hitTriggers);
-    impl_->world.rayTest(from, to, q);
+    const Candidates c = candidatesAlong(impl_->world, q, from, to, btVector3(0, 0, 0), btVector3(0, 0, 0));
+    if (c.count == 0) return std::nullopt;
+    if (c.count == 1) {
+        Impl::RayMemo& memo = impl_->lastRay;
+        const std::uint64_t serial = serialOf(c.only);
+        if (memo.serial == serial && sameBits(memo.from, from) && sameBits(memo.to, to) &&
+            samePose(memo.pose, c.only->getWorldTransform())) {
+            q.m_collisionObject = memo.hit;
+            q.m_closestHitFraction = memo.fraction;
+            q.m_hitPointWorld = memo.point;
+            q.m_hitNormalWorld = memo.normal;
+            q.part = memo.part;
+        } else {
+            btCollisionWorld::rayTestSingle(placedAt(from), placedAt(to), c.only, c.only->getCollisionShape(),
+                                            c.only->getWorldTransform(), q);
+            memo.serial = serial;
+            memo.from = from;
+            memo.to = to;
+            memo.pose = c.only->getWorldTransform();
+            memo.hit = q.m_collisionObject;
+            memo.fraction = q.m_closestHitFraction;
+            memo.point = q.m_hitPointWorld;
+            memo.normal = q.m_hitNormalWorld;
+            memo.part = q.part;
+        }
+    } else {
+        impl_->world.rayTest(from, to, q);
+    }
     if (!q.hasHit()) return std::nullopt;
     const Vector3 point = toVec(q.m_hitPointWorld);
     return makeHit(colliderOf(q.m_collisionObject, q.part), point, toVec(q.m_hitNormalWorld), dot(point - origin, d));
@@ -1192,8 +1458,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vector3& origin, float 
     auto accept = [&m, layerMask, hitTriggers](const btCollisionObject* o) { return m.queryAccepts(o, layerMask, hitTriggers); };
     SweepQuery<decltype(accept)> q(from, to, accept, true);
     btSphereShape sphere(radius);
-    impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                 btTransform(btQuaternion::getIdentity(), to), q);
+    sweep(impl_->world, sphere, from, to, q);
     if (!q.hasHit()) return std::nullopt;
     return makeHit(colliderOf(q.m_hitCollisionObject, q.part), toVec(q.m_hitPointWorld), toVec(q.m_hitNormalWorld),
                    q.m_closestHitFraction * length);
@@ -1231,8 +1496,7 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepController(const Charac
     const btVector3 a = bt(from);
     const btVector3 b = bt(from + motion);
     SweepQuery<decltype(accept)> q(a, b, accept, false);
-    impl_->world.convexSweepTest(static_cast<const btConvexShape*>(r->shape.get()),
-                                 btTransform(btQuaternion::getIdentity(), a), btTransform(btQuaternion::getIdentity(), b), q);
+    sweep(impl_->world, *static_cast<const btConvexShape*>(r->shape.get()), a, b, q);
     if (!q.hasHit()) return std::nullopt;
     SweepHit hit;
     hit.fraction = q.m_closestHitFraction;

@@ -101,40 +101,69 @@ bool segmentCrossesBox(const btVector3& a, const btVector3& b, const btVector3& 
     return true;
 }
 
-// The distance from a segment to a box: 0 when it passes through; otherwise the distance to
-// the box along the segment is convex, so a golden-section search finds its least value (to
-// far below the contact offset).
-btScalar segmentBoxDistance(const btVector3& a, const btVector3& b, const btCollisionObject& box) {
-    const auto* shape = static_cast<const btBoxShape*>(box.getCollisionShape());
-    const btTransform inv = box.getWorldTransform().inverse();
-    const btVector3 la = inv * a;
-    const btVector3 lb = inv * b;
-    const btVector3 e = shape->getHalfExtentsWithMargin();
-    if (segmentCrossesBox(la, lb, e)) return 0;
+// The least distance from a segment to a box, given the distances f0 and f1 of its two ends:
+// the distance to the box along the segment is convex, so a golden-section search finds its
+// least value (to far below the contact offset).
+btScalar segmentBoxSearch(const btVector3& la, const btVector3& lb, const btVector3& e, btScalar f0, btScalar f1) {
     auto at = [&](btScalar t) { return boxPointDistance(la + (lb - la) * t, e); };
     btScalar lo = 0;
     btScalar hi = 1;
     constexpr btScalar g = btScalar(0.6180339887498949);
     btScalar x1 = hi - g * (hi - lo);
     btScalar x2 = lo + g * (hi - lo);
-    btScalar f1 = at(x1);
-    btScalar f2 = at(x2);
+    btScalar v1 = at(x1);
+    btScalar v2 = at(x2);
     for (int i = 0; i < 40; ++i) {
-        if (f1 <= f2) {
+        if (v1 <= v2) {
             hi = x2;
             x2 = x1;
-            f2 = f1;
+            v2 = v1;
             x1 = hi - g * (hi - lo);
-            f1 = at(x1);
+            v1 = at(x1);
         } else {
             lo = x1;
             x1 = x2;
-            f1 = f2;
+            v1 = v2;
             x2 = lo + g * (hi - lo);
-            f2 = at(x2);
+            v2 = at(x2);
         }
     }
-    return std::min({f1, f2, at(0), at(1)});
+    return std::min({v1, v2, f0, f1});
+}
+
+// A lower bound of the distance from a segment to a box: along each of the box's axes, the
+// gap between the segment's extent and the box's.
+btScalar segmentBoxGap(const btVector3& la, const btVector3& lb, const btVector3& e) {
+    btVector3 gap(0, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar lo = std::min(la[axis], lb[axis]);
+        const btScalar hi = std::max(la[axis], lb[axis]);
+        gap[axis] = std::max({lo - e[axis], -e[axis] - hi, btScalar(0)});
+    }
+    return gap.length();
+}
+
+// Whether a capsule (its axis from a to b, its radius) is within `offset` of a box: the
+// distance from the axis to the box, less the radius, under the offset. The search for the
+// least distance runs only when neither the axis's ends (a bound from above) nor the gaps
+// along the box's axes (a bound from below, with room for rounding) settle it, and then the
+// answer is the search's.
+bool capsuleNearBox(const btVector3& a, const btVector3& b, btScalar radius, const btCollisionObject& box, float offset) {
+    const auto* shape = static_cast<const btBoxShape*>(box.getCollisionShape());
+    const btTransform inv = box.getWorldTransform().inverse();
+    const btVector3 la = inv * a;
+    const btVector3 lb = inv * b;
+    const btVector3 e = shape->getHalfExtentsWithMargin();
+    auto within = [&](btScalar distance) { return !(static_cast<float>(distance - radius) >= offset); };
+    if (segmentCrossesBox(la, lb, e)) return within(0);
+    const btScalar f0 = boxPointDistance(la, e);
+    const btScalar f1 = boxPointDistance(lb, e);
+    if (within(std::min(f0, f1))) return true; // the search's least value is at most this
+    btScalar size = 0; // rounding grows with the coordinates
+    for (int axis = 0; axis < 3; ++axis) size = std::max({size, std::fabs(la[axis]), std::fabs(lb[axis]), e[axis]});
+    const btScalar slack = btScalar(1e-4) * (btScalar(1) + size);
+    if (segmentBoxGap(la, lb, e) - radius >= offset + slack) return false;
+    return within(segmentBoxSearch(la, lb, e, f0, f1));
 }
 
 } // namespace
@@ -145,7 +174,7 @@ bool triggerPairMeasurable(const btCollisionObject& a, const btCollisionObject& 
     return isMeasurable(sa) && isMeasurable(sb) && (isCapsule(sa) || isCapsule(sb));
 }
 
-std::optional<float> triggerPairDistance(const btCollisionObject& a, const btCollisionObject& b) {
+std::optional<bool> triggerPairWithin(const btCollisionObject& a, const btCollisionObject& b, float offset) {
     if (!triggerPairMeasurable(a, b)) return std::nullopt;
     const btCollisionObject& cap = isCapsule(a.getCollisionShape()) ? a : b;
     const btCollisionObject& other = &cap == &a ? b : a;
@@ -165,10 +194,9 @@ std::optional<float> triggerPairDistance(const btCollisionObject& a, const btCol
         break;
     }
     default:
-        d = segmentBoxDistance(s.a, s.b, other) - s.radius;
-        break;
+        return capsuleNearBox(s.a, s.b, s.radius, other, offset);
     }
-    return static_cast<float>(d);
+    return !(static_cast<float>(d) >= offset);
 }
 
 } // namespace platform

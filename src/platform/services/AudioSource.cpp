@@ -72,6 +72,7 @@ void AudioSource::unPause() {
 }
 
 void AudioSource::Update() {
+    if (!playing_ && oneShots_.empty()) return; // nothing to advance (most sources, most frames)
     const float advance = Time::unscaledDeltaTime() * std::fabs(pitch);
     if (playing_ && !paused_) {
         if (!clip) {

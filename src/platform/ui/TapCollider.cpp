@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Where there is something to tap, the router is there to take the phone's fingers.
-void TapCollider::onAttach() { Engine::current().system<UIInput>(); }
+// Where there is something to tap, the router is there to take the phone's fingers; it
+// keeps the colliders, so that a tap weighs only the objects it could hit.
+void TapCollider::onAttach() { Engine::current().system<UIInput>().join(*this); }
 
 Rect TapCollider::screenBox() const {
     Vector2 s = size;

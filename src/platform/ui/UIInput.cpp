@@ -1,5 +1,6 @@
 #include "platform/ui/UIInput.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -46,34 +47,75 @@ const bool scriptCommand = [] {
 
 UIInput& UIInput::state() { return Engine::current().system<UIInput>(); }
 
+void UIInput::join(TapCollider& collider) { colliders_.emplace_back(&collider); }
+
 Vector2 UIInput::screenPoint(const GameObject& object) {
     const Vector3 p = object.transform()->position();
     return {p.x, p.y};
 }
 
 GameObject* UIInput::hitTest(const Vector2& point) {
-    // Drawing order: depth first through the roots in creation order.
-    GameObject* best = nullptr;
-    int bestPanel = 0;
-    int bestWidget = 0;
-    for (const auto& root : Engine::current().objects()) {
-        if (root->transform()->parent() || !root->activeInHierarchy() || !root->life()->alive) continue;
-        std::vector<GameObject*> tree;
-        root->collectHierarchy(tree, false);
-        for (GameObject* g : tree) {
-            auto* collider = g->getComponent<TapCollider>();
-            if (!collider || !collider->enabled() || !collider->screenBox().contains(point)) continue;
-            const int pd = panelDepth(*g);
-            const int wd = widgetDepth(*g);
-            // Later in drawing order wins ties.
-            if (!best || pd > bestPanel || (pd == bestPanel && wd >= bestWidget)) {
-                best = g;
-                bestPanel = pd;
-                bestWidget = wd;
+    // Only an object with a tap collider can be hit, so the colliders are the candidates: an
+    // enabled one that holds the point, the first tap collider of an object that is alive and
+    // active all the way up. They are weighed as a walk through the drawing order (depth first
+    // through the roots in creation order) would weigh them: the larger panel depth, then the
+    // larger widget depth, then the later in drawing order.
+    struct Candidate {
+        GameObject* object;
+        int panel;
+        int widget;
+        std::vector<int> drawn; // the root's place among the objects, then each child index down
+    };
+    UIInput* router = Engine::current().findSystem<UIInput>();
+    if (!router) return nullptr; // no tap collider was ever attached
+    std::vector<Candidate> candidates;
+    std::vector<Ref<TapCollider>>& colliders = router->colliders_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        TapCollider* collider = colliders[i].get();
+        if (!collider) continue; // removed: dropped from the list
+        colliders[kept++] = std::move(colliders[i]);
+        GameObject* g = collider->gameObject();
+        if (collider->isMarkedForDestroy() || !g->activeInHierarchy() || !collider->enabled()) continue;
+        if (g->getComponent<TapCollider>() != collider) continue;
+        Transform* root = g->transform();
+        bool shown = true;
+        std::vector<int> drawn;
+        for (Transform* t = root; t; t = t->parent()) {
+            root = t;
+            if (!t->gameObject()->activeInHierarchy()) shown = false;
+            if (t->parent()) drawn.push_back(t->siblingIndex());
+        }
+        if (!shown || !root->gameObject()->life()->alive || !collider->screenBox().contains(point)) continue;
+        drawn.push_back(0); // the root's place, filled in below
+        std::reverse(drawn.begin(), drawn.end());
+        candidates.push_back({g, panelDepth(*g), widgetDepth(*g), std::move(drawn)});
+    }
+    colliders.resize(kept);
+    if (candidates.empty()) return nullptr;
+    if (candidates.size() > 1) {
+        // The roots' places in creation order.
+        std::vector<const GameObject*> roots;
+        for (const Candidate& c : candidates) roots.push_back(c.object->transform()->root()->gameObject());
+        std::size_t placed = 0;
+        const auto& objects = Engine::current().objects();
+        for (std::size_t at = 0; at < objects.size() && placed < roots.size(); ++at) {
+            for (std::size_t k = 0; k < roots.size(); ++k) {
+                if (roots[k] == objects[at].get()) {
+                    candidates[k].drawn[0] = static_cast<int>(at);
+                    ++placed;
+                }
             }
         }
     }
-    return best;
+    const Candidate* best = &candidates[0];
+    for (const Candidate& c : candidates) {
+        if (c.panel != best->panel ? c.panel > best->panel
+                                   : (c.widget != best->widget ? c.widget > best->widget : c.drawn > best->drawn)) {
+            best = &c;
+        }
+    }
+    return best->object;
 }
 
 GameObject* UIInput::press(const Vector2& point) {
@@ -114,7 +156,7 @@ void UIInput::release(const Vector2& point, bool click) {
 }
 
 void UIInput::afterUpdate() {
-    InputSystem* input = Engine::current().findSystem<InputSystem>();
+    InputSystem* input = InputSystem::find();
     if (!input) return;
     // This frame's pointers: the fingers, or the mouse while no finger is down.
     struct Pointer {

@@ -1,11 +1,14 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/core/EngineSystem.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Math.hpp"
 
 namespace platform {
+
+class TapCollider;
 
 // Routes a finger's taps to the widgets. A tap at a screen point (pixels, origin
 // bottom-left: see Widget) goes to the topmost active object whose enabled TapCollider box
@@ -52,9 +55,13 @@ public:
     void afterUpdate() override;
 
 private:
+    friend class TapCollider;
     static UIInput& state();
     void release(const Vector2& point, bool click);
+    // Every tap collider joins when it is attached; the ones gone are dropped when met.
+    void join(TapCollider& collider);
 
+    std::vector<Ref<TapCollider>> colliders_;
     Ref<GameObject> pressed_;
     Vector2 lastTouch_{0.0f, 0.0f};
     int finger_ = kNoFinger; // the finger (or mouse, -1) that works the widgets now

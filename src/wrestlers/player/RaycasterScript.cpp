@@ -16,9 +16,12 @@ void RaycasterScript::Update() {
     const int mask = maxLayerMask >= 0 && maxLayerMask < 31 ? (minLayerMask << maxLayerMask) : 0;
     const auto hit = platform::Physics::raycast(transform()->position(), transform()->forward(), platform::Mathf::Infinity, mask);
     if (!hit) return;
-    char distance[32];
-    std::snprintf(distance, sizeof distance, "%.7g", static_cast<double>(hit->distance));
-    platform::Log::info(std::string("Did Hit: ") + distance);
+    // The hit's line is formatted only when someone reads the log (it comes every frame).
+    if (platform::Log::wants(platform::LogLevel::Info)) {
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%.7g", static_cast<double>(hit->distance));
+        platform::Log::info(std::string("Did Hit: ") + distance);
+    }
     if (hit->distance < 1.0f) {
         platform::Log::info("-----------------------Animation is idle_1");
         if (auto* legacy = transform()->root()->gameObject()->getComponent<platform::Animation>()) {

@@ -62,7 +62,18 @@ void playerMovement::lookFlatAt(platform::Transform& who, const Vector3& target)
     if (nonZero(dir)) who.setRotation(platform::lookRotation(dir));
 }
 
+float playerMovement::frameAxis(bool vertical) {
+    bool& read = vertical ? frameAxes_.verticalRead : frameAxes_.horizontalRead;
+    float& value = vertical ? frameAxes_.vertical : frameAxes_.horizontal;
+    if (!read) {
+        value = platform::CrossPlatformInputManager::getAxis(vertical ? "Vertical" : "Horizontal");
+        read = true;
+    }
+    return value;
+}
+
 void playerMovement::Update() {
+    frameAxes_ = {};
     if (!enemy) {
         // The opponent may be spawned after this wrestler woke: take it again from the status.
         if (playerStatus* status = getComponent<playerStatus>()) enemy = status->enemy;
@@ -80,7 +91,7 @@ void playerMovement::Update() {
     }
 
     if (canMove) {
-        input = {platform::CrossPlatformInputManager::getAxis("Horizontal"), platform::CrossPlatformInputManager::getAxis("Vertical")};
+        input = {frameAxis(false), frameAxis(true)};
     } else {
         input = {0.0f, 0.0f};
     }
@@ -184,8 +195,7 @@ void playerMovement::walkStep() {
             shouldRotate = true;
         }
     }
-    if (platform::CrossPlatformInputManager::getAxis("Horizontal") == 0.0f &&
-        platform::CrossPlatformInputManager::getAxis("Vertical") == 0.0f && !sprint) {
+    if (frameAxis(false) == 0.0f && frameAxis(true) == 0.0f && !sprint) {
         shouldRotate = true;
         if (anim) anim->Sprint(false);
     }

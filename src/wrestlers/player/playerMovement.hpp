@@ -69,6 +69,16 @@ public:
     const platform::MethodTable& methods() const override;
 
 private:
+    // The joystick's axes as this frame's Update reads them: nothing between the walk step's
+    // reading and the Update's own can move them, so each is read at most once a frame.
+    struct FrameAxes {
+        bool horizontalRead = false;
+        bool verticalRead = false;
+        float horizontal = 0.0f;
+        float vertical = 0.0f;
+    };
+    float frameAxis(bool vertical);
+
     void walkStep();
     void climb();
     void comeDown();
@@ -76,6 +86,7 @@ private:
     playerAnimation* animation() const;
     void fall(platform::CharacterController& cc);
 
+    FrameAxes frameAxes_;
     // Where the last fall left the capsule's centre, and whose capsule it was.
     platform::Ref<platform::CharacterController> restingController_;
     platform::Vector3 restingAt_{platform::Mathf::Infinity};
