@@ -105,23 +105,33 @@ bool Animator::loadController(const std::string& name) {
 // ---------------------------------------------------------------- parameters
 
 int Animator::parameter(std::string_view name, AnimatorParameterType type, const char* action, bool orTrigger) const {
+    // The game asks for its parameters every frame: the found name of the right kind is
+    // answered without touching the warnings' code.
+    if (controller_) {
+        const int index = controller_->parameterIndex(name);
+        if (index >= 0) {
+            const AnimatorParameterType actual = params_[static_cast<std::size_t>(index)].type;
+            if (actual == type || (orTrigger && actual == AnimatorParameterType::Trigger)) return index;
+        }
+    }
+    warnParameter(name, type, action);
+    return -1;
+}
+
+void Animator::warnParameter(std::string_view name, AnimatorParameterType type, const char* action) const {
     if (!controller_) {
         Log::warning("Animator on \"" + gameObject()->name() + "\" has no controller: cannot " + action + " \"" +
                      std::string(name) + "\"");
-        return -1;
+        return;
     }
     const int index = controller_->parameterIndex(name);
     if (index < 0) {
         Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" does not exist");
-        return -1;
+        return;
     }
     const AnimatorParameterType actual = params_[static_cast<std::size_t>(index)].type;
-    if (actual != type && !(orTrigger && actual == AnimatorParameterType::Trigger)) {
-        Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" is " +
-                     withArticle(actual) + ", not " + withArticle(type));
-        return -1;
-    }
-    return index;
+    Log::warning("Animator on \"" + gameObject()->name() + "\": parameter \"" + std::string(name) + "\" is " +
+                 withArticle(actual) + ", not " + withArticle(type));
 }
 
 void Animator::setFloat(std::string_view name, float value) {

@@ -172,6 +172,8 @@ private:
 
     // The parameter's index, or -1 after the warning (orTrigger: a trigger does for a bool).
     int parameter(std::string_view name, AnimatorParameterType type, const char* action, bool orTrigger = false) const;
+    // The warning for a name parameter() did not answer: no controller, no such name, or another kind.
+    [[gnu::cold, gnu::noinline]] void warnParameter(std::string_view name, AnimatorParameterType type, const char* action) const;
     void store(int index, int value);
     void store(int index, bool value);
     const AnimatorState& stateData(int layer, int state) const;
