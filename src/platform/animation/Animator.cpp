@@ -700,6 +700,12 @@ void Animator::moveRoot(const Vector3& localMotion) {
         }
         handlersWorld_ = world;
     }
+    // Most animated objects have no handler: they skip the guarded calls' set-up.
+    const bool handled = !handlers_.empty() && callRootMotionHandlers();
+    if (!handled && applyRootMotion_ && deltaPosition_ != vec3::zero) applyBuiltinRootMotion();
+}
+
+bool Animator::callRootMotionHandlers() {
     bool handled = false;
     const std::size_t count = handlers_.size(); // the components as they were before the calls
     for (std::size_t i = 0; i < count; ++i) {
@@ -708,7 +714,7 @@ void Animator::moveRoot(const Vector3& localMotion) {
         handled = true;
         guarded(b, "OnAnimatorMove", [&] { b->rootMotionHandler()->OnAnimatorMove(*this); });
     }
-    if (!handled && applyRootMotion_ && deltaPosition_ != vec3::zero) applyBuiltinRootMotion();
+    return handled;
 }
 
 void Animator::applyBuiltinRootMotion() {

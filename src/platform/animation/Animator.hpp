@@ -212,6 +212,8 @@ private:
     void resetLayers();
     void bind() const;
     void moveRoot(const Vector3& localMotion);
+    // Calls the enabled root motion handlers; true when one took the motion.
+    [[gnu::noinline]] bool callRootMotionHandlers();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParameterValue> params_;
