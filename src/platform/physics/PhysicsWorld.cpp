@@ -575,6 +575,9 @@ struct PhysicsWorld::Impl {
     BroadphaseFilter filter;
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    // The records with a collision object of their own, in the order of `colliders`: the ones
+    // the pose sync places (the others are parts of a body and move with it).
+    std::vector<ColliderRecord*> placed;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::array<std::uint32_t, LayerMask::LayerCount> matrix{}; // bit b of row a: a and b collide
     std::set<std::pair<std::uint32_t, std::uint32_t>> ignored;
@@ -670,6 +673,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->collider->world_ = nullptr;
     }
     m.bodies.clear();
+    m.placed.clear();
     m.colliders.clear();
 }
 
@@ -780,7 +784,10 @@ void PhysicsWorld::rebuild(GameObject& go) {
             continue;
         }
         before.push_back(r->id);
-        if (r->object) m.world.removeCollisionObject(r->object.get());
+        if (r->object) {
+            m.world.removeCollisionObject(r->object.get());
+            std::erase(m.placed, r);
+        }
         r->collider->record_ = nullptr;
         it = m.colliders.erase(it);
     }
@@ -860,6 +867,7 @@ void PhysicsWorld::rebuild(GameObject& go) {
         m.world.addCollisionObject(obj.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         m.world.updateSingleAabb(obj.get()); // with the contact margin, as the step would give it
         r->object = std::move(obj);
+        m.placed.push_back(r);
     }
 
     if (body) {
@@ -1030,8 +1038,7 @@ void PhysicsWorld::syncTransforms() {
     std::vector<GameObject*> rebuild;
     bool layerChanged = false;
     bool supportMoved = false; // a solid static collider moved
-    for (auto& r : m.colliders) {
-        if (!r->object) continue; // parts move with their body
+    for (ColliderRecord* r : m.placed) {
         Collider* c = r->collider;
         Transform* t = r->transform;
         const int layer = validLayer(r->owner->layer());
