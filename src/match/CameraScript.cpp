@@ -1,6 +1,5 @@
 #include "match/CameraScript.hpp"
 
-#include "match/EulerMemo.hpp"
 
 #include "match/LevelManager.hpp"
 #include "match/PickupItemsContainer.hpp"
@@ -53,10 +52,9 @@ void CameraScript::followStep(Transform& camera, const Transform& focus, float& 
                               float wantedHeight, float hd, float rd, float yawOffset) {
     const float dt = platform::Time::deltaTime();
     const platform::Vector3 focusAt = focus.position();
-    // The focus mostly keeps its rotation from one frame to the next.
-    static EulerMemo focusAngles;
-    const float wantedYaw = focusAngles.eulerAngles(focus.rotation()).y + yawOffset;
-    const float yaw = platform::Mathf::lerpAngle(EulerMemo::ofTheCamera().eulerAngles(camera.rotation()).y, wantedYaw, rd * dt);
+    // Both transforms keep their world euler angles while they stand still.
+    const float wantedYaw = focus.eulerAngles().y + yawOffset;
+    const float yaw = platform::Mathf::lerpAngle(camera.eulerAngles().y, wantedYaw, rd * dt);
     const float y = platform::Mathf::lerp(camera.position().y, focusAt.y + wantedHeight, hd * dt);
     if (wantedDistance > smoothed) {
         smoothed += 5.0f * dt;

@@ -1,6 +1,5 @@
 #include "match/ChaseCamera.hpp"
 
-#include "match/EulerMemo.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 
@@ -16,6 +15,6 @@ void ChaseCamera::Update() {
         return;
     }
     const platform::Transform* camera = mainCamera->transform();
-    transform()->setLocalEulerAngles({0.0f, EulerMemo::ofTheCamera().eulerAngles(camera->localRotation()).y, 0.0f});
+    transform()->setLocalEulerAngles({0.0f, camera->eulerAngles().y, 0.0f});
     transform()->setLocalPosition(camera->localPosition());
 }

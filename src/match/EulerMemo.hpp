@@ -4,18 +4,12 @@
 #include "platform/core/Math.hpp"
 
 // Remembers the last answer of platform::eulerAngles and of platform::euler, for a caller
-// that asks them every frame about a rotation that mostly stands still (a camera focus on a
-// wrestler who does not turn). An answer is reused only for an input of the very same bits,
+// that asks them every frame about values that mostly stand still (the movement focus turns
+// to a wrestler's yaw, which stays while he does not turn). A transform's own angles need no
+// memo: Transform::eulerAngles() keeps them with its world pose. An answer is reused only for an input of the very same bits,
 // so it is always the one the function gives.
 class EulerMemo {
 public:
-    // The one the match cameras share for the rotation of the camera they move: the chase
-    // camera reads it in Update and the follow step again in LateUpdate, before it turns it.
-    static EulerMemo& ofTheCamera() {
-        static EulerMemo memo;
-        return memo;
-    }
-
     platform::Vector3 eulerAngles(const platform::Quaternion& rotation) {
         if (!anglesKnown_ || !sameBits(rotation, anglesOf_)) {
             angles_ = platform::eulerAngles(rotation);

@@ -23,7 +23,7 @@ void MovementCameraFocus::Update() {
     const playerMovement* movement = playerMovement::_instance.get();
     const bool walking = movement && movement->moving;
     if (!walking && player) {
-        transform()->setRotation(yaw_.euler({0.0f, yaw_.eulerAngles(player->transform()->rotation()).y, 0.0f}));
+        transform()->setRotation(yaw_.euler({0.0f, player->transform()->eulerAngles().y, 0.0f}));
     }
 }
 

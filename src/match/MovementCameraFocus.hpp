@@ -18,5 +18,5 @@ public:
     const platform::MethodTable& methods() const override;
 
 private:
-    EulerMemo yaw_; // the wrestler's yaw and the focus's rotation, while he does not turn
+    EulerMemo yaw_; // the focus's rotation for the wrestler's yaw, while he does not turn
 };
