@@ -13,6 +13,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/services/Ads.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "platform/ui/Label.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
@@ -178,6 +179,49 @@ TEST_F(VersusScreen, BackReturnsToTheScreenOfTheMode) {
     }
 }
 
+// The mode panel shows the mode being played; in the sudden-death mode its knock-out
+// tournament panel names both countries and its back button opens the four-stage bracket
+// tournament, while the screen's own back button still returns to the ladder.
+TEST_F(VersusScreen, TheKnockOutPanelLeadsToTheBracketTournamentInTheSuddenDeathModeOnly) {
+    const std::string panel = "VersusMenuPrefab/ModePanel/";
+    struct Case {
+        Mode mode;
+        const char* shown; // the one panel shown, or none
+    } cases[] = {{Mode::SUDDEN_DEATH, "TournamentMode"}, {Mode::QUICK_MATCH, "QuickMode"}, {Mode::WORLDCUP, "WorldCupMode"},
+                 {Mode::MAP_MATCH, nullptr},           {Mode::CLASHMODE, nullptr},       {Mode::DAILY_CHALLENGE, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameConstants::mySelectedTeam = 1;
+        ControllerScript::team2 = 8;
+        ASSERT_NE(open(c.mode, 1, 2), nullptr);
+        run(3.0f);
+        for (const char* name : {"QuickMode", "TournamentMode", "WorldCupMode"}) {
+            EXPECT_EQ(exists(panel + name), c.shown && std::string(c.shown) == name) << name;
+        }
+        EXPECT_EQ(ControllerScript::team2, 8) << "no opponent draw on this screen";
+        platform::destroy(GameObject::find("VersusMenuPrefab"));
+        engine->step();
+    }
+
+    ASSERT_NE(open(Mode::SUDDEN_DEATH, 1, 2), nullptr);
+    auto labelAt = [](const std::string& path) { return GameObject::find(path)->getComponent<platform::Label>()->text(); };
+    EXPECT_EQ(labelAt(panel + "TournamentMode/Team1Country"), "USA");
+    EXPECT_EQ(labelAt(panel + "TournamentMode/Team2Country"), "Germany");
+    opened.clear();
+    tap(panel + "TournamentMode/TournamentButton");
+    EXPECT_TRUE(wasOpened("TorunamentLevelsMenu"));
+    EXPECT_FALSE(wasOpened("SuddenDeathTournament"));
+    EXPECT_FALSE(exists("VersusMenuPrefab")) << "the whole versus screen hands over";
+    platform::destroy(GameObject::find("TorunamentLevelsMenu"));
+    engine->step();
+
+    ASSERT_NE(open(Mode::SUDDEN_DEATH, 1, 2), nullptr);
+    opened.clear();
+    tap("VersusMenuPrefab/BackButton");
+    EXPECT_TRUE(wasOpened("SuddenDeathTournament"));
+    EXPECT_FALSE(wasOpened("TorunamentLevelsMenu"));
+}
+
 TEST_F(VersusScreen, BuyChargesThePriceOnceAndAShortfallOpensTheDialog) {
     SelectEnemyPlayerScript* screen = open(Mode::MAP_MATCH, 2, 2);
     ASSERT_NE(screen, nullptr);
@@ -307,6 +351,40 @@ TEST_F(VersusScreen, RedrawnOpponentsAreNeverThePlayersOwn) {
             EXPECT_NE(screen->subPlayerNum, screen->playerNum);
         }
     }
+}
+
+TEST_F(VersusScreen, CopyComponentGivesAnotherObjectTheModelsAnimatorAndTheScreensOwnGoes) {
+    SelectEnemyPlayerScript* screen = open(Mode::MAP_MATCH, 1, 1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->enemy);
+    auto* model = screen->enemy->getComponent<platform::Animator>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->runtimeAnimatorController(), nullptr) << "the model plays the menu controller";
+    model->setSpeed(0.5f);
+    model->setApplyRootMotion(false);
+    model->setUpdateMode(platform::AnimatorUpdateMode::UnscaledTime);
+    platform::Ref<platform::Animator> own(screen->gameObject()->addComponent<platform::Animator>());
+    GameObject* stand = GameObject::create("Stand");
+
+    platform::Animator* copy = screen->CopyComponent(*model, *stand);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(stand->getComponent<platform::Animator>(), copy);
+    EXPECT_EQ(copy->runtimeAnimatorController(), model->runtimeAnimatorController());
+    EXPECT_EQ(copy->avatar(), model->avatar());
+    EXPECT_FLOAT_EQ(copy->speed(), 0.5f);
+    EXPECT_FALSE(copy->applyRootMotion());
+    EXPECT_EQ(copy->updateMode(), platform::AnimatorUpdateMode::UnscaledTime);
+    engine->step();
+    EXPECT_FALSE(own.valid()) << "the screen's own animator is removed";
+    EXPECT_EQ(screen->enemy->getComponent<platform::Animator>(), model) << "the model keeps its own";
+    EXPECT_GT(copy->layerCount(), 0) << "the copy plays the controller";
+
+    // The screen's own animator as the original: still there to copy from in the same frame.
+    auto* again = screen->gameObject()->addComponent<platform::Animator>();
+    again->loadController("MenuEntrance");
+    GameObject* other = GameObject::create("Other");
+    platform::Animator* second = screen->CopyComponent(*again, *other);
+    EXPECT_EQ(second->runtimeAnimatorController(), again->runtimeAnimatorController());
 }
 
 } // namespace
