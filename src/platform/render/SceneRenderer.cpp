@@ -749,12 +749,12 @@ void SceneRenderer::clipTo(const std::optional<Rect>& area) {
 void SceneRenderer::drawScreens(const ScreenPlan& plan) {
     const GameObject* held = UIInput::pressedObject();
     std::size_t nextBackdrop = 0;
-    int dimmedBelow = INT_MIN; // widgets of a panel depth under this lie under a translucent backdrop
+    // Widgets of a panel depth under this lie under a translucent backdrop.
+    const int dimmedBelow = plan.backdrops.empty() ? INT_MIN : plan.backdrops.back().depth;
     auto backdropsUpTo = [&](int depth) {
         for (; nextBackdrop < plan.backdrops.size() && plan.backdrops[nextBackdrop].depth <= depth; ++nextBackdrop) {
             const ScreenPlan::Backdrop& b = plan.backdrops[nextBackdrop];
             fillRect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_), b.colour, b.colour);
-            dimmedBelow = b.depth;
         }
     };
     for (const ScreenPlan::Item& item : plan.items) {
