@@ -253,8 +253,9 @@ TEST_F(UiToolkit, AClippingPanelTakesTapsOnlyInsideItsRegion) {
     (void)inside;
 }
 
-// A dialog's backdrop covers the screens under it: nothing of a lower panel depth takes a
-// tap while it stands; what lies above it (its own buttons, a bar over it) does.
+// A backdrop that stops taps (an opaque one, or one set to) covers the screens under it:
+// nothing of a lower panel depth takes a tap while it stands; what lies above it (its own
+// buttons, a bar over it) does.
 TEST_F(UiToolkit, ABackdropStopsTapsToWhatLiesUnderIt) {
     auto layer = [](const char* name, int depth) {
         GameObject* root = GameObject::create(name);
@@ -270,6 +271,8 @@ TEST_F(UiToolkit, ABackdropStopsTapsToWhatLiesUnderIt) {
     GameObject* bar = layer("Bar", 30);
     GameObject* home = tappable<Sprite>("Home", {100, 1000}, {100, 100}, bar->transform())->gameObject();
     engine.step();
+    EXPECT_EQ(UIInput::hitTest({400, 300}), play) << "a dimmed screen still takes taps";
+    panel->setBackdrop({0, 0, 0, 0.6f}, true);
 
     LogCapture cap;
     EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
@@ -283,7 +286,7 @@ TEST_F(UiToolkit, ABackdropStopsTapsToWhatLiesUnderIt) {
     } uncovered[] = {
         {"the dialog closed", [&] { dialog->setActive(false); }},
         {"the panel faded out", [&] { panel->setAlpha(0.0f); }},
-        {"a transparent backdrop", [&] { panel->setBackdrop({0, 0, 0, 0}); }},
+        {"a transparent backdrop", [&] { panel->setBackdrop({0, 0, 0, 0}, true); }},
         {"the backdrop taken away", [&] { panel->clearBackdrop(); }},
     };
     for (const Case& c : uncovered) {
@@ -292,9 +295,12 @@ TEST_F(UiToolkit, ABackdropStopsTapsToWhatLiesUnderIt) {
         EXPECT_EQ(UIInput::hitTest({400, 300}), play);
         dialog->setActive(true);
         panel->setAlpha(1.0f);
-        panel->setBackdrop({0, 0, 0, 0.6f});
+        panel->setBackdrop({0, 0, 0, 0.6f}, true);
         EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
     }
+    // An opaque backdrop hides the screen: what is not seen takes no tap.
+    panel->setBackdrop({0.1f, 0.1f, 0.2f, 1.0f});
+    EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
 }
 
 TEST_F(UiToolkit, HandlersBoundToComponentOrObjectWithBoundArgumentsAndDeadTargetsDropped) {

@@ -107,6 +107,7 @@ Color pictureColor(const std::string& name, const Vector2& size) {
     if (contains(name, "btn") || contains(name, "button")) return kButton;
     if (size.x >= 0.75f * SceneRenderer::kCanvasWidth && size.y >= 0.75f * SceneRenderer::kCanvasHeight) return kSkyLow;
     if (contains(name, "fill") || contains(name, "bar") || contains(name, "life")) return {0.30f, 0.80f, 0.40f, 1.0f};
+    if (contains(name, "body")) return {0.18f, 0.21f, 0.31f, 1.0f}; // a dialog's: what is behind it does not show through
     if (contains(name, "bg") || contains(name, "back") || contains(name, "panel") || contains(name, "frame"))
         return {0.16f, 0.19f, 0.28f, 0.92f};
     const std::size_t h = std::hash<std::string>{}(name);
@@ -226,7 +227,7 @@ struct SceneRenderer::ScreenPlan {
     };
     std::vector<Item> items;         // in drawing order
     std::vector<Backdrop> backdrops; // by depth, rising
-    std::vector<Joystick*> sticks;
+    std::vector<std::pair<Joystick*, int>> sticks; // with their panel depth
     bool hidesWorld = false;
 };
 
@@ -708,7 +709,7 @@ SceneRenderer::ScreenPlan SceneRenderer::planScreens() const {
                 if (!area) area = Panel::visibleArea(*g);
                 plan.items.push_back({widget, panelDepth(*g), widget->depth(), plan.items.size(), *area});
             }
-            if (auto* stick = g->getComponent<Joystick>(); stick && stick->enabled()) plan.sticks.push_back(stick);
+            if (auto* stick = g->getComponent<Joystick>(); stick && stick->enabled()) plan.sticks.push_back({stick, panelDepth(*g)});
         }
     }
     std::stable_sort(plan.items.begin(), plan.items.end(), [](const ScreenPlan::Item& a, const ScreenPlan::Item& b) {
@@ -725,6 +726,9 @@ SceneRenderer::ScreenPlan SceneRenderer::planScreens() const {
         plan.items.erase(std::remove_if(plan.items.begin(), plan.items.end(),
                                         [depth](const ScreenPlan::Item& item) { return item.panel < depth; }),
                          plan.items.end());
+        plan.sticks.erase(std::remove_if(plan.sticks.begin(), plan.sticks.end(),
+                                         [depth](const std::pair<Joystick*, int>& stick) { return stick.second < depth; }),
+                          plan.sticks.end());
         plan.hidesWorld = true;
         break;
     }
@@ -751,7 +755,15 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
     std::size_t nextBackdrop = 0;
     // Widgets of a panel depth under this lie under a translucent backdrop.
     const int dimmedBelow = plan.backdrops.empty() ? INT_MIN : plan.backdrops.back().depth;
+    std::vector<bool> stickDrawn(plan.sticks.size(), false);
+    // Before the widgets of a panel depth: the joysticks of the depths under it, then the
+    // backdrops up to it.
     auto backdropsUpTo = [&](int depth) {
+        for (std::size_t i = 0; i < plan.sticks.size(); ++i) {
+            if (stickDrawn[i] || plan.sticks[i].second >= depth) continue;
+            stickDrawn[i] = true;
+            drawStick(*plan.sticks[i].first);
+        }
         for (; nextBackdrop < plan.backdrops.size() && plan.backdrops[nextBackdrop].depth <= depth; ++nextBackdrop) {
             const ScreenPlan::Backdrop& b = plan.backdrops[nextBackdrop];
             fillRect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_), b.colour, b.colour);
@@ -872,15 +884,16 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
         shown_.push_back(std::move(shown));
     }
     backdropsUpTo(INT_MAX);
-    for (Joystick* stick : plan.sticks) {
-        const Vector2 c = toPixel(stick->centre);
-        const float r = stick->radius * scale_;
-        // Opaque: translucent triangles are slow to draw in software.
-        disc(c.x, c.y, r, {0.20f, 0.23f, 0.31f, 1.0f});
-        ring(c.x, c.y, r, std::max(2.0f, 4.0f * scale_), {0.78f, 0.80f, 0.86f, 1.0f});
-        const Vector2 knob = toPixel(stick->pointFor(stick->value()));
-        disc(knob.x, knob.y, r * 0.42f, stick->dragging() ? kFocus : Color{0.86f, 0.88f, 0.92f, 1.0f});
-    }
+}
+
+void SceneRenderer::drawStick(const Joystick& stick) {
+    const Vector2 c = toPixel(stick.centre);
+    const float r = stick.radius * scale_;
+    // Opaque: translucent triangles are slow to draw in software.
+    disc(c.x, c.y, r, {0.20f, 0.23f, 0.31f, 1.0f});
+    ring(c.x, c.y, r, std::max(2.0f, 4.0f * scale_), {0.78f, 0.80f, 0.86f, 1.0f});
+    const Vector2 knob = toPixel(stick.pointFor(stick.value()));
+    disc(knob.x, knob.y, r * 0.42f, stick.dragging() ? kFocus : Color{0.86f, 0.88f, 0.92f, 1.0f});
 }
 
 } // namespace platform

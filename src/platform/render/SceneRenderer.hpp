@@ -17,6 +17,7 @@ namespace platform {
 class Camera;
 class FontCache;
 class GameObject;
+class Joystick;
 struct Texture;
 class Widget;
 
@@ -97,6 +98,7 @@ private:
     void drawWorld();
     void drawScreens(const ScreenPlan& plan);
     void clipTo(const std::optional<Rect>& canvasArea);
+    void drawStick(const Joystick& stick);
     // A text laid out in a box of w x h output pixels: its lines at one pixel size.
     struct TextLayout {
         std::vector<std::string> lines;

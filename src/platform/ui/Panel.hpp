@@ -22,8 +22,9 @@ class GameObject;
 //
 // Backdrop: a panel with a backdrop covers everything of a lower panel depth (the screens
 // under a dialog, the world under a full screen): it is drawn as its colour over the whole
-// screen under the panel's widgets, and a tap anywhere stops at it. An opaque backdrop hides
-// what it covers; a translucent one dims it.
+// screen under the panel's widgets. An opaque backdrop hides what it covers, and what it
+// hides takes no tap; a translucent one dims it, and stops the taps meant for it only when
+// set to (a menu over a frozen match).
 class Panel : public Behaviour {
 public:
     int depth() const { return depth_; }
@@ -41,13 +42,18 @@ public:
     // The clip region on the screen as the panel stands now (only when it clips).
     Rect clipRect() const;
 
-    void setBackdrop(const Color& colour) { backdrop_ = colour; }
+    void setBackdrop(const Color& colour, bool stopsTaps = false) {
+        backdrop_ = colour;
+        backdropStopsTaps_ = stopsTaps;
+    }
     void clearBackdrop() { backdrop_.reset(); }
     bool hasBackdrop() const { return backdrop_.has_value(); }
     // The backdrop's colour as shown (its alpha times the panel's); transparent for none.
     Color backdrop() const;
     // Whether the panel's backdrop covers anything now (active, enabled, not transparent).
     bool covers() const;
+    // Whether it covers and stops the taps meant for what lies under it (opaque, or set to).
+    bool stopsTaps() const { return covers() && (backdropStopsTaps_ || backdrop().a >= 1.0f); }
 
     // Where the object is seen: the clip regions of every clipping panel on it and above it,
     // cut together (no value: nothing clips it; a zero-sized rectangle: wholly clipped away).
@@ -60,6 +66,7 @@ private:
     Vector2 clipCentre_{0.0f, 0.0f};
     Vector2 clipSize_{0.0f, 0.0f};
     std::optional<Color> backdrop_;
+    bool backdropStopsTaps_ = false;
 };
 
 } // namespace platform

@@ -30,12 +30,12 @@ int panelDepth(const GameObject& g) {
     return p ? p->depth() : 0;
 }
 
-// The panel whose backdrop covers the most (the largest depth) now, or none: every widget
-// of a lower panel depth lies under it.
+// The panel whose backdrop stops taps at the largest depth now, or none: no widget of a
+// lower panel depth takes a tap.
 const Panel* coveringBackdrop() {
     const Panel* top = nullptr;
     for (const Panel* p : GameObject::findObjectsOfType<Panel>()) {
-        if (p->covers() && (!top || p->depth() > top->depth())) top = p;
+        if (p->stopsTaps() && (!top || p->depth() > top->depth())) top = p;
     }
     return top;
 }
@@ -107,7 +107,7 @@ GameObject* UIInput::hitTest(const Vector2& point) {
             if (t->parent()) drawn.push_back(t->siblingIndex());
         }
         if (!shown || !root->gameObject()->life()->alive || !collider->screenBox().contains(point)) continue;
-        // Cut away by a panel's clip region, or under a backdrop: not seen, so not tapped.
+        // Cut away by a panel's clip region, or under a backdrop that stops taps.
         if (const std::optional<Rect> area = Panel::visibleArea(*g); area && !area->contains(point)) continue;
         const int panel = panelDepth(*g);
         if (backdrop && panel < backdrop->depth()) continue;

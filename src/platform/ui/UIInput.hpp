@@ -17,7 +17,7 @@ class TapCollider;
 // below it), then the later in drawing order (depth first through the roots in their order
 // of creation, so a dialog made later lies over the screen under it). What cannot be seen
 // takes no tap: a point outside the clip region of a panel above the object, or an object of
-// a lower panel depth than a panel with a backdrop (see Panel).
+// a lower panel depth than a panel whose backdrop stops taps (see Panel).
 //
 // The object hit gets, by name (GameObject::sendMessage, no receiver needed), "OnPress"
 // true when the finger goes down, "OnDrag" while it moves, then "OnPress" false and, when
