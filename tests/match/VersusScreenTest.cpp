@@ -61,6 +61,8 @@ TEST_F(VersusScreen, OpponentsAndAttributesByModeAndCareerLevel) {
         {"career level 1, one a side: slot 0 only", Mode::MAP_MATCH, 1, 1, 0, 12, kUntouched, 32, 32, 32, 62},
         {"career level 12", Mode::MAP_MATCH, 12, 2, 0, 1, 6, 54, 54, 54, 84},
         {"bracket stage 3 keeps its keys", Mode::CLASHMODE, 0, 2, 3, kUntouched, kUntouched, 90, 85, 90, 75},
+        {"bracket stage 2", Mode::CLASHMODE, 0, 2, 2, kUntouched, kUntouched, 90, 85, 90, 75},
+        {"bracket stage 1", Mode::CLASHMODE, 0, 2, 1, kUntouched, kUntouched, 75, 85, 75, 70},
         {"bracket stage 0", Mode::CLASHMODE, 0, 2, 0, kUntouched, kUntouched, 75, 85, 75, 70},
         {"daily challenge after career level 3", Mode::DAILY_CHALLENGE, 3, 2, 0, 10, 8, 80, 75, 80, 75},
         // Before any career level of the run: the first row, {13, 2}; opponent 12's attributes.
@@ -72,6 +74,9 @@ TEST_F(VersusScreen, OpponentsAndAttributesByModeAndCareerLevel) {
         PlayerPrefs::setInt(keyOf(0), kUntouched);
         PlayerPrefs::setInt(keyOf(1), kUntouched);
         ClashConstants::matchNumber = c.stage;
+        // Values no row expects: each row's attributes are its own screen's, not the last one's.
+        GameConstants::ENEMY_DEFENCE_VALUE = GameConstants::ENEMY_STAMINA_VALUE = GameConstants::ENEMY_STRENGTH_VALUE =
+            GameConstants::ENEMY_QUICKNESS_VALUE = -1.0f;
         ControllerScript::team2 = 7;
         ControllerScript::secTeam2 = 3;
         opened.clear();
