@@ -14,6 +14,20 @@
 
 namespace {
 
+// The sanitizer build runs the game some ten times slower: it plays the first three seeds of
+// every level (each level's own set-up, its memory faults), the normal build all ten.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kLastSeed = 2;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::uint64_t kLastSeed = 2;
+#else
+constexpr std::uint64_t kLastSeed = 9;
+#endif
+#else
+constexpr std::uint64_t kLastSeed = 9;
+#endif
+
 class EveryCareerLevel : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
@@ -31,7 +45,7 @@ protected:
 
 TEST_P(EveryCareerLevel, EverySeedEndsWithAResultAfterBothSidesFought) {
     const int level = GetParam();
-    for (std::uint64_t seed = 0; seed <= 9; ++seed) {
+    for (std::uint64_t seed = 0; seed <= kLastSeed; ++seed) {
         SCOPED_TRACE("--level " + std::to_string(level) + " --seed " + std::to_string(seed));
         Options o;
         o.dataDir = dir_ / std::to_string(seed);
