@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "match/IgnoreCollision.hpp"
 #include "match/LevelManager.hpp"
 #include "match/PickItemManager.hpp"
 #include "match/PickupItemsContainer.hpp"
@@ -235,6 +236,11 @@ void buildMatchScene() {
     driver->BellAudio = platform::Resources::load<platform::AudioClip>("Sounds/Bell");
     driver->PeopleAudio = platform::Resources::load<platform::AudioClip>("Sounds/Crowd");
     driver->ApplauseAudio = platform::Resources::load<platform::AudioClip>("Sounds/Applause");
+    // The fighters pass through the ring's ladder once it stands in the briefcase finale: the
+    // climber leans into it, and the other wrestler may lie or stand beside it.
+    if (GameObject* ladder = GameObject::findWithTag("Stair")) {
+        ladder->addComponent<IgnoreCollision>()->player = {driver->player, driver->enemy};
+    }
 
     touchPanel();
     buildCameraRig();
