@@ -87,6 +87,13 @@ const ModeRoad kRoads[] = {
     {"DailyChallenge", 100,
      {{{"MainMenu/MainPanel/DailyPanel/DailyChallengeButton", kStart}, 3, Winner::PLAYER, {kSummary, kReward}}},
      "MainMenu", "MainMenu/MainPanel/CareerButton", "EpisodeMenu", {{"MatchedWon", 1}}},
+    // The briefcase bracket's first match: after the knock-out the briefcase is taken from
+    // over the ring (a ladder fetched, set up under it and climbed); the reward dialog's end
+    // button records the bracket's result.
+    {"Briefcase", 100,
+     {{{"MainMenu/MainPanel/ClashButton", "clashModeMenu/NextButton", kStart},
+       1, Winner::PLAYER, {kSummary, "QuickMatchEndMenuManager/Body/EndMatchButton"}}},
+     "MainMenu", "MainMenu/MainPanel/ClashButton", "clashModeMenu", {{"clashMatchNumber", 1}, {"ClashWinner", 1}}},
     // The pilot takes the lessons (it taps the button each lesson shows); then the tutorial's
     // champion (strength, stamina and quickness 100) fights, and beats it; the end of the
     // tutorial's fight has its own dialog.
