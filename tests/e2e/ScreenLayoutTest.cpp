@@ -462,12 +462,8 @@ const std::vector<Screen>& screens() {
              s.press("MainMenu/MainPanel/Promotion/LikeUsButton");
              s.press("LikeUsMenu/Body/YesButton");
          }},
-        // The ad layer's answer to a rewarded video it has none of.
-        {"no video", {"NoAdsAvailable"},
-         [](ScreenLayout& s) {
-             s.press("MainMenu/MainPanel/FreeCoinsButton");
-             s.open("SubMenus/NoAdsAvailable");
-         }},
+        // The answer to a rewarded video when there is none to show.
+        {"no video", {"NoAdsAvailable"}, [](ScreenLayout& s) { s.press("MainMenu/MainPanel/FreeCoinsButton"); }},
         {"achievements", {"PlayerAchievementsMenu"}, [](ScreenLayout& s) { s.press("MainMenu/MainPanel/ProgressButton"); }},
         {"entrance choice", {"EntranceSelectionMenu"}, [](ScreenLayout& s) { s.press("MainMenu/MainPanel/EntranceButton"); }},
         {"daily challenge", {"VersusMenuPrefab"},

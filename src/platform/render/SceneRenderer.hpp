@@ -16,6 +16,7 @@ namespace platform {
 
 class Camera;
 class FontCache;
+class ParticleBurst;
 class GameObject;
 class Joystick;
 struct Texture;
@@ -28,6 +29,7 @@ class Widget;
 //    team or tag of the object or its nearest tagged ancestor, drawn back to front (the ring's
 //    flat floors first); above each character controller with an animator, a caption with the
 //    animator's current state and the host's line for it (the game's life of a wrestler);
+//    over them, each particle burst (the hit effects) as far as it has played;
 //  - the screens on top: every enabled widget on an active object, in the order taps use
 //    (panel depth, then widget depth, then drawing order), at its rectangle, scale, colour
 //    and alpha, cut by the clip regions of its panels (wholly clipped: not drawn); a panel's
@@ -49,6 +51,10 @@ public:
     static constexpr float kCanvasWidth = 1920.0f;
     static constexpr float kCanvasHeight = 1080.0f;
     static constexpr float kLeastTextSize = 20.0f;
+    // The layer of the screens: a particle burst on it is drawn at its canvas point, its
+    // radius counted in units of kUiBurstScale canvas pixels.
+    static constexpr int kUiLayer = 5;
+    static constexpr float kUiBurstScale = 160.0f;
 
     // A widget as the last draw showed it (canvas points, origin bottom-left).
     struct Shown {
@@ -96,6 +102,10 @@ private:
     struct ScreenPlan; // the widgets to draw, in order, with the backdrops between them
     ScreenPlan planScreens() const;
     void drawWorld();
+    // The particle bursts (ParticleBurst), each as far as it has played: with a camera those
+    // of the world, over its solids; without, those on the UI layer, over the screens.
+    void drawBursts(const Camera* camera);
+    void drawBurst(const ParticleBurst& burst, float cx, float cy, float r);
     void drawScreens(const ScreenPlan& plan);
     void clipTo(const std::optional<Rect>& canvasArea);
     void drawStick(const Joystick& stick);
