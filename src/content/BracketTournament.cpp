@@ -49,9 +49,9 @@ void buildLevelsMenu(GameObject& root) {
         picture("Cover", row->transform(), {}, {1300.0f, 120.0f}, "stage_cover");
     }
     screen->arrowPointingCurrentMatch = picture("Arrow", t, {-620.0f, 240.0f}, {80.0f, 80.0f}, "arrow")->gameObject();
-    button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked");
+    captioned(button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked"), "Next");
     // Below the header bar, which stands over the top of the screen.
-    button("BackButton", t, {-840.0f, 300.0f}, kIcon, screen, "backButtonClicked");
+    captioned(button("BackButton", t, {-840.0f, 300.0f}, kIcon, screen, "backButtonClicked"), "Back");
 }
 
 void buildMatchEnd(GameObject& root) {
@@ -67,11 +67,12 @@ void buildMatchEnd(GameObject& root) {
     screen->team2Label = label("Team2", t, {300.0f, 30.0f}, kLine);
     screen->goalsLabel = label("Goals", t, {0.0f, 80.0f}, {200.0f, 60.0f});
     GameObject* next = button("NextButton", t, {350.0f, -220.0f}, kWide, screen, "nextMatchButtonClicked");
-    picture("Face", next->transform(), {}, {80.0f, 80.0f}, "arrow");
+    picture("Face", next->transform(), {}, {80.0f, 80.0f}, "arrow"); // its first child: the screen makes it bob
+    captioned(next, "Next");
     screen->nextMatchButton = next;
-    button("RestartButton", t, {0.0f, -220.0f}, kWide, screen, "restartButtonClicked");
-    button("QuitButton", t, {-350.0f, -220.0f}, kWide, screen, "QuitMatchButtonClicked");
-    button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked");
+    captioned(button("RestartButton", t, {0.0f, -220.0f}, kWide, screen, "restartButtonClicked"), "Restart");
+    captioned(button("QuitButton", t, {-350.0f, -220.0f}, kWide, screen, "QuitMatchButtonClicked"), "Quit");
+    captioned(button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked"), "Share");
 }
 
 } // namespace

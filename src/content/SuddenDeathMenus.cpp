@@ -45,8 +45,8 @@ void buildLadder(GameObject& root) {
     label("WonTitle", t, {640.0f, 420.0f}, {200.0f, 50.0f}, "WON");
     ladder->totalKOTeamsLabel = label("Won", t, {780.0f, 420.0f}, {100.0f, 50.0f});
     ladder->cup = picture("Cup", t, {0.0f, -380.0f}, {160.0f, 160.0f}, "cup")->gameObject();
-    button("NextButton", t, {700.0f, -400.0f}, kWide, ladder, "nextButtonClicked");
-    button("BackButton", t, {-840.0f, 420.0f}, kIcon, ladder, "backButtonClicked");
+    captioned(button("NextButton", t, {700.0f, -400.0f}, kWide, ladder, "nextButtonClicked"), "Next");
+    captioned(button("BackButton", t, {-840.0f, 420.0f}, kIcon, ladder, "backButtonClicked"), "Back");
 }
 
 GameObject* body(GameObject& root) {
@@ -70,11 +70,14 @@ void buildMatchEnd(GameObject& root) {
     label("Title", t, {0.0f, 250.0f}, {700.0f, 70.0f}, "KNOCKOUT");
     screen->bonusLabel = label("Bonus", t, {0.0f, 130.0f}, {600.0f, 60.0f});
     screen->coinLabel = coinCount(t, {0.0f, 30.0f});
-    screen->nextMatchButton = button("NextButton", t, {300.0f, -200.0f}, kWide, screen, "nextMatchButtonClicked");
-    screen->mainmenuButton = button("MainMenuButton", t, {-300.0f, -200.0f}, kWide, screen, "QuitMatchButtonClicked");
-    screen->restartButton = button("RestartButton", t, {0.0f, -200.0f}, kWide, screen, "restartButtonClicked");
-    button("ShareButton", t, {-420.0f, 250.0f}, kIcon, screen, "tellFriendButtonClicked");
-    button("ReplayButton", t, {420.0f, 250.0f}, kIcon, screen, "showRecording");
+    screen->nextMatchButton = captioned(button("NextButton", t, {300.0f, -200.0f}, kWide, screen, "nextMatchButtonClicked"),
+                                        "Next");
+    screen->mainmenuButton = captioned(button("MainMenuButton", t, {-300.0f, -200.0f}, kWide, screen, "QuitMatchButtonClicked"),
+                                       "Main Menu");
+    screen->restartButton = captioned(button("RestartButton", t, {0.0f, -200.0f}, kWide, screen, "restartButtonClicked"),
+                                      "Restart");
+    captioned(button("ShareButton", t, {-420.0f, 250.0f}, kIcon, screen, "tellFriendButtonClicked"), "Share");
+    captioned(button("ReplayButton", t, {420.0f, 250.0f}, kIcon, screen, "showRecording"), "Replay");
 }
 
 void buildFinalDialog(GameObject& root) {
@@ -84,8 +87,8 @@ void buildFinalDialog(GameObject& root) {
     platform::Transform* t = b->transform();
     dialog->descriptionLabel = label("Message", t, {0.0f, 120.0f}, {800.0f, 160.0f});
     dialog->coinLabel = coinCount(t, {0.0f, -40.0f});
-    button("OkButton", t, {0.0f, -220.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked");
-    button("CloseButton", t, {460.0f, 280.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked");
+    captioned(button("OkButton", t, {0.0f, -220.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked"), "OK");
+    captioned(button("CloseButton", t, {460.0f, 280.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked"), "✕");
 }
 
 void add(const std::string& path, const std::string& name, void (*build)(GameObject&)) {

@@ -62,12 +62,14 @@ void buildVersusMenu(GameObject& root) {
     screen->strengthVal = label("StrengthVal", t, {700.0f, -330.0f}, {120.0f, 50.0f});
 
     GameObject* change = node("PlayerChangeButtons", t, {500.0f, -420.0f});
-    button("ChangePrimary", change->transform(), {-90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomPrimaryEnemy");
-    button("ChangeSecondary", change->transform(), {90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomSecondaryEnemy");
+    captioned(button("ChangePrimary", change->transform(), {-90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomPrimaryEnemy"),
+              "Other Opponent");
+    captioned(button("ChangeSecondary", change->transform(), {90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomSecondaryEnemy"),
+              "Other Partner");
     screen->PlayerChangeButtons = change;
-    button("BuyButton", t, {200.0f, -420.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked");
-    button("StartButton", t, {760.0f, -460.0f}, kWide, screen, "startMatchButtonClicked");
-    button("BackButton", t, {-800.0f, 320.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    captioned(button("BuyButton", t, {200.0f, -420.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked"), "Buy");
+    captioned(button("StartButton", t, {760.0f, -460.0f}, kWide, screen, "startMatchButtonClicked"), "Start");
+    captioned(button("BackButton", t, {-800.0f, 320.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
     buildModePanel(t);
 }
 

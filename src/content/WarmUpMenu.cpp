@@ -48,7 +48,8 @@ void buildWarmUpMenu(GameObject& root) {
     screen->OpponentContainer = sidePanel("OpponentContainer", root.transform(), 640.0f, screen->OpponentName, screen->_OpponentName,
                                           screen->OpponentFlag, screen->enemyAvatars, screen->_enemyAvatar);
     screen->fightLabel = label("FightLabel", root.transform(), {0.0f, 120.0f}, {600.0f, 160.0f}, "FIGHT")->gameObject();
-    screen->startButton = button("StartButton", root.transform(), {760.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked");
+    screen->startButton = captioned(button("StartButton", root.transform(), {760.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked"),
+                                    "Start");
     for (const char* tune : kTunes) screen->entranceClips.push_back(platform::Resources::load<platform::AudioClip>(tune));
     for (int n = 0; n <= kWrestlerTemplates; ++n) screen->avatars.push_back("avatar_" + std::to_string(n));
 }

@@ -66,13 +66,13 @@ void buildGroupStage(GameObject& root) {
         screen->wcGroupA[static_cast<std::size_t>(r)] = groupRow("Row" + std::to_string(r), groups[0]->transform(), y);
         screen->wcGroupB[static_cast<std::size_t>(r)] = groupRow("Row" + std::to_string(r), groups[1]->transform(), y);
     }
-    GameObject* tabA = button("GroupATab", t, {-200.0f, 300.0f}, {220.0f, 80.0f}, screen, "groupA");
-    GameObject* tabB = button("GroupBTab", t, {200.0f, 300.0f}, {220.0f, 80.0f}, screen, "groupB");
+    GameObject* tabA = captioned(button("GroupATab", t, {-200.0f, 300.0f}, {220.0f, 80.0f}, screen, "groupA"), "Group A");
+    GameObject* tabB = captioned(button("GroupBTab", t, {200.0f, 300.0f}, {220.0f, 80.0f}, screen, "groupB"), "Group B");
     screen->groupAButtonPressedState = picture("Pressed", tabA->transform(), {}, {220.0f, 80.0f}, "tab_pressed")->gameObject();
     screen->groupBButtonPressedState = picture("Pressed", tabB->transform(), {}, {220.0f, 80.0f}, "tab_pressed")->gameObject();
 
-    button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked");
-    button("BackButton", t, {-800.0f, 460.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    captioned(button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked"), "Next");
+    captioned(button("BackButton", t, {-800.0f, 460.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
     GameObject* reset = button("ResetButton", t, {-600.0f, -430.0f}, kWide, screen, "resetWorldCup");
     screen->resetCounter = label("Label", reset->transform(), {}, kWide);
 }
@@ -96,8 +96,8 @@ void buildKnockOuts(GameObject& root) {
     screen->Finalist[1] = knockOutSlot("Finalist1", t, {300.0f, 150.0f});
     screen->Winner = picture("Winner", t, {0.0f, 350.0f}, kFlag, "");
     screen->WinnerLabel = label("WinnerLabel", t, {0.0f, 270.0f}, {400.0f, 60.0f});
-    screen->nextBtn = button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked");
-    button("BackButton", t, {-800.0f, 460.0f}, {110.0f, 110.0f}, screen, "backBtn");
+    screen->nextBtn = captioned(button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked"), "Next");
+    captioned(button("BackButton", t, {-800.0f, 460.0f}, {110.0f, 110.0f}, screen, "backBtn"), "Back");
 }
 
 void buildMatchResult(GameObject& root) {
@@ -111,10 +111,13 @@ void buildMatchResult(GameObject& root) {
     screen->team2Label = label("Team2Label", t, {500.0f, 380.0f}, {300.0f, 60.0f});
     screen->team1Sprite = picture("Team1Flag", t, {-500.0f, 300.0f}, kFlag, "");
     screen->team2Sprite = picture("Team2Flag", t, {500.0f, 300.0f}, kFlag, "");
-    screen->nextMatchButton = button("NextButton", t, {450.0f, -350.0f}, kWide, screen, "nextMatchButtonClicked");
-    screen->mainmenuButton = button("MainMenuButton", t, {-450.0f, -350.0f}, kWide, screen, "QuitMatchButtonClicked");
-    screen->restartButton = button("RestartButton", t, {0.0f, -350.0f}, kWide, screen, "restartButtonClicked");
-    screen->replayButton = button("ReplayButton", t, {0.0f, -200.0f}, kWide, screen, "showRecording");
+    screen->nextMatchButton = captioned(button("NextButton", t, {450.0f, -350.0f}, kWide, screen, "nextMatchButtonClicked"),
+                                        "Next");
+    screen->mainmenuButton = captioned(button("MainMenuButton", t, {-450.0f, -350.0f}, kWide, screen, "QuitMatchButtonClicked"),
+                                       "Main Menu");
+    screen->restartButton = captioned(button("RestartButton", t, {0.0f, -350.0f}, kWide, screen, "restartButtonClicked"),
+                                      "Restart");
+    screen->replayButton = captioned(button("ReplayButton", t, {0.0f, -200.0f}, kWide, screen, "showRecording"), "Replay");
 }
 
 // The three world-cup dialogs: a body that pops in with its message, OK and close.
@@ -124,9 +127,9 @@ template <class Dialog> GameObject* dialogBody(GameObject& root, Dialog* dialog)
     b->addComponent<platform::Sprite>()->setSize({900.0f, 560.0f});
     dialog->alertBoxBody = b;
     dialog->descriptionLabel = label("Message", b->transform(), {0.0f, 100.0f}, {780.0f, 200.0f});
-    button("OkButton", b->transform(), {0.0f, -190.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked");
-    dialog->closeButton = button("CloseButton", b->transform(), {420.0f, 250.0f}, {80.0f, 80.0f}, dialog,
-                                 "closeButtonClicked");
+    captioned(button("OkButton", b->transform(), {0.0f, -190.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked"), "OK");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), {420.0f, 250.0f}, {80.0f, 80.0f}, dialog,
+                                 "closeButtonClicked"), "✕");
     return b;
 }
 
