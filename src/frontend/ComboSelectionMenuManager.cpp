@@ -498,6 +498,7 @@ void ComboSelectionMenuManager::writeSlots() {
 }
 
 void ComboSelectionMenuManager::saveInventory() {
+    const platform::PlayerPrefs::SaveTogether together; // the ten slots in one save
     for (int i = 0; i < GameConstants::ComboSlots; ++i) {
         const auto at = static_cast<std::size_t>(i);
         savedToJson_String[at] = at < comboData.size() ? comboData[at].toJson() : std::string();

@@ -1,5 +1,7 @@
 #include "modes/ClashConstants.hpp"
 
+#include <optional>
+
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
@@ -17,9 +19,21 @@ tournamentTeamList ClashConstants::clashFinalTeams;
 
 namespace {
 const bool registered = platform::Statics::add(&ClashConstants::resetStatics);
+
+// The bracket before the result recorded last in this run.
+struct BeforeResult {
+    int matchNumber;
+    bool lastMatchWinbyMe;
+    int pending;
+};
+std::optional<BeforeResult>& beforeLastResult() {
+    static std::optional<BeforeResult> before;
+    return before;
 }
+} // namespace
 
 void ClashConstants::resetStatics() {
+    beforeLastResult().reset();
     matchNumber = 0;
     lastMatchWinbyMe = true;
     clashTournamentSave = 0;
@@ -69,8 +83,12 @@ void ClashConstants::clashResetTournament() {
 }
 
 namespace {
+// The result, the stage and the cleared mark reach the disk in one save.
 void recordClashResult(bool won) {
+    const PlayerPrefs::SaveTogether together;
     ClashConstants::clashLoadtournamentStaticVariablesValue();
+    beforeLastResult() = BeforeResult{ClashConstants::matchNumber, ClashConstants::lastMatchWinbyMe,
+                                      PlayerPrefs::getInt("ClashMatchPending", 0)};
     ClashConstants::lastMatchWinbyMe = won;
     ClashConstants::clashSaveWinningTeam();
     ClashConstants::matchNumber += 1; // a loss moves the stage on too
@@ -91,6 +109,18 @@ bool ClashConstants::settleUnfinishedClashMatch() {
     if (PlayerPrefs::getInt("ClashMatchPending", 0) != 1) return false;
     platform::Log::warning("A briefcase-bracket match was left unfinished: it counts as lost");
     looseClashMatch();
+    return true;
+}
+
+bool ClashConstants::takeBackLastResult() {
+    const std::optional<BeforeResult> before = beforeLastResult();
+    if (!before) return false;
+    beforeLastResult().reset();
+    const PlayerPrefs::SaveTogether together;
+    matchNumber = before->matchNumber;
+    lastMatchWinbyMe = before->lastMatchWinbyMe;
+    PlayerPrefs::setInt("ClashMatchPending", before->pending);
+    clashSavetournamentStaticVariablesValue();
     return true;
 }
 

@@ -409,8 +409,13 @@ public:
     // The record in a slot; nothing for an empty slot, and nothing with one log line for a
     // slot whose text is not a combo record (it reads as empty).
     static std::optional<ComboData> ReadComboSlot(int slot);
+    // The ten slots from MyCombosData, in one save of the store (a kill leaves the old slots
+    // or the new ones, never a combo in two slots or none).
     static void SaveDataToJson();
     static void RemoveAllCombos();
+    // Writes the slots as RemoveAllCombos will leave them, leaving the two lists as they are
+    // (a restarted match still has its combos): a match end saves them with its result.
+    static void SaveCombosUsedUp();
     static void DecrementCombo(int comboNumber);
     static void RetrieveDataFromJson();
 

@@ -2,6 +2,9 @@
 // preference store and its record files, and the resets that end a run of either tournament.
 #include "state/GameConstants.hpp"
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "state/ControllerScript.hpp"
@@ -70,14 +73,16 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
         bool had;
         int number;
         std::string text;
-    } kept[] = {{"wcSave", false, 0, {}},         {"wcMatchNumber", false, 0, {}}, {"wcKOMatchNumber", false, 0, {}},
-                {"WinningTeam", false, 0, {}},    {GameStorage::pendingKey, false, 0, {}}};
+    };
+    std::vector<Kept> kept = {{"wcSave", false, 0, {}},      {"wcMatchNumber", false, 0, {}},
+                              {"wcKOMatchNumber", false, 0, {}}, {"WinningTeam", false, 0, {}},
+                              {GameStorage::pendingKey, false, 0, {}}};
     for (Kept& k : kept) {
         k.had = PlayerPrefs::hasKey(k.key);
         k.number = PlayerPrefs::getInt(k.key, 0);
         k.text = PlayerPrefs::getString(k.key, "");
     }
-    auto putBack = [&kept] {
+    auto putBack = [kept] {
         for (const Kept& k : kept) {
             if (!k.had) {
                 PlayerPrefs::deleteKey(k.key);
@@ -93,21 +98,25 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
     PlayerPrefs::setInt("wcKOMatchNumber", wcknockoutMatch);
     wcSaveWinningTeam();
     PlayerPrefs::setInt(GameStorage::pendingKey, 1);
-    if (!PlayerPrefs::save()) {
-        putBack();
-        GameStorage::wcSettleCupFiles(); // drops the staged files
-        platform::Log::error("The world cup could not be saved");
-        return;
-    }
-    if (!GameStorage::wcSettleCupFiles()) {
-        // A file cannot be replaced: the files are no one cup, so the cup counts as not saved
-        // (and the new save's numbers are not kept).
-        putBack();
-        PlayerPrefs::setInt("wcSave", 0);
-        PlayerPrefs::save();
-        GameStorage::wcSettleCupFiles(); // drops the staged files left
-        platform::Log::error("The world cup could not be saved");
-    }
+    // The staged files replace the old ones only once the store's save has made them the cup
+    // (inside a match end's one save, after that save).
+    PlayerPrefs::saveThen([putBack](bool saved) {
+        if (!saved) {
+            putBack();
+            GameStorage::wcSettleCupFiles(); // drops the staged files
+            platform::Log::error("The world cup could not be saved");
+            return;
+        }
+        if (!GameStorage::wcSettleCupFiles()) {
+            // A file cannot be replaced: the files are no one cup, so the cup counts as not
+            // saved (and the new save's numbers are not kept).
+            putBack();
+            PlayerPrefs::setInt("wcSave", 0);
+            PlayerPrefs::save();
+            GameStorage::wcSettleCupFiles(); // drops the staged files left
+            platform::Log::error("The world cup could not be saved");
+        }
+    });
 }
 
 // A saved cup is resumed whole or not at all: when one of its files is missing or cannot be
