@@ -360,7 +360,7 @@ void ComboSelectionMenuManager::BuyCombo() {
     // without the combo in the slots (combo 0 is free and waits for the shop's way out).
     if (c > 0) {
         writeSlots();
-        GameConstants::updateCoins(GameConstants::getCoins() - GameConstants::CombosPrice);
+        GameConstants::updateCoins(GameConstants::balanceAfter(-GameConstants::CombosPrice));
     }
     addInventoryItem(c);
 }
@@ -394,7 +394,7 @@ void ComboSelectionMenuManager::removeCombo(int c, platform::GameObject& item) {
     if (c > 0) {
         // The refund and the emptied slot are saved together.
         writeSlots();
-        GameConstants::updateCoins(GameConstants::getCoins() + GameConstants::CombosPrice);
+        GameConstants::updateCoins(GameConstants::balanceAfter(GameConstants::CombosPrice));
     }
     if (left <= 0) platform::destroy(&item);
 }

@@ -42,7 +42,7 @@ void KOMatchEndMenuListener::writeCareerUnlock() {
     PlayerPrefs::setInt(std::to_string(GameConstants::EpisodeNumber) + "_Level_" + std::to_string(GameConstants::MapLevelNo + 1), 1);
     if (GameConstants::MapLevelNo > 9) {
         Log::info("Episode Complete");
-        const int stored = PlayerPrefs::getInt("Episode", 1);
+        const int stored = GameConstants::storedInRange("Episode", 1, 1, GameConstants::LastEpisode + 1);
         if (stored == GameConstants::SelectedEpisode) {
             PlayerPrefs::setInt("Episode", stored + 1);
             PlayerPrefs::setInt(std::to_string(stored + 1) + "_Level_1", 1);

@@ -45,7 +45,7 @@ void QuickMatchEndMenuManager::Start() {
         ManagerConstants::winner = ManagerConstants::Winner::PLAYER;
         text(winBonusLabel, "reward");
         GameConstants::recordAMatchWon();
-        GameConstants::updateCoins(GameConstants::getCoins() + GameConstants::CoinsEarnQuickMatchWin);
+        GameConstants::updateCoins(GameConstants::balanceAfter(GameConstants::CoinsEarnQuickMatchWin));
         const std::string won = std::to_string(GameConstants::CoinsEarnQuickMatchWin);
         if (count) count->endingValue = GameConstants::CoinsEarnQuickMatchWin;
         text(coinLabel, won);
@@ -54,7 +54,7 @@ void QuickMatchEndMenuManager::Start() {
             // A counter that never started or went with its screen has collected nothing.
             const int cash = CashScript::collected();
             text(bonusLabel, std::to_string(cash));
-            GameConstants::updateCoins(GameConstants::getCoins() + cash);
+            GameConstants::updateCoins(GameConstants::balanceAfter(cash));
         }
     } else {
         if (count) count->endingValue = 0;
@@ -65,7 +65,7 @@ void QuickMatchEndMenuManager::Start() {
         if (daily) {
             if (CashScript* cash = CashScript::instance.get()) cash->cashValue = 0;
             text(bonusLabel, "0");
-            GameConstants::updateCoins(GameConstants::getCoins() + CashScript::collected());
+            GameConstants::updateCoins(GameConstants::balanceAfter(CashScript::collected()));
         }
     }
     if (!daily && bonusWidget) bonusWidget->setActive(false);

@@ -5,6 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "state/GameConstants.hpp"
 
 using platform::PlayerPrefs;
 
@@ -49,7 +50,7 @@ void ClashConstants::resetStatics() {
 void ClashConstants::clashLoadtournamentStaticVariablesValue() {
     clashTournamentSave = PlayerPrefs::getInt("clashTournamentSave", 0);
     clashPlayingTeams.clear();
-    matchNumber = PlayerPrefs::getInt("clashMatchNumber", 0);
+    matchNumber = GameConstants::storedInRange("clashMatchNumber", 0, 0, 3);
     lastMatchWinbyMe = IsClashLoadWinningMyTeam();
 }
 
@@ -124,4 +125,4 @@ bool ClashConstants::takeBackLastResult() {
     return true;
 }
 
-int ClashConstants::totalMatchesPlayed() { return PlayerPrefs::getInt("clashMatchNumber", 0); }
+int ClashConstants::totalMatchesPlayed() { return GameConstants::storedInRange("clashMatchNumber", 0, 0, 3); }

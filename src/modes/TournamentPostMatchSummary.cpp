@@ -34,8 +34,8 @@ void TournamentPostMatchSummary::Start() {
     const int n = GameConstants::suddenDeathMatchNumber;
     const bool won = GameConstants::winner == GameConstants::Winner::PLAYER;
     const platform::PlayerPrefs::SaveTogether together;
-    matchNumberBefore_ = platform::PlayerPrefs::getInt("SuddenDeathMatchNumber", 1);
-    runAliveBefore_ = platform::PlayerPrefs::getInt("isSuddenMatchWinner", 1);
+    matchNumberBefore_ = GameConstants::storedInRange("SuddenDeathMatchNumber", 1, 1, GameConstants::suddenDeathTotalMatches + 1);
+    runAliveBefore_ = GameConstants::storedInRange("isSuddenMatchWinner", 1, 0, 1);
     platform::PlayerPrefs::setInt("isSuddenMatchWinner", won ? 1 : 0);
     platform::PlayerPrefs::setInt("SuddenDeathMatchNumber", won ? n + 1 : n);
     GameConstants::recordAMatchComplete();
@@ -54,8 +54,8 @@ void TournamentPostMatchSummary::Start() {
         // The eighth win also pays the ladder's prize, which the final dialog then shows: the
         // prize belongs to the win that ends the ladder, so they are saved together.
         const bool ladderWon = n == GameConstants::suddenDeathTotalMatches;
-        GameConstants::updateCoins(GameConstants::getCoins() + reward +
-                                   (ladderWon ? GameConstants::coinsToWinSuddenDeathTournament : 0));
+        GameConstants::updateCoins(GameConstants::balanceAfter(reward +
+                                   (ladderWon ? GameConstants::coinsToWinSuddenDeathTournament : 0)));
         if (platform::GameObject* gym = platform::GameObject::findWithTag("PlayerGymDialog")) gym->sendMessage("updateCoins");
     }
     platform::Localization::reload();

@@ -121,7 +121,7 @@ void wcEndMatchSummary::Start() {
         prize = wcFinalDialogue::prize();
         lastBooking->prize = prize;
     }
-    GameConstants::updateCoins(GameConstants::getCoins() + coins + prize);
+    GameConstants::updateCoins(GameConstants::balanceAfter(coins + prize));
     if (isPlayerWonMatch) {
         if (platform::GameObject* gym = platform::GameObject::findWithTag("PlayerGymDialog")) {
             gym->sendMessage("updateCoins");

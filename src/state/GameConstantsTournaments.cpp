@@ -17,7 +17,7 @@ void GameConstants::saveSuddenDeathTournament() {
 }
 
 void GameConstants::LoadSuddenDeathTournament() {
-    suddenDeathMatchNumber = PlayerPrefs::getInt("SuddenDeathMatchNumber", 1);
+    suddenDeathMatchNumber = storedInRange("SuddenDeathMatchNumber", 1, 1, suddenDeathTotalMatches + 1);
 }
 
 // The resets are saved at once: a run that was ended must not come back after the app is
@@ -144,7 +144,7 @@ void GameConstants::wcLoadtournamentStaticVariablesValue() {
         platform::Log::warning("The saved world cup is missing a file or cannot be read; it counts as not saved");
         return;
     }
-    wcMatchNumber = PlayerPrefs::getInt("wcMatchNumber", 0);
-    wcknockoutMatch = PlayerPrefs::getInt("wcKOMatchNumber", 0);
+    wcMatchNumber = storedInRange("wcMatchNumber", 0, 0, 3);
+    wcknockoutMatch = storedInRange("wcKOMatchNumber", 0, 0, 2);
     wcLoadWinningTeam();
 }
