@@ -185,8 +185,38 @@ GameObject* FightPilot::propToFetch() {
     return nearest;
 }
 
+bool FightPilot::playTheBriefcaseFinale() {
+    if (GameConstants::mode != GameConstants::GameMode::CLASHMODE || AiScript::currentState != AiScript::EnemyState::death ||
+        GameConstants::isPlayerDead || GameConstants::winStatus != GameConstants::WinStatus::NONE) {
+        return false;
+    }
+    // Set up: the climb and the grab at the top run by themselves.
+    if (playerCombat::currentState == playerCombat::myPlayerState::afterDeath) {
+        letGo();
+        return true;
+    }
+    const HUDMenu* hud = HUDMenu::Share.get();
+    GameObject* human = GameObject::findWithTag("MyPlayer");
+    if (!human || !hud || !hud->joystick || !hud->joystick->activeInHierarchy()) {
+        letGo();
+        return true;
+    }
+    // First the ladder, the only prop still in the ring (touching it takes it into the
+    // hands), then the spot where it is set up.
+    GameObject* goal = GameConstants::pickedLadder ? GameObject::findWithTag("StairStart") : GameObject::findWithTag("PickUp");
+    if (!goal) {
+        letGo();
+        return true;
+    }
+    const Vector3 own = human->transform()->position();
+    const Vector3 to = goal->transform()->position();
+    steer(Vector3(to.x - own.x, 0.0f, to.z - own.z));
+    return true;
+}
+
 void FightPilot::beforeFrame() {
     const float now = platform::Time::time();
+    if (playTheBriefcaseFinale()) return;
     if (!fighting()) {
         letGoOfTheControls();
         // Only a round break or a decided match puts up a screen to tap on (looking for one

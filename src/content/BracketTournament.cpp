@@ -50,7 +50,8 @@ void buildLevelsMenu(GameObject& root) {
     }
     screen->arrowPointingCurrentMatch = picture("Arrow", t, {-620.0f, 240.0f}, {80.0f, 80.0f}, "arrow")->gameObject();
     button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked");
-    button("BackButton", t, {-840.0f, 420.0f}, kIcon, screen, "backButtonClicked");
+    // Below the header bar, which stands over the top of the screen.
+    button("BackButton", t, {-840.0f, 300.0f}, kIcon, screen, "backButtonClicked");
 }
 
 void buildMatchEnd(GameObject& root) {

@@ -64,9 +64,11 @@ void buildTutorialMenu(GameObject& root) {
                             ->gameObject();
         bound.push_back({&l, b, p});
     }
-    // The tag button brings partner 2 in.
+    // The tag button brings partner 2 in: the panel's handler is told which button it was.
     GameObject* subs = node("SubstituteButtons", root.transform(), {-760.0f, 360.0f});
-    GameObject* tag = button("2", subs->transform(), {}, kKey, panel, "Substitute");
+    GameObject* tag = picture("2", subs->transform(), {}, kKey, "btn_2")->gameObject();
+    tag->addComponent<platform::TapCollider>();
+    tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
     GameObject::create("Bar", tag->transform());
     GameObject::create("Face", tag->transform());
     GameObject::create("Enabled", tag->transform());

@@ -1,5 +1,6 @@
 // The versus screen (PrefabsContainer.VersusMenuPrefab, also "SubMenus/VersusMenu3d") with
-// the opponents' stand and display slots, its captions, bars and buttons; the turning holder
+// the opponents' stand and display slots, its captions, bars and buttons and the mode panel
+// (whose knock-out tournament panel leads to the four-stage bracket); the turning holder
 // of a 3D wrestler model (PrefabsContainer.ParentBoxerPrefab); the versus overlay
 // (PrefabsContainer.DualClashMenu) and the overlay's opponent models
 // ("Prefabs/Opponent/Opponent_" + team number).
@@ -7,6 +8,8 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
+#include "frontend/ModeSelection.hpp"
+#include "frontend/VersusMenuListener.hpp"
 #include "match/DualClashMenuListener.hpp"
 #include "match/SelectEnemyPlayerScript.hpp"
 #include "platform/animation/Animator.hpp"
@@ -26,6 +29,8 @@ using namespace menu;
 constexpr int kScreenDepth = 1;
 constexpr int kOverlayDepth = 15;
 const platform::Vector2 kWide{320.0f, 100.0f};
+
+void buildModePanel(platform::Transform* t);
 
 void buildVersusMenu(GameObject& root) {
     rootPanel(root, kScreenDepth);
@@ -63,6 +68,30 @@ void buildVersusMenu(GameObject& root) {
     button("BuyButton", t, {200.0f, -420.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked");
     button("StartButton", t, {760.0f, -460.0f}, kWide, screen, "startMatchButtonClicked");
     button("BackButton", t, {-800.0f, 320.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    buildModePanel(t);
+}
+
+// The mode panel shows the mode being played: the quick match, the knock-out tournament or
+// the world cup; in the other modes none of the three. The knock-out tournament's panel
+// carries the versus screen's own component, which wakes with the panel (so only in the
+// sudden-death mode): it names both countries, and its back button opens the four-stage
+// bracket tournament.
+void buildModePanel(platform::Transform* t) {
+    GameObject* modes = node("ModePanel", t, {0.0f, 120.0f});
+    auto* panel = modes->addComponent<ModeSelection>();
+    GameObject* quick = label("QuickMode", modes->transform(), {}, {600.0f, 70.0f}, "Quick Match")->gameObject();
+    GameObject* worldCup = label("WorldCupMode", modes->transform(), {}, {600.0f, 70.0f}, "World Cup")->gameObject();
+    GameObject* tournament = node("TournamentMode", modes->transform());
+    label("Title", tournament->transform(), {}, {600.0f, 70.0f}, "Knockout Tournament");
+    auto* bracket = tournament->addComponent<VersusMenuListener>();
+    bracket->team1Name = label("Team1Country", tournament->transform(), {-330.0f, 170.0f}, {200.0f, 50.0f});
+    bracket->team2Name = label("Team2Country", tournament->transform(), {330.0f, 170.0f}, {200.0f, 50.0f});
+    GameObject* back = button("TournamentButton", tournament->transform(), {0.0f, -100.0f}, {280.0f, 80.0f}, bracket, "backButtonClicked");
+    label("Label", back->transform(), {}, {280.0f, 80.0f}, "Tournament");
+    for (GameObject* g : {quick, worldCup, tournament}) g->setActive(false);
+    panel->quickMode = quick;
+    panel->tournamentMode = tournament;
+    panel->worldCupMode = worldCup;
 }
 
 // The holder of a 3D wrestler model: its own animator (the model's controller comes from it)

@@ -364,6 +364,19 @@ void SelectEnemyPlayerScript::updateEnemyPrice() {
     playerPrice = itemsPriceMenu::unlockEnemyPrice[static_cast<std::size_t>(playerNum)];
 }
 
+platform::Animator* SelectEnemyPlayerScript::CopyComponent(const platform::Animator& original, GameObject& destination) {
+    // The given animator may be the screen's own: it is removed at the end of the frame, so
+    // its values are still there to copy.
+    if (auto* own = getComponent<platform::Animator>()) platform::destroy(own);
+    auto* copy = destination.addComponent<platform::Animator>();
+    copy->setRuntimeAnimatorController(original.runtimeAnimatorController());
+    copy->setAvatar(original.avatar());
+    copy->setSpeed(original.speed());
+    copy->setUpdateMode(original.updateMode());
+    copy->setApplyRootMotion(original.applyRootMotion());
+    return copy;
+}
+
 const platform::MethodTable& SelectEnemyPlayerScript::methods() const {
     static const auto table = platform::MethodTable::of<SelectEnemyPlayerScript>({
         {"startMatchButtonClicked", &SelectEnemyPlayerScript::startMatchButtonClicked},

@@ -72,12 +72,14 @@ TEST_F(EndScreens, AWonCareerLevelWritesAndSavesTheNextUnlocks) {
     };
     const Case cases[] = {
         {Mode::MAP_MATCH, Winner::PLAYER, 1, 3, 1, 1, {"1_Level_4"}, 1},
+        {Mode::MAP_MATCH, Winner::PLAYER, 2, 9, 2, 2, {"2_Level_10"}, 2}, // the last level but one finishes no episode
         {Mode::MAP_MATCH, Winner::PLAYER, 2, 10, 2, 2, {"2_Level_11", "3_Level_1"}, 3},
+        {Mode::MAP_MATCH, Winner::PLAYER, 2, 11, 2, 2, {"2_Level_12", "3_Level_1"}, 3}, // and any level after it
         {Mode::MAP_MATCH, Winner::PLAYER, 2, 10, 3, 2, {"2_Level_11"}, 3},
         {Mode::MAP_MATCH, Winner::AI, 1, 3, 1, 1, {}, 1},
         {Mode::QUICK_MATCH, Winner::PLAYER, 1, 3, 1, 1, {}, 1},
     };
-    const std::vector<std::string> every = {"1_Level_4", "2_Level_11", "3_Level_1", "4_Level_1"};
+    const std::vector<std::string> every = {"1_Level_4", "2_Level_10", "2_Level_11", "2_Level_12", "3_Level_1", "4_Level_1"};
     struct Screen {
         const char* path;
         const char* root;

@@ -162,6 +162,20 @@ TEST_F(WorldCupDialogs, ALostSemiFinalOffersARematchThatIsPaidLikeAReplay) {
     EXPECT_EQ(coins(), 50);
     EXPECT_EQ(PlayerPrefs::getInt("wcKOMatchNumber", -1), 0) << "the replayed semi-final is the semi-final again";
     EXPECT_EQ(PlayerPrefs::getString("WinningTeam", ""), "USA");
+
+    // Exactly the price pays the rematch and leaves nothing.
+    listen();
+    openMenuScene(State::MAIN_MENU);
+    cupAfterGroups();
+    open("SubMenus/wcLooseAlert");
+    setCoins(100);
+    run(1.0f);
+    tap("wcLooseAlert/Body/OkButton");
+    EXPECT_FALSE(wasOpened("InsufficientAmoutDialog"));
+    EXPECT_FALSE(exists("wcLooseAlert"));
+    settle();
+    EXPECT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
+    EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(WorldCupDialogs, TheRematchAlertsCloseReturnsToTheMainMenu) {

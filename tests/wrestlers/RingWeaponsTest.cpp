@@ -283,8 +283,10 @@ TEST_F(HumanWeapons, TheLadderIsTakenOnContactAfterAKnockOutAndClimbedTwoSeconds
     runFor(0.2f);
     EXPECT_TRUE(GameConstants::pickedLadder);
     EXPECT_EQ(carried->transform()->parent(), chair()->chairGrip->transform()) << "into the hand at once, without a button";
-    // Carried to the ladder's spot.
+    // Carried to the ladder's spot (a part of the briefcase set, which shows in the briefcase
+    // mode).
     playerCombat::currentState = playerCombat::myPlayerState::idle;
+    lm->BriefcaseGroup->setActive(true);
     const Vector3 spot = GameObject::findWithTag("StairStart")->transform()->position();
     human->transform()->setPosition({spot.x, 0.08f, spot.z - 0.5f});
     runFor(0.2f);
