@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "platform/render/OffscreenPicture.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/services/Files.hpp"
+#include "platform/services/Host.hpp"
 #include "platform/services/SaveFailures.hpp"
 #include "state/GameConstants.hpp"
 
@@ -61,6 +63,25 @@ public:
 private:
     platform::LogLevel saved_;
 };
+
+// Links go to the desktop's browser for the length of one run.
+class DesktopBrowser {
+public:
+    explicit DesktopBrowser(bool on) : saved_(platform::Host::usesDesktopBrowser()) {
+        platform::Host::setUseDesktopBrowser(on);
+    }
+    ~DesktopBrowser() { platform::Host::setUseDesktopBrowser(saved_); }
+
+private:
+    bool saved_;
+};
+
+// The window stands on a person's desktop, not on one of SDL's drivers without a screen.
+bool onDesktop() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string name = driver ? driver : "";
+    return name != "dummy" && name != "offscreen";
+}
 
 // Makes the data folder ready for this game alone: it exists, no other game holds it, it can
 // be written. Says what is wrong on err otherwise (and then has touched none of its files),
@@ -185,6 +206,9 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             window->scene().caption = wrestlerCaption;
         }
     }
+    // A person at the window sees the links the game opens in the desktop's browser; a run
+    // without a window (or on SDL's dummy or off-screen driver, as the tests use) records them.
+    const DesktopBrowser browser(window != nullptr && onDesktop());
 
     const bool fightRun = options.startScene == kMatchScene;
     if (!window && !options.frames && !fightRun) {

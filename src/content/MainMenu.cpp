@@ -8,6 +8,7 @@
 #include "modes/DailyChallengeScript.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
+#include "platform/services/Config.hpp"
 
 namespace content {
 namespace {
@@ -40,7 +41,9 @@ void buildMainMenu(GameObject& root) {
     menu->_soundOff = picture("SoundOff", sound->transform(), {}, kIcon, "icon_sound_off")->gameObject();
     menu->moreButton = button("MoreGamesButton", p, {560.0f, -420.0f}, kIcon, menu, "moreGamesButtonClicked");
     menu->rateUsButton = button("RateUsButton", p, {700.0f, -420.0f}, kIcon, menu, "RateUsButtonClicked");
-    button("VideoChannelButton", p, {840.0f, -420.0f}, kIcon, menu, "videoChannelButtonClicked");
+    // The video channel's button clicks and, through the menu's link handler, opens the channel.
+    GameObject* channel = button("VideoChannelButton", p, {840.0f, -420.0f}, kIcon, menu, "videoChannelButtonClicked");
+    channel->getComponent<platform::Button>()->onClick.add(menu, "OpenLink", platform::Config::getString("videoChannel"));
     button("FreeCoinsButton", p, {480.0f, 250.0f}, kIcon, menu, "showRewardedVideo");
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
@@ -57,7 +60,11 @@ void buildMainMenu(GameObject& root) {
 
     // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.
     statsPanelParts(*node("StatsPanel", p, {760.0f, 200.0f}));
-    progressPanelParts(*node("ProgressPanel", p, {-760.0f, 120.0f}));
+    GameObject* progress = node("ProgressPanel", p, {-760.0f, 120.0f});
+    progressPanelParts(*progress);
+    // The panel's achievements button leads to the win-rate and achievements screen too.
+    progress->transform()->find("AchievementsButton")->gameObject()->getComponent<platform::Button>()->onClick.add(
+        menu, "progressButtonClicked");
 
     GameObject* levels = node("LevelSelection", root.transform());
     label("Title", levels->transform(), {0.0f, 300.0f}, {600.0f, 80.0f}, "Level");

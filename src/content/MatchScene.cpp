@@ -134,6 +134,7 @@ void zoneTo(GameObject& g, ActionSwipeListener& panel, const std::string& presse
 
 void touchPanel() {
     GameObject* root = GameObject::create("UI Root");
+    root->setTag("UI"); // the screens' root, as in the other scenes: the ad moments are reported
     root->addComponent<platform::Panel>()->setDepth(10);
     GameObject* panelObject = GameObject::create("ActionSwipeListener", root->transform());
     auto* panel = panelObject->addComponent<ActionSwipeListener>();

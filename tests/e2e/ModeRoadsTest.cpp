@@ -1,8 +1,8 @@
 // Every mode of the game played from boot on a fresh data folder, one row each, by taps as a
 // player would: the way in from the main menu, the fight (played by the pilot through the
-// touch controls), the match's end screens and the mode's own, and the screen the road leaves
-// the player on, whose way on is tapped to show that it leads somewhere. What the roads saved
-// is read back after a relaunch.
+// touch controls, the tutorial's lessons too), the match's end screens and the mode's own,
+// and the screen the road leaves the player on, whose way on is tapped to show that it leads
+// somewhere. What the roads saved is read back after a relaunch.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -27,7 +27,6 @@ using Winner = GameConstants::Winner;
 // and the taps from its result on.
 struct Leg {
     std::vector<std::string> in;
-    bool lessons = false; // the tutorial's lessons are followed before the fight
     std::uint64_t seed = 1; // the pilot's; chosen so the fight ends with `winner`
     Winner winner = Winner::PLAYER;
     std::vector<std::string> out;
@@ -58,12 +57,12 @@ const ModeRoad kRoads[] = {
     {"CareerLevel", 100,
      {{{"MainMenu/MainPanel/CareerButton", "EpisodeMenu/Episodes/Episode1/Open/1", "mapMenu/Scroll/Content/Level_1",
         "ComboSelectionMenu/Holder/StartMatchButton", kStart},
-       false, 1, Winner::PLAYER, {kSummary, kReward}}},
+       1, Winner::PLAYER, {kSummary, kReward}}},
      "MainMenu", "MainMenu/MainPanel/CareerButton", "EpisodeMenu", {{"1_Level_2", 1}, {"MatchedWon", 1}, {"COINS_KEY", 140}}},
     // The career hub's knock-out button, its entry fee (100) and the ladder's first match.
     {"SuddenDeathLadder", 100,
      {{{kHub, "CareerMenu/KnockOutButton", kFee, "SuddenDeathTournament/NextButton", kStart},
-       false, 3, Winner::PLAYER, {kSummary, "KOMatchEndMenuManager/Body/NextButton"}}},
+       3, Winner::PLAYER, {kSummary, "KOMatchEndMenuManager/Body/NextButton"}}},
      "SuddenDeathTournament", "SuddenDeathTournament/NextButton", "VersusMenuPrefab",
      {{"SuddenDeathMatchNumber", 2}, {"KO_Unlock", 1}, {"COINS_KEY", 20}}},
     // Its only way in is the versus screen of the ladder; its matches end as the ladder's do.
@@ -71,28 +70,36 @@ const ModeRoad kRoads[] = {
     {"FourStageTournament", 100,
      {{{kHub, "CareerMenu/KnockOutButton", kFee, "SuddenDeathTournament/NextButton", kBracket,
         "TorunamentLevelsMenu/NextButton", kStart},
-       false, 1, Winner::PLAYER,
+       1, Winner::PLAYER,
        {kSummary, "KOMatchEndMenuManager/Body/NextButton", "SuddenDeathTournament/NextButton", kBracket,
         "TorunamentLevelsMenu/BackButton", "AlertDialog/Body/OkButton"}}},
      "CareerMenu", "CareerMenu/KnockOutButton", "SuddenDeathTournament", {{"SuddenDeathMatchNumber", 2}, {"COINS_KEY", 20}}},
     // The three group matches, then the step into the knock-out stage and its first match.
     // The entry fee (150) is paid from the coins of matches won before.
     {"WorldCup", 400,
-     {{{kHub, "CareerMenu/ChampionShipButton", kFee, "wcGroupStage/NextButton", kStart}, false, 3, Winner::PLAYER, {kSummary, kCupResult}},
-      {{"CareerMenu/ChampionShipButton", "wcGroupStage/NextButton", kStart}, false, 1, Winner::PLAYER, {kSummary, kCupResult}},
-      {{"CareerMenu/ChampionShipButton", "wcGroupStage/NextButton", kStart}, false, 1, Winner::PLAYER, {kSummary, kCupResult}},
+     {{{kHub, "CareerMenu/ChampionShipButton", kFee, "wcGroupStage/NextButton", kStart}, 3, Winner::PLAYER, {kSummary, kCupResult}},
+      {{"CareerMenu/ChampionShipButton", "wcGroupStage/NextButton", kStart}, 1, Winner::PLAYER, {kSummary, kCupResult}},
+      {{"CareerMenu/ChampionShipButton", "wcGroupStage/NextButton", kStart}, 1, Winner::PLAYER, {kSummary, kCupResult}},
       {{"CareerMenu/ChampionShipButton", "wcGroupStage/NextButton", "AlertDialog/Body/OkButton", "wcKnockOuts/NextButton", kStart},
-       false, 4, Winner::PLAYER, {kSummary, kCupResult}}},
+       4, Winner::PLAYER, {kSummary, kCupResult}}},
      "CareerMenu", "CareerMenu/ChampionShipButton", "wcGroupStage", {{"wcMatchNumber", 3}, {"wcKOMatchNumber", 1}, {"WorldCupUnlock", 1}}},
     // The challenge of the day, accepted from the main menu's daily panel.
     {"DailyChallenge", 100,
-     {{{"MainMenu/MainPanel/DailyPanel/DailyChallengeButton", kStart}, false, 3, Winner::PLAYER, {kSummary, kReward}}},
+     {{{"MainMenu/MainPanel/DailyPanel/DailyChallengeButton", kStart}, 3, Winner::PLAYER, {kSummary, kReward}}},
      "MainMenu", "MainMenu/MainPanel/CareerButton", "EpisodeMenu", {{"MatchedWon", 1}}},
-    // After the lessons the tutorial's champion (strength, stamina and quickness 100) fights,
-    // and beats the pilot; the end of the tutorial's fight has its own dialog.
+    // The briefcase bracket's first match: after the knock-out the briefcase is taken from
+    // over the ring (a ladder fetched, set up under it and climbed); the reward dialog's end
+    // button records the bracket's result.
+    {"Briefcase", 100,
+     {{{"MainMenu/MainPanel/ClashButton", "clashModeMenu/NextButton", kStart},
+       1, Winner::PLAYER, {kSummary, "QuickMatchEndMenuManager/Body/EndMatchButton"}}},
+     "MainMenu", "MainMenu/MainPanel/ClashButton", "clashModeMenu", {{"clashMatchNumber", 1}, {"ClashWinner", 1}}},
+    // The pilot takes the lessons (it taps the button each lesson shows); then the tutorial's
+    // champion (strength, stamina and quickness 100) fights, and beats it; the end of the
+    // tutorial's fight has its own dialog.
     {"Tutorial", 100,
      {{{"MainMenu/MainPanel/SettingsButton", "SettingsMenu/Body/TutorialButton", "AlertDialog/Body/OkButton"},
-       true, 1, Winner::AI, {kSummary, "youLoseMenu/Body/OkButton", kReward}}},
+       1, Winner::AI, {kSummary, "youLoseMenu/Body/OkButton", kReward}}},
      "MainMenu", "MainMenu/MainPanel/CareerButton", "EpisodeMenu", {{"Tutorial", 1}}},
 };
 
@@ -107,22 +114,6 @@ protected:
         finishLoad();
         run(0.7f);
         finishLoad();
-    }
-    // The tutorial's lessons as a player follows them: the button each lesson points at is
-    // tapped once it shows, until the lessons are over and the overlay goes.
-    void followTheLessons() {
-        const std::string overlay = "TutorialMenuPrefab/";
-        const char* buttons[] = {"ActionButtons/PunchesButton",   "ActionButtons/KicksButton",   "ActionButtons/CutPunchesButton",
-                                 "ActionButtons/DoublePunchButton", "ActionButtons/ComboButton", "SubstituteButtons/2"};
-        for (int frame = 0; frame < 60 * 20 && !exists("TutorialMenuPrefab"); ++frame) engine->step();
-        ASSERT_TRUE(exists("TutorialMenuPrefab")) << "the tutorial's overlay opens after its cut-scene";
-        for (int second = 0; second < 120 && exists("TutorialMenuPrefab"); ++second) {
-            for (const char* b : buttons) {
-                if (exists(overlay + b)) tap(overlay + b);
-            }
-            run(1.0f);
-        }
-        ASSERT_FALSE(exists("TutorialMenuPrefab")) << "the lessons end";
     }
     // The pilot plays the human side until the match has its result (15 simulated minutes
     // at most).
@@ -159,10 +150,6 @@ TEST_P(ModeRoads, FromBootThroughTheFightAndTheEndScreensToAScreenWithAWayOn) {
             if (HasFatalFailure()) return;
         }
         ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
-        if (l.lessons) {
-            followTheLessons();
-            if (HasFatalFailure()) return;
-        }
         ASSERT_TRUE(fightToTheResult(l.seed)) << "the fight has a result";
         EXPECT_EQ(GameConstants::winner, l.winner) << "the pilot's seed " << l.seed;
         for (const std::string& path : l.out) {

@@ -5,6 +5,8 @@
 
 #include "frontend/AdConstants.hpp"
 #include "frontend/MenuManager.hpp"
+#include "platform/services/Config.hpp"
+#include "platform/services/Host.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "state/BackgroundMusicController.hpp"
@@ -236,6 +238,26 @@ TEST_F(Pause, RestartReloadsTheMatchAndKeepsTheCombos) {
 }
 
 // Quit counts as a loss and opens the mode's end screen; every mode has one.
+// The pause screen's ad buttons are answered with the game paused: with no ad service, the
+// notice that no video is available opens over it; more games open the maker's page.
+TEST_F(Pause, ItsVideoButtonShowsTheNoVideoNoticeOverThePauseAndMoreGamesTheMakersPage) {
+    ASSERT_FALSE(HasFatalFailure());
+    pause();
+    press("WatchVideoButton");
+    for (int i = 0; i < 4; ++i) engine->step();
+    EXPECT_EQ(GameConstants::rewardCurrentState, GameConstants::AdRewardStates::Pause);
+    EXPECT_NE(GameObject::find("NoAdsAvailable"), nullptr) << "the no-video notice over the pause";
+    EXPECT_NE(GameObject::find("PauseMenu"), nullptr);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f) << "the match stays paused";
+    platform::UIInput::tapPath("NoAdsAvailable/Body/OkButton");
+    engine->step();
+    EXPECT_EQ(GameObject::find("NoAdsAvailable"), nullptr);
+    platform::Host::clearOpenedLinks();
+    press("MoreGamesButton");
+    ASSERT_EQ(platform::Host::openedLinks().size(), 1u);
+    EXPECT_EQ(platform::Host::openedLinks()[0], platform::Config::getString("developerPage"));
+}
+
 TEST_F(Pause, QuitOpensTheModesEndScreenAsALoss) {
     ASSERT_FALSE(HasFatalFailure());
     struct Case {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "TempFolder.hpp"
 #include "UiProbe.hpp"
@@ -14,10 +15,12 @@
 #include "platform/core/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Joystick.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/GameWindow.hpp"
 #include "platform/render/OffscreenPicture.hpp"
+#include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/services/Texture.hpp"
 #include "platform/ui/Button.hpp"
@@ -204,6 +207,71 @@ TEST_F(SceneRendering, SolidsStandWhereTheyProjectInTheirTeamsColours) {
     EXPECT_GT(red.r, red.b + 60) << int(red.r) << "," << int(red.g) << "," << int(red.b);
     EXPECT_TRUE(same(picture.pixel(kWidth / 2, kHeight / 2), picture.pixel(kWidth / 2, kHeight / 2 + 2)));
     EXPECT_FALSE(scene.project({0.0f, 1.0f, -20.0f}));
+}
+
+TEST_F(SceneRendering, AParticleBurstShowsWhereItIsForItsLifetimeThenItsObjectIsGone) {
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0.0f, 1.0f, -10.0f});
+    cam->addComponent<Camera>();
+    engine.step();
+    SceneRenderer scene(picture.renderer());
+    scene.draw();
+    const auto where = scene.project({0.0f, 1.0f, 0.0f});
+    ASSERT_TRUE(where);
+    const int px = static_cast<int>(where->x), py = static_cast<int>(where->y);
+    std::vector<Color32> backdrop; // the empty picture around that point
+    for (int dy = -40; dy <= 40; dy += 2) {
+        for (int dx = -40; dx <= 40; dx += 2) backdrop.push_back(picture.pixel(px + dx, py + dy));
+    }
+
+    struct Case {
+        const char* what;
+        ParticleBurst::Shape shape;
+        int layer;
+    } cases[] = {
+        {"a star in the world", ParticleBurst::Shape::Star, 0},
+        {"a ring in the world", ParticleBurst::Shape::Ring, 0},
+        {"coins in the world", ParticleBurst::Shape::Coins, 0},
+        {"a star on the screens", ParticleBurst::Shape::Star, SceneRenderer::kUiLayer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* effect = GameObject::create("Effect");
+        effect->setLayer(c.layer);
+        auto* burst = effect->addComponent<ParticleBurst>();
+        burst->shape = c.shape;
+        burst->color = kGreen;
+        burst->lifetime = 0.5f;
+        // On the screens a burst stands at its canvas point: the same pixel as the world point.
+        const Vector2 canvas = scene.toCanvas({where->x, where->y});
+        effect->transform()->setPosition(c.layer == 0 ? Vector3{0.0f, 1.0f, 0.0f} : Vector3{canvas.x, canvas.y, 0.0f});
+        const Ref<GameObject> handle(effect);
+
+        // Somewhere within its reach the picture changes while it plays.
+        auto drawn = [&] {
+            scene.draw();
+            std::size_t k = 0;
+            for (int dy = -40; dy <= 40; dy += 2) {
+                for (int dx = -40; dx <= 40; dx += 2) {
+                    if (!same(picture.pixel(px + dx, py + dy), backdrop[k++])) return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(drawn()) << "as it is made";
+        for (int i = 0; i < 12; ++i) engine.step();
+        EXPECT_GT(burst->progress(), 0.3f);
+        EXPECT_LT(burst->progress(), 0.5f);
+        EXPECT_TRUE(drawn()) << "half way";
+        Time::setTimeScale(0.0f);
+        for (int i = 0; i < 120; ++i) engine.step();
+        EXPECT_TRUE(handle) << "a pause holds it";
+        Time::setTimeScale(1.0f);
+        for (int i = 0; i < 20 && handle; ++i) engine.step();
+        EXPECT_FALSE(handle) << "gone after its lifetime";
+        EXPECT_FALSE(drawn());
+    }
 }
 
 TEST_F(SceneRendering, APictureIsSavedAsAPngThatReadsBack) {

@@ -17,6 +17,7 @@
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/FontCache.hpp"
+#include "platform/render/ParticleBurst.hpp"
 #include "platform/services/Texture.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
@@ -530,6 +531,89 @@ void SceneRenderer::drawWorld() {
                  c.color);
         drawText(c.text, at->x, at->y, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
     }
+    drawBursts(camera);
+}
+
+void SceneRenderer::drawBursts(const Camera* camera) {
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(height_);
+    for (const ParticleBurst* burst : GameObject::findObjectsOfType<ParticleBurst>()) {
+        if (!burst->enabled() || !burst->gameObject()->life()->alive) continue;
+        const Vector3 at = burst->transform()->position();
+        float cx = 0.0f, cy = 0.0f, r = 0.0f;
+        if (burst->gameObject()->layer() == kUiLayer) {
+            // A burst on the screens stands at its canvas point.
+            if (camera) continue;
+            const Vector2 p = toPixel({at.x, at.y});
+            cx = p.x;
+            cy = p.y;
+            r = burst->radius * kUiBurstScale * scale_;
+        } else {
+            if (!camera) continue;
+            const Vector3 c = camera->worldToScreenPoint(at, w, h);
+            if (c.z < camera->nearClipPlane) continue;
+            const Vector3 right = camera->transform()->rotation() * vec3::right;
+            const Vector3 edge = camera->worldToScreenPoint(at + right * burst->radius, w, h);
+            cx = c.x;
+            cy = h - c.y;
+            r = glm::length(Vector2{edge.x - c.x, edge.y - c.y});
+        }
+        r = std::max(h / 36.0f, r); // readable however far the camera stands
+        if (cx + r < 0.0f || cx - r > w || cy + r < 0.0f || cy - r > h) continue;
+        drawBurst(*burst, cx, cy, r);
+    }
+    flush();
+}
+
+void SceneRenderer::drawBurst(const ParticleBurst& burst, float cx, float cy, float r) {
+    // Opaque throughout (translucent triangles are slow in software): it fades by cooling
+    // from white to its colour and thinning out.
+    const float p = burst.progress();
+    const float out = 1.0f - (1.0f - p) * (1.0f - p); // fast, then slowing
+    const Color hot = mix(Color::white(), burst.color, std::min(1.0f, p * 1.6f));
+    const int n = std::max(1, burst.pieces);
+    auto ray = [&](float angle, float from, float to, float width, const Color& colour) {
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        const float nx = -dy * width * 0.5f, ny = dx * width * 0.5f;
+        const SDL_Color k = toSdl(colour);
+        const SDL_FPoint a{cx + dx * from + nx, cy + dy * from + ny}, b{cx + dx * from - nx, cy + dy * from - ny};
+        const SDL_FPoint d{cx + dx * to + nx, cy + dy * to + ny}, e{cx + dx * to - nx, cy + dy * to - ny};
+        const SDL_Vertex v[6] = {{a, k, {0, 0}}, {d, k, {0, 0}}, {e, k, {0, 0}}, {a, k, {0, 0}}, {e, k, {0, 0}}, {b, k, {0, 0}}};
+        triangles(v, 6);
+    };
+    const float thick = std::max(2.0f, r * 0.16f * (1.0f - p));
+    switch (burst.shape) {
+    case ParticleBurst::Shape::Star:
+        for (int i = 0; i < n; ++i) {
+            const float angle = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.25f) / static_cast<float>(n);
+            const float reach = i % 2 == 0 ? 1.0f : 0.7f;
+            ray(angle, r * reach * (0.1f + 0.75f * p), r * reach * (0.35f + 0.65f * out), thick, hot);
+        }
+        if (p < 0.45f) disc(cx, cy, r * 0.32f * (1.0f - p / 0.45f), mix(Color::white(), burst.color, p), 16);
+        break;
+    case ParticleBurst::Shape::Ring:
+        ring(cx, cy, r * (0.25f + 0.75f * out), std::max(2.0f, r * 0.14f * (1.0f - p)), hot, 32);
+        for (int i = 0; i < n; ++i) {
+            const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+            ray(angle, r * (0.3f + 0.8f * out), r * (0.45f + 0.9f * out), thick * 0.8f, hot);
+        }
+        break;
+    case ParticleBurst::Shape::Coins:
+        for (int i = 0; i < n; ++i) {
+            const float angle = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+            const float reach = r * (0.2f + 0.8f * out) * (i % 3 == 0 ? 0.7f : 1.0f);
+            const float x = cx + std::cos(angle) * reach;
+            const float y = cy - std::sin(angle) * reach + r * 0.9f * p * p; // thrown up, falling back
+            const float size = std::max(3.0f, r * 0.16f * (1.0f - 0.5f * p));
+            if (i % 2 == 0) {
+                disc(x, y, size, {0.98f, 0.80f, 0.20f, 1.0f}, 10);
+                disc(x, y, size * 0.55f, {0.85f, 0.62f, 0.10f, 1.0f}, 8);
+            } else {
+                fillRect(x - size * 1.3f, y - size * 0.7f, x + size * 1.3f, y + size * 0.7f, burst.color, burst.color);
+            }
+        }
+        break;
+    }
 }
 
 void SceneRenderer::drawScreens() {
@@ -646,6 +730,7 @@ void SceneRenderer::drawScreens() {
         const Vector2 knob = toPixel(stick->pointFor(stick->value()));
         disc(knob.x, knob.y, r * 0.42f, stick->dragging() ? kFocus : Color{0.86f, 0.88f, 0.92f, 1.0f});
     }
+    drawBursts(nullptr);
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@ namespace platform {
 
 class Camera;
 class FontCache;
+class ParticleBurst;
 class GameObject;
 struct Texture;
 
@@ -24,6 +25,7 @@ struct Texture;
 //    team or tag of the object or its nearest tagged ancestor, drawn back to front (the ring's
 //    flat floors first); above each character controller with an animator, a caption with the
 //    animator's current state and the host's line for it (the game's life of a wrestler);
+//    over them, each particle burst (the hit effects) as far as it has played;
 //  - the screens on top: every enabled widget on an active object, in the order taps use
 //    (panel depth, then widget depth, then drawing order), at its rectangle, scale, colour
 //    and alpha; labels and texts in the font, pictures as tinted (or, untinted, named-based)
@@ -36,6 +38,10 @@ class SceneRenderer {
 public:
     static constexpr float kCanvasWidth = 1920.0f;
     static constexpr float kCanvasHeight = 1080.0f;
+    // The layer of the screens: a particle burst on it is drawn at its canvas point, its
+    // radius counted in units of kUiBurstScale canvas pixels.
+    static constexpr int kUiLayer = 5;
+    static constexpr float kUiBurstScale = 160.0f;
 
     explicit SceneRenderer(SDL_Renderer* renderer);
     ~SceneRenderer();
@@ -62,6 +68,10 @@ public:
 
 private:
     void drawWorld();
+    // The particle bursts (ParticleBurst), each as far as it has played: with a camera those
+    // of the world, over its solids; without, those on the UI layer, over the screens.
+    void drawBursts(const Camera* camera);
+    void drawBurst(const ParticleBurst& burst, float cx, float cy, float r);
     void drawScreens();
     void drawText(const std::string& text, float cx, float cy, float w, float h, Color color, bool shadow);
     void fillRect(float x0, float y0, float x1, float y1, Color top, Color bottom);
