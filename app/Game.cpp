@@ -173,10 +173,12 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         err << "wrestling: there is no scene named '" << options.startScene << "'\n";
         return 2;
     }
+    const int width = options.window ? options.window->first : kDefaultWindow.first;
+    const int height = options.window ? options.window->second : kDefaultWindow.second;
     std::optional<ScriptPlan> script;
     if (!options.script.empty()) {
         std::string error;
-        script = readScriptPlan(options.script, &error);
+        script = readScriptPlan(options.script, &error, {width, height});
         if (!script) {
             err << "wrestling: " << error << "\n";
             return 2;
@@ -188,8 +190,6 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    const int width = options.window ? options.window->first : 1280;
-    const int height = options.window ? options.window->second : 720;
     const std::unique_ptr<DataFolderLock> lock = takeDataFolder(dataDir, shownDataDir, err);
     if (!lock) {
         return 1;
@@ -211,7 +211,9 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     const DesktopBrowser browser(window != nullptr && onDesktop());
 
     const bool fightRun = options.startScene == kMatchScene;
-    if (!window && !options.frames && !fightRun) {
+    // Said where it helps: a run that would otherwise sit silently at a scene. A script run
+    // has its input already, a fight run its report.
+    if (!window && !options.frames && !fightRun && options.script.empty()) {
         const std::string where = options.startScene.empty() ? "at the main menu" : "at the scene " + options.startScene;
         err << "wrestling: running headless (nothing is drawn) " << where
             << " until stopped (Ctrl-C). To play one fight: --start-scene Wrestling_Match; to drive the input: "

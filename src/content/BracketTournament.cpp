@@ -55,7 +55,7 @@ void buildLevelsMenu(GameObject& root) {
 }
 
 void buildMatchEnd(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* screen = root.addComponent<TournamentMatchEndMenuManager>();
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize({1100.0f, 700.0f});

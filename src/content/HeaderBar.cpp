@@ -17,12 +17,16 @@ using namespace menu;
 constexpr int kHeaderDepth = 5;
 constexpr float kTop = 480.0f; // the bar's height above the screen centre
 const platform::Vector2 kIconSize{100.0f, 100.0f};
+constexpr float kBarHeight = 120.0f;
+constexpr platform::Color kBarColour{0.08f, 0.10f, 0.16f, 1.0f};
 
 void buildHeader(GameObject& root) {
     root.setTag("Header");
     rootPanel(root, kHeaderDepth);
     root.transform()->setPosition({kScreenCentreX, kScreenCentreY + kTop, 0.0f});
     auto* header = root.addComponent<HeaderMenuListener>();
+    // The bar itself, across the top of the screen under its buttons.
+    picture("Background", root.transform(), {}, {1920.0f, kBarHeight}, "header_bg")->setColor(kBarColour);
 
     GameObject* coins = node("Coins", root.transform(), {560.0f, 0.0f});
     picture("CoinIcon", coins->transform(), {-90.0f, 0.0f}, {64.0f, 64.0f}, "coin");

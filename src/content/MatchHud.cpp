@@ -37,13 +37,19 @@ platform::Sprite* filled(const std::string& name, platform::Transform* parent, V
 }
 
 // A refill panel in an area of its own, standing closed at local (151, 0, 0), with its buy
-// button; it slides to local (0, 0, 0) when opened.
+// button; it slides to local (0, 0, 0) when opened. The area is drawn at two and a half
+// times its own units and clips what it holds to where the open panel stands, so the closed
+// panel, a whole panel's width aside, is not seen and takes no tap.
 GameObject* refillPanel(const std::string& name, platform::Transform* parent, float y, HUDMenu* hud, const std::string& buy) {
+    constexpr float kScale = 2.5f;
+    const Vector2 size = Vector2{360.0f, 200.0f} / kScale;
     GameObject* area = node(name + "Area", parent, {0.0f, y});
+    area->transform()->setLocalScale({kScale, kScale, 1.0f});
+    area->addComponent<platform::Panel>()->setClipRegion({0.0f, 0.0f}, size);
     GameObject* panel = node(name, area->transform());
     panel->transform()->setLocalPosition({HUDMenu::kPanelClosedX, 0.0f, 0.0f});
-    picture("Background", panel->transform(), {}, {360.0f, 200.0f}, "panel_" + name);
-    button("BuyButton", panel->transform(), {0.0f, -50.0f}, {200.0f, 70.0f}, hud, buy);
+    picture("Background", panel->transform(), {}, size, "panel_" + name);
+    button("BuyButton", panel->transform(), Vector2{0.0f, -50.0f} / kScale, Vector2{200.0f, 70.0f} / kScale, hud, buy);
     return panel;
 }
 

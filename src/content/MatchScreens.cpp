@@ -34,7 +34,7 @@ const Vector2 kLine{500.0f, 50.0f};
 const Vector2 kFlag{120.0f, 80.0f};
 
 GameObject* body(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize(kBodySize);
     return b;
@@ -51,14 +51,10 @@ platform::ProgressBar* bar(const std::string& name, platform::Transform* parent,
 
 void buildPauseMenu(GameObject& root) {
     auto* menu = root.addComponent<PauseMenuListener>();
-    rootPanel(root, kDialogDepth);
-    // A dim shade over the whole screen takes the taps meant for the frozen match below (the
-    // HUD's pause button among them).
-    platform::Sprite* shade = picture("Shade", root.transform(), {}, {1920.0f, 1080.0f}, "shade");
-    shade->setColor(platform::Color(0.0f, 0.0f, 0.0f, 0.5f));
-    shade->setDepth(-1);
-    shade->gameObject()->addComponent<platform::TapCollider>();
     GameObject* b = body(root);
+    // Its backdrop dims the frozen match and stops the taps meant for it (the HUD's pause
+    // button among them).
+    root.getComponent<platform::Panel>()->setBackdrop(kDialogBackdrop, true);
     platform::Transform* t = b->transform();
     label("Title", t, {0.0f, 300.0f}, kLine, "PAUSED");
     button("ResumeButton", t, {0.0f, 160.0f}, kButton, menu, "ResumeButtonClicked");
@@ -178,7 +174,7 @@ void buildRewardDialog(GameObject& root) {
 }
 
 void buildYouLoseDialog(GameObject& root) {
-    rootPanel(root, kDialogDepth + 1);
+    rootPanel(root, kDialogDepth + 1, kDialogBackdrop);
     auto* dialog = root.addComponent<YouLoseDialogManager>();
     dialog->descriptionText = {"Well fought! Every match makes your wrestler stronger.",
                                "Win matches to earn coins, then buy combos and train in the gym."};

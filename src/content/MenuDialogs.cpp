@@ -18,14 +18,16 @@ using platform::GameObject;
 using namespace menu;
 
 constexpr int kDialogDepth = 20;
+constexpr int kNoticeDepth = 25;
 const platform::Vector2 kBodySize{900.0f, 560.0f};
 const platform::Vector2 kButtonSize{240.0f, 90.0f};
 const platform::Vector2 kCloseSize{80.0f, 80.0f};
 const platform::Vector2 kOkAt{0.0f, -190.0f};
 const platform::Vector2 kCloseAt{420.0f, 250.0f};
 
-GameObject* body(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+// The questions and notices stand over any screen or dialog that asks them.
+GameObject* body(GameObject& root, int depth = kNoticeDepth) {
+    rootPanel(root, depth, kDialogBackdrop);
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize(kBodySize);
     return b;
@@ -59,7 +61,7 @@ void buildInsufficientAmountDialog(GameObject& root) {
 
 void buildEntryFeeDialog(GameObject& root) {
     auto* dialog = root.addComponent<MatchFeeDialogListener>();
-    GameObject* b = body(root);
+    GameObject* b = body(root, kDialogDepth);
     dialog->alertBoxBody = b;
     dialog->descriptionLabel = label("Fee", b->transform(), {0.0f, 130.0f}, {600.0f, 60.0f});
     dialog->winningPrize = label("Prize", b->transform(), {0.0f, 40.0f}, {600.0f, 60.0f});

@@ -1,6 +1,7 @@
 #pragma once
 // The widgets the menu screens and dialogs are built of (screen pixels, 1920 x 1080, origin
 // at the bottom-left; a child stands at its parent's position plus its local offset).
+#include <optional>
 #include <string>
 
 #include "platform/core/GameObject.hpp"
@@ -30,10 +31,19 @@ inline platform::GameObject* node(const std::string& name, platform::Transform* 
     return g;
 }
 
-// A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20).
-inline platform::GameObject* rootPanel(platform::GameObject& root, int depth) {
+// What a dialog lays over the screens under it (they show through, dimmed), and what a
+// full screen opened over a live one lays over it (it hides them, the world too).
+inline constexpr platform::Color kDialogBackdrop{0.02f, 0.03f, 0.06f, 0.62f};
+inline constexpr platform::Color kScreenBackdrop{0.13f, 0.15f, 0.23f, 1.0f};
+
+// A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20),
+// with a backdrop over all of a lower depth when given one.
+inline platform::GameObject* rootPanel(platform::GameObject& root, int depth,
+                                       std::optional<platform::Color> backdrop = std::nullopt) {
     root.transform()->setPosition({kScreenCentreX, kScreenCentreY, 0.0f});
-    root.addComponent<platform::Panel>()->setDepth(depth);
+    auto* panel = root.addComponent<platform::Panel>();
+    panel->setDepth(depth);
+    if (backdrop) panel->setBackdrop(*backdrop);
     return &root;
 }
 

@@ -30,7 +30,8 @@ platform::Toggle* ageToggle(const std::string& name, platform::Transform* parent
 }
 
 void buildProfileMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    // Opened over the main menu (which stays live under it) or on its own: it hides what is under it.
+    rootPanel(root, kScreenDepth, kScreenBackdrop);
     auto* profile = root.addComponent<UserProfileData>();
     platform::Transform* t = root.transform();
     label("Title", t, {0.0f, 380.0f}, {600.0f, 80.0f}, "Profile");

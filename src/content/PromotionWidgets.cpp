@@ -42,7 +42,7 @@ GameObject* tappable(const std::string& name, platform::Transform* parent, platf
 }
 
 void buildRateUsDialog(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* dialog = root.addComponent<RateUsMenuListener>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({900.0f, 500.0f});
@@ -63,7 +63,7 @@ void buildRateUsDialog(GameObject& root) {
 }
 
 void buildLikeUsMenu(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* prompt = root.addComponent<LikeUsMenu>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({800.0f, 400.0f});
@@ -72,18 +72,35 @@ void buildLikeUsMenu(GameObject& root) {
     button("NoButton", body->transform(), {180.0f, -100.0f}, kWide, prompt, "NoButton");
 }
 
+// The more-games drawer at the screen's left edge. Its holder is drawn at twice its own units,
+// so that the drawer's move from its closed pose to its open one (local x -334.9 to 28.18)
+// takes it from beyond the edge, where the holder's clip region hides it, wholly onto the
+// screen; only its knob stands out while it is closed. Open, it lies over the whole screen
+// with a backdrop that dims the main menu and takes the taps meant for it.
 void buildMoreGamesPanel(platform::Transform* corner) {
-    GameObject* holder = node("MoreGamesPanel", corner, {-500.0f, 0.0f});
+    constexpr float kScale = 2.0f;
+    constexpr int kDrawerDepth = 6; // over the main menu and the header bar
+    GameObject* holder = node("MoreGamesPanel", corner);
+    constexpr platform::Vector2 kAt{300.0f, 400.0f}; // on the screen
+    holder->transform()->setPosition({kAt.x, kAt.y, 0.0f});
+    holder->transform()->setLocalScale({kScale, kScale, 1.0f});
+    // The clip region: the whole screen, in the holder's units.
+    holder->addComponent<platform::Panel>()->setClipRegion(
+        {(kScreenCentreX - kAt.x) / kScale, (kScreenCentreY - kAt.y) / kScale}, {1920.0f / kScale, 1080.0f / kScale});
     auto* panel = holder->addComponent<MoreGamesSlidingMenuManager>();
-    GameObject* backdrop = picture("TransparentBackground", holder->transform(), {}, {1920.0f, 1080.0f}, "backdrop")->gameObject();
+    GameObject* backdrop = node("TransparentBackground", holder->transform());
+    auto* dim = backdrop->addComponent<platform::Panel>();
+    dim->setDepth(kDrawerDepth);
+    dim->setBackdrop(kDialogBackdrop);
     panel->transparentBackgroudImage = backdrop;
     GameObject* sliding = node("SlidingBackground", holder->transform(), {MoreGamesSlidingMenuManager::kClosedX, 0.0f});
-    sliding->addComponent<platform::Sprite>()->setSize({700.0f, 600.0f});
+    sliding->addComponent<platform::Panel>()->setDepth(kDrawerDepth);
+    sliding->addComponent<platform::Sprite>()->setSize({350.0f, 300.0f});
     panel->slidingBackground = sliding;
-    GameObject* knob = button("Knob", sliding->transform(), {370.0f, 0.0f}, kIcon, panel, "knobArrowButtonClicked");
-    panel->knobArrowSprite = picture("KnobArrow", knob->transform(), {}, {60.0f, 60.0f}, "arrow");
-    panel->facebookButton = button("FacebookButton", sliding->transform(), {0.0f, 120.0f}, kWide, panel, "facebookButtonClicked");
-    panel->rateUsButton = button("RateUsButton", sliding->transform(), {0.0f, -60.0f}, kWide, panel, "rateusButtonClicked");
+    GameObject* knob = button("Knob", sliding->transform(), {210.0f, 0.0f}, kIcon / kScale, panel, "knobArrowButtonClicked");
+    panel->knobArrowSprite = picture("KnobArrow", knob->transform(), {}, {30.0f, 30.0f}, "arrow");
+    panel->facebookButton = button("FacebookButton", sliding->transform(), {0.0f, 60.0f}, kWide / kScale, panel, "facebookButtonClicked");
+    panel->rateUsButton = button("RateUsButton", sliding->transform(), {0.0f, -40.0f}, kWide / kScale, panel, "rateusButtonClicked");
 }
 
 } // namespace

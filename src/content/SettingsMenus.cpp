@@ -21,6 +21,7 @@ using namespace menu;
 
 constexpr int kPopUpDepth = 20;
 constexpr int kScreenDepth = 1;
+constexpr int kOverScreenDepth = 2; // over a screen that stays live under it
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{360.0f, 100.0f};
 
@@ -32,7 +33,7 @@ void linkButton(const std::string& name, platform::Transform* parent, platform::
 }
 
 void buildSettingsMenu(GameObject& root) {
-    rootPanel(root, kPopUpDepth);
+    rootPanel(root, kPopUpDepth, kDialogBackdrop);
     auto* settings = root.addComponent<SettingsMenuListener>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({1000.0f, 700.0f});
@@ -77,7 +78,8 @@ void buildSettingsMenu(GameObject& root) {
 }
 
 void buildLanguageMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    // Opened over the main menu, which stays live under it: it hides it.
+    rootPanel(root, kOverScreenDepth, kScreenBackdrop);
     auto* screen = root.addComponent<LanguageMenuListeners>();
     label("Title", root.transform(), {0.0f, 380.0f}, {600.0f, 80.0f}, "Language");
     static const char* const kButtons[] = {"englishBtn", "frenchBtn",   "chineseBtn",  "arabicBtn",

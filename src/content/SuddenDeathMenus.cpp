@@ -50,7 +50,7 @@ void buildLadder(GameObject& root) {
 }
 
 GameObject* body(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize(kBodySize);
     return b;

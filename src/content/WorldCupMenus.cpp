@@ -101,7 +101,7 @@ void buildKnockOuts(GameObject& root) {
 }
 
 void buildMatchResult(GameObject& root) {
-    rootPanel(root, kResultDepth);
+    rootPanel(root, kResultDepth, kDialogBackdrop);
     auto* screen = root.addComponent<wcEndMatchSummary>();
     platform::Transform* t = root.transform();
     screen->bonusLabel = label("BonusLabel", t, {0.0f, 250.0f}, {500.0f, 70.0f});
@@ -119,7 +119,7 @@ void buildMatchResult(GameObject& root) {
 
 // The three world-cup dialogs: a body that pops in with its message, OK and close.
 template <class Dialog> GameObject* dialogBody(GameObject& root, Dialog* dialog) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize({900.0f, 560.0f});
     dialog->alertBoxBody = b;
