@@ -106,9 +106,8 @@ protected:
         run(0.5f);
         return true;
     }
-    // Back to the main menu the way the game goes there.
+    // Back to the main menu the way the game goes there (whatever screen or dialog is open).
     void home() {
-        if (exists("MainMenu")) return;
         MenuManager::state = MenuManager::MenuState::MAIN_MENU;
         platform::SceneManager::loadScene("MainMenuScene");
         finishLoad();
