@@ -81,7 +81,8 @@ inline platform::Label* label(const std::string& name, platform::Transform* pare
 inline platform::GameObject* captioned(platform::GameObject* button, const std::string& words) {
     const platform::Widget* face = button->getComponent<platform::Widget>();
     const platform::Vector2 size = face ? face->size() : platform::Vector2{200.0f, 80.0f};
-    label("Label", button->transform(), {}, {size.x - 6.0f, std::min(size.y * 0.8f, 72.0f)}, words);
+    platform::Label* caption = label("Label", button->transform(), {}, {size.x - 6.0f, std::min(size.y * 0.8f, 72.0f)}, words);
+    if (face) caption->setDepth(face->depth()); // drawn over its button, made after it
     return button;
 }
 

@@ -97,12 +97,12 @@ void buildLineUp(GameObject& root) {
     GameObject* question = node("BuyDialogue", subs->transform(), {0.0f, -300.0f});
     list->BuyDialogue = question;
     label("Question", question->transform(), {0.0f, 60.0f}, {800.0f, 60.0f})->setText("Unlock this wrestler for 200 coins?");
-    captioned(button("Yes", question->transform(), {-160.0f, -40.0f}, kButtonSize, list, "BuyButtonClicked"), "Yes")
-        ->getComponent<platform::Sprite>()
-        ->setDepth(kQuestionDepth);
-    captioned(button("No", question->transform(), {160.0f, -40.0f}, kButtonSize, list, "HideBuyDialogue"), "No")
-        ->getComponent<platform::Sprite>()
-        ->setDepth(kQuestionDepth);
+    for (const auto& [name, method] : {std::pair{"Yes", "BuyButtonClicked"}, std::pair{"No", "HideBuyDialogue"}}) {
+        GameObject* answer = button(name, question->transform(), {std::string(name) == "Yes" ? -160.0f : 160.0f, -40.0f},
+                                    kButtonSize, list, method);
+        answer->getComponent<platform::Sprite>()->setDepth(kQuestionDepth);
+        captioned(answer, name);
+    }
     subs->setActive(false);
 
     GameObject* skillPanel = node("Skills", root.transform());
@@ -132,8 +132,9 @@ void buildLineUp(GameObject& root) {
     GameObject* manager = button("TeamManager", root.transform(), {0.0f, -340.0f}, {1000.0f, 260.0f}, lineUp,
                                  "ResponseToTeamManager");
     manager->getComponent<platform::Sprite>()->setDepth(kManagerDepth);
-    picture("Manager", manager->transform(), {-400.0f, 0.0f}, {160.0f, 220.0f}, "team_manager");
+    picture("Manager", manager->transform(), {-400.0f, 0.0f}, {160.0f, 220.0f}, "team_manager")->setDepth(kManagerDepth);
     lineUp->managerAdvice = label("Advice", manager->transform(), {80.0f, 0.0f}, {760.0f, 200.0f});
+    lineUp->managerAdvice->setDepth(kManagerDepth);
     lineUp->TeamManager = manager;
 
     captioned(button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, lineUp, "BackButtonClicked"), "Back");

@@ -139,7 +139,10 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
     for (Part& text : parts) {
         if (text.text.empty()) continue;
         for (const Part& button : parts) {
-            if (button.interactive && isBelow(*text.object, *button.object) && within(text.area, button.area)) text.caption = true;
+            // (drawn over its button: one drawn first lies hidden under it)
+            if (button.interactive && isBelow(*text.object, *button.object) && within(text.area, button.area) &&
+                text.order > button.order)
+                text.caption = true;
         }
     }
     std::vector<Finding> out;
@@ -186,7 +189,9 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
     auto captionOwner = [&](const Part& text) -> const Part* {
         if (!text.textWidget) return nullptr;
         for (const Part& button : parts) {
-            if (button.interactive && isBelow(*text.object, *button.object) && within(text.rect, button.area)) return &button;
+            if (button.interactive && isBelow(*text.object, *button.object) && within(text.rect, button.area) &&
+                text.order > button.order)
+                return &button;
         }
         return nullptr;
     };
