@@ -22,6 +22,7 @@ constexpr int kScreenDepth = 1;
 constexpr int kDialogDepth = 20;
 constexpr int kStages = 4;
 const Vector2 kWide{360.0f, 100.0f};
+const Vector2 kRowButton{300.0f, 100.0f}; // three in a row, 350 apart
 const Vector2 kIcon{110.0f, 110.0f};
 const Vector2 kFlag{120.0f, 80.0f};
 const Vector2 kLine{300.0f, 50.0f};
@@ -66,11 +67,11 @@ void buildMatchEnd(GameObject& root) {
     screen->team2Sprite = picture("Team2Flag", t, {300.0f, 120.0f}, kFlag, "");
     screen->team2Label = label("Team2", t, {300.0f, 30.0f}, kLine);
     screen->goalsLabel = label("Goals", t, {0.0f, 80.0f}, {200.0f, 60.0f});
-    GameObject* next = button("NextButton", t, {350.0f, -220.0f}, kWide, screen, "nextMatchButtonClicked");
+    GameObject* next = button("NextButton", t, {350.0f, -220.0f}, kRowButton, screen, "nextMatchButtonClicked");
     picture("Face", next->transform(), {}, {80.0f, 80.0f}, "arrow");
     screen->nextMatchButton = next;
-    button("RestartButton", t, {0.0f, -220.0f}, kWide, screen, "restartButtonClicked");
-    button("QuitButton", t, {-350.0f, -220.0f}, kWide, screen, "QuitMatchButtonClicked");
+    button("RestartButton", t, {0.0f, -220.0f}, kRowButton, screen, "restartButtonClicked");
+    button("QuitButton", t, {-350.0f, -220.0f}, kRowButton, screen, "QuitMatchButtonClicked");
     button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked");
 }
 

@@ -110,7 +110,7 @@ void buildPlayModeMenu(GameObject& root) {
     button("TimeInc", t, {500.0f, 80.0f}, kIcon, screen, "TimeIncButtonClicked");
     GameObject* play = button("PlayButton", t, {0.0f, -300.0f}, kWide, screen, "PlayButtonClicked");
     label("Label", play->transform(), {}, kWide, "Play");
-    button("BackButton", t, {-800.0f, 380.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
 }
 
 } // namespace

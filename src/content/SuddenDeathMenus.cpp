@@ -23,6 +23,7 @@ using namespace menu;
 constexpr int kScreenDepth = 1;
 constexpr int kDialogDepth = 20;
 const Vector2 kWide{360.0f, 100.0f};
+const Vector2 kRowButton{280.0f, 100.0f}; // three in a row, 320 apart
 const Vector2 kIcon{110.0f, 110.0f};
 const Vector2 kSlotFlag{150.0f, 100.0f};
 const Vector2 kBodySize{1000.0f, 640.0f};
@@ -70,9 +71,9 @@ void buildMatchEnd(GameObject& root) {
     label("Title", t, {0.0f, 250.0f}, {700.0f, 70.0f}, "KNOCKOUT");
     screen->bonusLabel = label("Bonus", t, {0.0f, 130.0f}, {600.0f, 60.0f});
     screen->coinLabel = coinCount(t, {0.0f, 30.0f});
-    screen->nextMatchButton = button("NextButton", t, {300.0f, -200.0f}, kWide, screen, "nextMatchButtonClicked");
-    screen->mainmenuButton = button("MainMenuButton", t, {-300.0f, -200.0f}, kWide, screen, "QuitMatchButtonClicked");
-    screen->restartButton = button("RestartButton", t, {0.0f, -200.0f}, kWide, screen, "restartButtonClicked");
+    screen->nextMatchButton = button("NextButton", t, {320.0f, -200.0f}, kRowButton, screen, "nextMatchButtonClicked");
+    screen->mainmenuButton = button("MainMenuButton", t, {-320.0f, -200.0f}, kRowButton, screen, "QuitMatchButtonClicked");
+    screen->restartButton = button("RestartButton", t, {0.0f, -200.0f}, kRowButton, screen, "restartButtonClicked");
     button("ShareButton", t, {-420.0f, 250.0f}, kIcon, screen, "tellFriendButtonClicked");
     button("ReplayButton", t, {420.0f, 250.0f}, kIcon, screen, "showRecording");
 }
