@@ -26,13 +26,17 @@ GameObject* sidePanel(const std::string& name, platform::Transform* parent, floa
                       platform::Ref<platform::Text>& canvasCaption, platform::Ref<platform::Sprite>& flag,
                       std::vector<platform::Ref<platform::Sprite>>& portraits, std::vector<platform::Ref<platform::Image>>& pictures) {
     GameObject* panel = node(name, parent, {x, 0.0f});
+    // The canvas set's twins of the name and portraits: the screen writes both sets, and
+    // shows the toolkit's, so the twins are kept out of sight.
+    GameObject* canvas = node("Canvas", panel->transform());
+    canvas->setActive(false);
     caption = label("Name", panel->transform(), {0.0f, 300.0f}, {420.0f, 70.0f});
-    canvasCaption = text("_Name", panel->transform(), {0.0f, 300.0f}, {420.0f, 70.0f});
+    canvasCaption = text("_Name", canvas->transform(), {0.0f, 300.0f}, {420.0f, 70.0f});
     flag = picture("Flag", panel->transform(), {0.0f, 200.0f}, {120.0f, 80.0f}, "");
     for (int s = 0; s < 2; ++s) {
         const float y = -10.0f - 200.0f * static_cast<float>(s);
         portraits.emplace_back(picture("Avatar" + std::to_string(s), panel->transform(), {0.0f, y}, kPortrait, ""));
-        auto* image = node("_Avatar" + std::to_string(s), panel->transform(), {0.0f, y})->addComponent<platform::Image>();
+        auto* image = node("_Avatar" + std::to_string(s), canvas->transform(), {0.0f, y})->addComponent<platform::Image>();
         image->setSize(kPortrait);
         pictures.emplace_back(image);
     }
@@ -48,7 +52,8 @@ void buildWarmUpMenu(GameObject& root) {
     screen->OpponentContainer = sidePanel("OpponentContainer", root.transform(), 640.0f, screen->OpponentName, screen->_OpponentName,
                                           screen->OpponentFlag, screen->enemyAvatars, screen->_enemyAvatar);
     screen->fightLabel = label("FightLabel", root.transform(), {0.0f, 120.0f}, {600.0f, 160.0f}, "FIGHT")->gameObject();
-    screen->startButton = button("StartButton", root.transform(), {760.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked");
+    // At the bottom's middle, clear of the attack buttons the warm-up already shows.
+    screen->startButton = button("StartButton", root.transform(), {0.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked");
     for (const char* tune : kTunes) screen->entranceClips.push_back(platform::Resources::load<platform::AudioClip>(tune));
     for (int n = 0; n <= kWrestlerTemplates; ++n) screen->avatars.push_back("avatar_" + std::to_string(n));
 }

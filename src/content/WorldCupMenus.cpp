@@ -24,7 +24,7 @@ using platform::GameObject;
 using namespace menu;
 
 constexpr int kScreenDepth = 1;
-constexpr int kResultDepth = 10; // over the match, under the dialogs it opens
+constexpr int kResultDepth = 18; // over the match's screens, under the dialogs it opens
 constexpr int kDialogDepth = 20;
 const platform::Vector2 kWide{320.0f, 100.0f};
 const platform::Vector2 kFlag{120.0f, 80.0f};
@@ -46,13 +46,13 @@ void buildGroupStage(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* screen = root.addComponent<wcGroupStage>();
     platform::Transform* t = root.transform();
-    screen->matchTitleLabel = label("MatchTitle", t, {0.0f, 460.0f}, {500.0f, 70.0f});
-    GameObject* bar = node("MatchProgress", t, {0.0f, 390.0f});
+    screen->matchTitleLabel = label("MatchTitle", t, {0.0f, 390.0f}, {500.0f, 70.0f});
+    GameObject* bar = node("MatchProgress", t, {0.0f, 335.0f});
     auto* fill = picture("Foreground", bar->transform(), {}, {500.0f, 30.0f}, "bar_fill");
     auto* progress = bar->addComponent<platform::Slider>();
     progress->foreground = fill;
     screen->matchProgressBar = progress;
-    screen->progressPercentage = label("ProgressPercentage", t, {320.0f, 390.0f}, {120.0f, 50.0f});
+    screen->progressPercentage = label("ProgressPercentage", t, {320.0f, 335.0f}, {120.0f, 50.0f});
 
     const char* panels[] = {"GroupA", "GroupB", "GroupC", "GroupD"};
     GameObject* groups[4];
@@ -62,17 +62,17 @@ void buildGroupStage(GameObject& root) {
     screen->gC = groups[2];
     screen->gD = groups[3];
     for (int r = 0; r < 4; ++r) {
-        const float y = 200.0f - 110.0f * static_cast<float>(r);
+        const float y = 170.0f - 110.0f * static_cast<float>(r);
         screen->wcGroupA[static_cast<std::size_t>(r)] = groupRow("Row" + std::to_string(r), groups[0]->transform(), y);
         screen->wcGroupB[static_cast<std::size_t>(r)] = groupRow("Row" + std::to_string(r), groups[1]->transform(), y);
     }
-    GameObject* tabA = button("GroupATab", t, {-200.0f, 300.0f}, {220.0f, 80.0f}, screen, "groupA");
-    GameObject* tabB = button("GroupBTab", t, {200.0f, 300.0f}, {220.0f, 80.0f}, screen, "groupB");
+    GameObject* tabA = button("GroupATab", t, {-200.0f, 255.0f}, {220.0f, 80.0f}, screen, "groupA");
+    GameObject* tabB = button("GroupBTab", t, {200.0f, 255.0f}, {220.0f, 80.0f}, screen, "groupB");
     screen->groupAButtonPressedState = picture("Pressed", tabA->transform(), {}, {220.0f, 80.0f}, "tab_pressed")->gameObject();
     screen->groupBButtonPressedState = picture("Pressed", tabB->transform(), {}, {220.0f, 80.0f}, "tab_pressed")->gameObject();
 
     button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked");
-    button("BackButton", t, {-800.0f, 460.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
     GameObject* reset = button("ResetButton", t, {-600.0f, -430.0f}, kWide, screen, "resetWorldCup");
     screen->resetCounter = label("Label", reset->transform(), {}, kWide);
 }
@@ -97,7 +97,7 @@ void buildKnockOuts(GameObject& root) {
     screen->Winner = picture("Winner", t, {0.0f, 350.0f}, kFlag, "");
     screen->WinnerLabel = label("WinnerLabel", t, {0.0f, 270.0f}, {400.0f, 60.0f});
     screen->nextBtn = button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked");
-    button("BackButton", t, {-800.0f, 460.0f}, {110.0f, 110.0f}, screen, "backBtn");
+    button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "backBtn");
 }
 
 void buildMatchResult(GameObject& root) {

@@ -611,8 +611,7 @@ const std::vector<Screen>& screens() {
         {"sudden-death result", {"KOMatchEndMenuManager"},
          [](ScreenLayout& s) {
              toLadderVersus(s);
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::PLAYER, "SubMenus/KOMatchEndMenuManager");
          }},
         {"sudden-death won", {"koFinalDialog"},
@@ -638,8 +637,7 @@ const std::vector<Screen>& screens() {
          [](ScreenLayout& s) {
              toBracket(s);
              s.press("TorunamentLevelsMenu/NextButton");
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::PLAYER, "SubMenus/MatchEndMenu_Tournament");
          }},
         {"world cup groups", {"wcGroupStage"}, toWorldCup},
@@ -652,16 +650,14 @@ const std::vector<Screen>& screens() {
          [](ScreenLayout& s) {
              toWorldCup(s);
              s.press("wcGroupStage/NextButton");
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::PLAYER, "SubMenus/WCMatchEndMenuManager");
          }},
         {"world cup rematch", {"wcLooseAlert"},
          [](ScreenLayout& s) {
              toWorldCupKnockOuts(s);
              s.press("wcKnockOuts/NextButton");
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::AI, "SubMenus/WCMatchEndMenuManager");
          }},
         {"world cup out", {"wcLossMenu"},
