@@ -34,20 +34,20 @@ void buildLadder(GameObject& root) {
     platform::Transform* t = root.transform();
     // Two rows of four: match 1 at the top left, match 8 at the bottom right.
     for (int i = 0; i < SuddenDeathTournamentScript::kSlots; ++i) {
-        const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), 220.0f - 300.0f * static_cast<float>(i / 4)};
+        const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), 180.0f - 290.0f * static_cast<float>(i / 4)};
         GameObject* slot = node("Slot" + std::to_string(i), t, at);
         auto* flag = picture("Flag", slot->transform(), {}, kSlotFlag, "");
-        picture("Highlight", flag->transform(), {}, {170.0f, 120.0f}, "flag_highlight");
+        picture("Highlight", flag->transform(), {}, {170.0f, 120.0f}, "flag_highlight")->setDepth(-1); // a glow behind the flag
         ladder->flags.emplace_back(flag);
         ladder->playerNames.emplace_back(label("Name", slot->transform(), {0.0f, -90.0f}, {300.0f, 50.0f}));
         ladder->locked.emplace_back(picture("Lock", slot->transform(), {}, {80.0f, 80.0f}, "lock")->gameObject());
     }
-    ladder->message = label("Message", t, {0.0f, 420.0f}, {900.0f, 60.0f});
-    label("WonTitle", t, {640.0f, 420.0f}, {200.0f, 50.0f}, "WON");
-    ladder->totalKOTeamsLabel = label("Won", t, {780.0f, 420.0f}, {100.0f, 50.0f});
+    ladder->message = label("Message", t, {0.0f, 360.0f}, {900.0f, 60.0f});
+    label("WonTitle", t, {640.0f, 360.0f}, {200.0f, 50.0f}, "WON");
+    ladder->totalKOTeamsLabel = label("Won", t, {780.0f, 360.0f}, {100.0f, 50.0f});
     ladder->cup = picture("Cup", t, {0.0f, -380.0f}, {160.0f, 160.0f}, "cup")->gameObject();
     button("NextButton", t, {700.0f, -400.0f}, kWide, ladder, "nextButtonClicked");
-    button("BackButton", t, {-840.0f, 420.0f}, kIcon, ladder, "backButtonClicked");
+    button("BackButton", t, {-840.0f, 350.0f}, kIcon, ladder, "backButtonClicked");
 }
 
 GameObject* body(GameObject& root) {
