@@ -157,7 +157,7 @@ void buildTexturePicker(GameObject& root) {
     button("NextBody", t, {600.0f, 100.0f}, kIcon, picker, "nextBodyArrowClicked");
     button("UpArrow", t, {-200.0f, -120.0f}, kIcon, picker, "upArrowClicked");
     button("DownArrow", t, {200.0f, -120.0f}, kIcon, picker, "downArrowClicked");
-    button("BackButton", t, {-840.0f, 380.0f}, kIcon, picker, "backButtonClicked");
+    button("BackButton", t, {-840.0f, 350.0f}, kIcon, picker, "backButtonClicked");
     button("CustomizeButton", t, {-300.0f, -380.0f}, kWide, picker, "customizePlayerButtonClicked");
     button("NextButton", t, {700.0f, -380.0f}, kWide, picker, "nextButtonClicked");
 }

@@ -44,7 +44,7 @@ void buildMainMenu(GameObject& root) {
     // The video channel's button clicks and, through the menu's link handler, opens the channel.
     GameObject* channel = button("VideoChannelButton", p, {840.0f, -420.0f}, kIcon, menu, "videoChannelButtonClicked");
     channel->getComponent<platform::Button>()->onClick.add(menu, "OpenLink", platform::Config::getString("videoChannel"));
-    button("FreeCoinsButton", p, {480.0f, 250.0f}, kIcon, menu, "showRewardedVideo");
+    button("FreeCoinsButton", p, {420.0f, 250.0f}, kIcon, menu, "showRewardedVideo");
     button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
     button("TournamentsButton", p, {-480.0f, 250.0f}, kWide, menu, "careerHubButtonClicked");
@@ -55,11 +55,11 @@ void buildMainMenu(GameObject& root) {
     auto* challenge = daily->addComponent<DailyChallengeScript>();
     challenge->dailyChallengeButton =
         button("DailyChallengeButton", daily->transform(), {}, kWide, challenge, "playDailyChallengeButton");
-    challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -65.0f}, {420.0f, 40.0f});
+    challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -75.0f}, {420.0f, 40.0f});
     buildPromotionCorner(p);
 
     // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.
-    statsPanelParts(*node("StatsPanel", p, {760.0f, 200.0f}));
+    statsPanelParts(*node("StatsPanel", p, {700.0f, 200.0f})); // its buttons on the screen
     GameObject* progress = node("ProgressPanel", p, {-760.0f, 120.0f});
     progressPanelParts(*progress);
     // The panel's achievements button leads to the win-rate and achievements screen too.

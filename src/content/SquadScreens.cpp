@@ -133,7 +133,7 @@ void buildLineUp(GameObject& root) {
     lineUp->managerAdvice = label("Advice", manager->transform(), {80.0f, 0.0f}, {760.0f, 200.0f});
     lineUp->TeamManager = manager;
 
-    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, lineUp, "BackButtonClicked");
+    button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, lineUp, "BackButtonClicked");
 }
 
 void buildTeamIntro(GameObject& root) {

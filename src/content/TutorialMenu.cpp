@@ -95,7 +95,8 @@ void buildTutorialMenu(GameObject& root) {
     GameObject* close = button("CloseButton", root.transform(), {860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "closeButtonCliced");
     close->setActive(false);
     overlay->closeButton = close;
-    button("SettingsButton", root.transform(), {-860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "settingButtonCliced");
+    // Right of the tag button, which the lessons point at.
+    button("SettingsButton", root.transform(), {-630.0f, 440.0f}, {170.0f, 90.0f}, overlay, "settingButtonCliced");
 }
 
 } // namespace

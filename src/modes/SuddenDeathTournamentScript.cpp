@@ -62,7 +62,7 @@ void SuddenDeathTournamentScript::Start() {
         showKeyed(entry(playerNames, slot), ControllerScript::getWrestlerNameInt(team));
     }
     ControllerScript::team2 = total - n + 1;
-    GameConstants::isSuddenMatchWinner = platform::PlayerPrefs::getInt("isSuddenMatchWinner", 1);
+    GameConstants::isSuddenMatchWinner = GameConstants::storedInRange("isSuddenMatchWinner", 1, 0, 1);
     const bool alive = GameConstants::isSuddenMatchWinner == 1;
     if (ControllerScript::team2 == 0 && alive) {
         showKeyed(message.get(), "congratulations!!! you win the tournament.");

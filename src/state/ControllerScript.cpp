@@ -155,7 +155,7 @@ void ControllerScript::toggleSoundOnOff(bool on) {
     PlayerPrefs::save();
 }
 
-float ControllerScript::getVolume() { return PlayerPrefs::getFloat("Volume", 0.45f); }
+float ControllerScript::getVolume() { return GameConstants::storedInRange("Volume", 0.45f, 0.0f, 1.0f); }
 void ControllerScript::setVolume(float vol) { PlayerPrefs::setFloat("Volume", vol); }
 
 bool ControllerScript::isFacebookSharingEnabled() { return PlayerPrefs::getInt("FacebookSharing", 1) == 1; }

@@ -176,6 +176,86 @@ TEST_F(StartUp, AnUnwritableDataFolderStopsTheRunAtOnce) {
     }
 }
 
+// The current folder for the length of a test.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
+    ~CurrentFolder() { fs::current_path(saved_); }
+
+private:
+    fs::path saved_;
+};
+
+// Into the world cup: the hub's championship button and its entry fee, then the group stage's
+// next button, which saves the new cup (its three record files) on the way to the first match. The folder holds the coins of earlier
+// matches (the fee is more than a first launch has).
+constexpr const char* kIntoTheWorldCup = "wait 1\n"
+                                         "tap MainMenu/MainPanel/TournamentsButton\n"
+                                         "wait 0.5\n"
+                                         "tap CareerMenu/ChampionShipButton\n"
+                                         "wait 1\n"
+                                         "tap EntryFeeDialog/Body/OkButton\n"
+                                         "wait 1\n"
+                                         "tap wcGroupStage/NextButton\n"
+                                         "wait 1\n";
+
+// A data folder given relative to the current folder works as an absolute one: the store and
+// every record file land in it, the messages name it as it was given.
+TEST_F(StartUp, ARelativeDataFolderKeepsTheRecordFilesToo) {
+    const fs::path plan = script("cup.txt", kIntoTheWorldCup);
+    fs::create_directories(folder / "here" / "d");
+    TempFolder::write(folder / "here" / "d" / "prefs.json", "{\"COINS_KEY\": {\"int\":400}}\n");
+    const CurrentFolder inside(folder / "here");
+    Options o;
+    o.dataDir = "d";
+    o.script = plan;
+    o.frames = 300;
+    std::ostringstream out, err;
+    platform::LogCapture log;
+    EXPECT_EQ(runGame(o, out, err), 0) << err.str();
+    EXPECT_FALSE(log.containsPart("not written")) << err.str();
+    for (const char* file : {"prefs.json", "wcTeamInfo.dat", "wcSFTeamInfo.dat", "wcfinalTeamInfo.dat"}) {
+        EXPECT_TRUE(fs::is_regular_file(folder / "here" / "d" / file)) << file;
+    }
+    EXPECT_NE(TempFolder::read(folder / "here" / "d" / "prefs.json").find("\"wcSave\": {\"int\":1}"), std::string::npos);
+
+    // A second game on it is told about the folder by the name it was given.
+    DataFolderLock::Outcome outcome;
+    std::string why;
+    auto held = DataFolderLock::take(fs::absolute("d"), outcome, why);
+    ASSERT_TRUE(held) << why;
+    Options again;
+    again.dataDir = "d";
+    again.frames = 1;
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runGame(again, out2, err2), 1);
+    EXPECT_NE(err2.str().find("the data folder d is in use"), std::string::npos) << err2.str();
+}
+
+// A record file that cannot be written is an error in the log and in the run's status: the
+// run ends with 1 and says which file held progress that is lost.
+TEST_F(StartUp, ARecordFileThatCannotBeWrittenFailsTheRun) {
+    const fs::path plan = script("cup.txt", kIntoTheWorldCup);
+    const fs::path dir = folder / "blocked";
+    fs::create_directories(dir);
+    TempFolder::write(dir / "prefs.json", "{\"COINS_KEY\": {\"int\":400}}\n");
+    // A folder stands where the cup's table is to be staged.
+    fs::create_directories(dir / "wcTeamInfo.dat.next" / "in-the-way");
+    Options o;
+    o.dataDir = dir;
+    o.script = plan;
+    o.frames = 300;
+    std::ostringstream out, err;
+    platform::LogCapture log;
+    EXPECT_EQ(runGame(o, out, err), 1);
+    EXPECT_TRUE(log.containsPart("Record file " + (dir / "wcTeamInfo.dat.next").string() + " not written"));
+    EXPECT_TRUE(log.contains("The world cup could not be saved"));
+    EXPECT_NE(err.str().find("could not be written in the data folder " + dir.string() + " (wcTeamInfo.dat.next"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("the progress they held is lost"), std::string::npos) << err.str();
+}
+
 // A run without --frames that does not end by itself says once what it does and how to do
 // more; a run that ends by itself (a frame limit, a fight) says nothing of the kind, and
 // neither does a script's run (its input is given).

@@ -160,7 +160,8 @@ TEST_F(SuddenDeathLadder, AWonMatchPaysItsRisingBonusAndCountsTheWin) {
         TournamentPostMatchSummary* end = endMatch(n, true);
         ASSERT_NE(end, nullptr) << n;
         const int bonus = 20 + 10 * (n - 1);
-        EXPECT_EQ(coins(), before + bonus) << n;
+        const int prize = n == 8 ? GameConstants::coinsToWinSuddenDeathTournament : 0;
+        EXPECT_EQ(coins(), before + bonus + prize) << n << ": the eighth win also pays the ladder's prize";
         EXPECT_TRUE(log.contains("Win Bonus: " + std::to_string(bonus))) << n;
         EXPECT_EQ(GameConstants::totalNumberOfMatchesPlayed(), played + 1) << n;
         EXPECT_EQ(GameConstants::totalNumberOfMatchesWon(), won + 1) << n;
@@ -200,7 +201,7 @@ TEST_F(SuddenDeathLadder, NextAfterAWinMovesTheLadderOnAndTheEighthReachesTheVic
     ControllerScript::LoadGamePlayScene();
     settle();
     endMatch(8, true);
-    EXPECT_EQ(coins(), 170);
+    EXPECT_EQ(coins(), 270) << "the eighth win pays its bonus and the ladder's prize together";
     tap(std::string(kEnd) + "NextButton");
     settle();
     EXPECT_EQ(platform::SceneManager::activeSceneName(), "Victory Scene");
@@ -209,7 +210,7 @@ TEST_F(SuddenDeathLadder, NextAfterAWinMovesTheLadderOnAndTheEighthReachesTheVic
     EXPECT_EQ(labelText("koFinalDialog/Body/Message"), "congratulations!!! you win the knockout tournament");
     run(2.0f);
     EXPECT_EQ(labelText("koFinalDialog/Body/Coins"), "100");
-    EXPECT_EQ(coins(), 270) << "the tournament prize is paid once";
+    EXPECT_EQ(coins(), 270) << "the final dialog shows the prize the eighth win paid, and pays nothing";
     platform::LogCapture log;
     tapDialog("koFinalDialog/Body/CloseButton");
     EXPECT_TRUE(log.contains("cancel button click"));
