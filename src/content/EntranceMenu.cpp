@@ -41,6 +41,7 @@ void buildEntranceMenu(GameObject& root) {
     auto* selector = node("Selector", t, {-320.0f, -380.0f})->addComponent<platform::Image>();
     selector->setSize({280.0f, 120.0f});
     selector->setSprite("selector");
+    selector->setDepth(-1); // a frame round the chosen button, under it
     screen->selector = selector;
     captioned(button("DoneButton", t, {760.0f, -460.0f}, kChoice, screen, "DoneButton"), "Done");
 

@@ -157,7 +157,7 @@ void buildTexturePicker(GameObject& root) {
     captioned(button("NextBody", t, {600.0f, 100.0f}, kIcon, picker, "nextBodyArrowClicked"), "▶");
     captioned(button("UpArrow", t, {-200.0f, -120.0f}, kIcon, picker, "upArrowClicked"), "▲");
     captioned(button("DownArrow", t, {200.0f, -120.0f}, kIcon, picker, "downArrowClicked"), "▼");
-    captioned(button("BackButton", t, {-840.0f, 380.0f}, kIcon, picker, "backButtonClicked"), "Back");
+    captioned(button("BackButton", t, {-840.0f, 350.0f}, kIcon, picker, "backButtonClicked"), "Back");
     captioned(button("CustomizeButton", t, {-300.0f, -380.0f}, kWide, picker, "customizePlayerButtonClicked"), "Main Menu");
     captioned(button("NextButton", t, {700.0f, -380.0f}, kWide, picker, "nextButtonClicked"), "Next");
 }

@@ -40,14 +40,13 @@ void buildMainMenu(GameObject& root) {
     menu->_soundOn = picture("SoundOn", sound->transform(), {}, kIcon, "icon_sound_on")->gameObject();
     menu->_soundOff = picture("SoundOff", sound->transform(), {}, kIcon, "icon_sound_off")->gameObject();
     captioned(sound, "Sound");
-    menu->moreButton = captioned(button("MoreGamesButton", p, {560.0f, -420.0f}, kIcon, menu, "moreGamesButtonClicked"),
-                                 "More Games");
+    menu->moreButton = captioned(button("MoreGamesButton", p, {560.0f, -420.0f}, kIcon, menu, "moreGamesButtonClicked"), "More Games");
     menu->rateUsButton = captioned(button("RateUsButton", p, {700.0f, -420.0f}, kIcon, menu, "RateUsButtonClicked"), "Rate us");
     // The video channel's button clicks and, through the menu's link handler, opens the channel.
     GameObject* channel = button("VideoChannelButton", p, {840.0f, -420.0f}, kIcon, menu, "videoChannelButtonClicked");
     channel->getComponent<platform::Button>()->onClick.add(menu, "OpenLink", platform::Config::getString("videoChannel"));
     captioned(channel, "Video Channel");
-    captioned(button("FreeCoinsButton", p, {480.0f, 250.0f}, kIcon, menu, "showRewardedVideo"), "Free Coins");
+    captioned(button("FreeCoinsButton", p, {420.0f, 250.0f}, kIcon, menu, "showRewardedVideo"), "Free Coins");
     captioned(button("ExitButton", p, {-840.0f, 300.0f}, kIcon, menu, "exitButton"), "Exit");
     menu->coins = text("Coins", p, {480.0f, 360.0f}, {200.0f, 60.0f});
     captioned(button("TournamentsButton", p, {-480.0f, 250.0f}, kWide, menu, "careerHubButtonClicked"), "Tournaments");
@@ -57,13 +56,12 @@ void buildMainMenu(GameObject& root) {
     GameObject* daily = node("DailyPanel", p, {480.0f, -265.0f});
     auto* challenge = daily->addComponent<DailyChallengeScript>();
     challenge->dailyChallengeButton =
-        captioned(button("DailyChallengeButton", daily->transform(), {}, kWide, challenge, "playDailyChallengeButton"),
-                  "Daily Challenge");
-    challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -65.0f}, {420.0f, 40.0f});
+        captioned(button("DailyChallengeButton", daily->transform(), {}, kWide, challenge, "playDailyChallengeButton"), "Daily Challenge");
+    challenge->remainingTime = label("RemainingTime", daily->transform(), {0.0f, -75.0f}, {420.0f, 40.0f});
     buildPromotionCorner(p);
 
     // The chosen wrestler's stats with the ways to the line-up and the carousel, and his win rate.
-    statsPanelParts(*node("StatsPanel", p, {760.0f, 200.0f}));
+    statsPanelParts(*node("StatsPanel", p, {700.0f, 200.0f})); // its buttons on the screen
     GameObject* progress = node("ProgressPanel", p, {-760.0f, 120.0f});
     progressPanelParts(*progress);
     // The panel's achievements button leads to the win-rate and achievements screen too.

@@ -31,7 +31,7 @@ void buildMapMenu(GameObject& root) {
     auto* map = root.addComponent<MapManager>();
     auto* levels = root.addComponent<CanvasManager>();
 
-    GameObject* slider = picture("Slider", root.transform(), {0.0f, 420.0f}, {900.0f, 90.0f}, "map_slider")->gameObject();
+    GameObject* slider = picture("Slider", root.transform(), {0.0f, 360.0f}, {900.0f, 90.0f}, "map_slider")->gameObject();
     slider->addComponent<platform::Animator>()->loadController("MapSlider_AnimatorController");
     levels->slider = slider;
 

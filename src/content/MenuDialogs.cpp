@@ -44,8 +44,7 @@ void buildAlertDialog(GameObject& root) {
     dialog->coinWidget = coins;
     GameObject* ok = button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
     label("Label", ok->transform(), {}, kButtonSize, "OK");
-    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"),
-                                    "✕");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildInsufficientAmountDialog(GameObject& root) {
@@ -57,20 +56,25 @@ void buildInsufficientAmountDialog(GameObject& root) {
     dialog->neededCoinsLabel = text("NeededCoins", b->transform(), {0.0f, -30.0f}, {240.0f, 60.0f});
     captioned(button("OkButton", b->transform(), {-150.0f, -190.0f}, kButtonSize, dialog, "okButtonClicked"), "OK");
     captioned(button("WatchVideoButton", b->transform(), {150.0f, -190.0f}, kButtonSize, dialog, "Watch_Video"), "Watch Video");
-    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"),
-                                    "✕");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildEntryFeeDialog(GameObject& root) {
     auto* dialog = root.addComponent<MatchFeeDialogListener>();
     GameObject* b = body(root, kDialogDepth);
     dialog->alertBoxBody = b;
-    dialog->descriptionLabel = label("Fee", b->transform(), {0.0f, 130.0f}, {600.0f, 60.0f});
-    dialog->winningPrize = label("Prize", b->transform(), {0.0f, 40.0f}, {600.0f, 60.0f});
-    dialog->rewardLabel = label("Reward", b->transform(), {0.0f, -50.0f}, {600.0f, 60.0f});
+    // Three figures in coins, each after the word for it: what entering costs, the
+    // tournament's prize and what its matches reward.
+    label("CoinsHeading", b->transform(), {150.0f, 210.0f}, {220.0f, 50.0f}, "Coins");
+    const char* rows[][2] = {{"FeeTitle", "Entry fee"}, {"PrizeTitle", "Prize"}, {"RewardTitle", "Reward"}};
+    for (int i = 0; i < 3; ++i) {
+        label(rows[i][0], b->transform(), {-130.0f, 130.0f - 90.0f * static_cast<float>(i)}, {300.0f, 60.0f}, rows[i][1]);
+    }
+    dialog->descriptionLabel = label("Fee", b->transform(), {150.0f, 130.0f}, {220.0f, 60.0f});
+    dialog->winningPrize = label("Prize", b->transform(), {150.0f, 40.0f}, {220.0f, 60.0f});
+    dialog->rewardLabel = label("Reward", b->transform(), {150.0f, -50.0f}, {220.0f, 60.0f});
     captioned(button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked"), "OK");
-    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"),
-                                    "✕");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildNoAdsAvailable(GameObject& root) {

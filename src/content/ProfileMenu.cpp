@@ -54,8 +54,8 @@ void buildProfileMenu(GameObject& root) {
     profile->status = label("Status", t, {0.0f, -200.0f}, {700.0f, 60.0f});
     GameObject* ok = button("OkButton", t, {0.0f, -330.0f}, kWide, profile, "okBtnClicked");
     label("Label", ok->transform(), {}, kWide, "OK");
-    captioned(button("BackButton", t, {-800.0f, 380.0f}, {110.0f, 110.0f}, profile, "backButtonClicked"), "Back");
-    profile->closeBtn = captioned(button("CloseButton", t, {800.0f, 380.0f}, {90.0f, 90.0f}, profile, "backButtonClicked"), "✕");
+    captioned(button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, profile, "backButtonClicked"), "Back");
+    profile->closeBtn = captioned(button("CloseButton", t, {800.0f, 350.0f}, {90.0f, 90.0f}, profile, "backButtonClicked"), "✕");
     captioned(button("InfoButton", t, {800.0f, -380.0f}, {90.0f, 90.0f}, profile, "infoUpdateClicked"), "Info");
 }
 

@@ -34,6 +34,7 @@ constexpr int kDialogDepth = 20;
 constexpr int kStars = 5;
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};
+const platform::Vector2 kPromotion{134.0f, 100.0f};
 
 GameObject* tappable(const std::string& name, platform::Transform* parent, platform::Vector2 at, platform::Vector2 size) {
     GameObject* g = picture(name, parent, at, size, "btn_" + name)->gameObject();
@@ -101,10 +102,8 @@ void buildMoreGamesPanel(platform::Transform* corner) {
     GameObject* knob = button("Knob", sliding->transform(), {210.0f, 0.0f}, kIcon / kScale, panel, "knobArrowButtonClicked");
     panel->knobArrowSprite = picture("KnobArrow", knob->transform(), {}, {30.0f, 30.0f}, "arrow");
     captioned(knob, "▶");
-    panel->facebookButton = captioned(
-        button("FacebookButton", sliding->transform(), {0.0f, 60.0f}, kWide / kScale, panel, "facebookButtonClicked"), "Facebook");
-    panel->rateUsButton = captioned(
-        button("RateUsButton", sliding->transform(), {0.0f, -40.0f}, kWide / kScale, panel, "rateusButtonClicked"), "Rate us");
+    panel->facebookButton = captioned(button("FacebookButton", sliding->transform(), {0.0f, 60.0f}, kWide / kScale, panel, "facebookButtonClicked"), "Facebook");
+    panel->rateUsButton = captioned(button("RateUsButton", sliding->transform(), {0.0f, -40.0f}, kWide / kScale, panel, "rateusButtonClicked"), "Rate us");
 }
 
 } // namespace
@@ -146,10 +145,11 @@ void buildPromotionCorner(platform::Transform* parent) {
     GameObject* store = tappable("OtherGameButton", c, {-140.0f, -120.0f}, kIcon);
     store->addComponent<OpenUrlOnButtonClick>()->androidURL = platform::Config::getString("promotionPackageId");
     captioned(store, "Other Game");
-    GameObject* link = tappable("PromotionLinkButton", c, {140.0f, -120.0f}, kIcon);
+    // Wide enough for its word, between the other game's and the like-us buttons.
+    GameObject* link = tappable("PromotionLinkButton", c, {140.0f, -120.0f}, kPromotion);
+    label("Label", link->transform(), {}, kPromotion, "Promotion");
     auto* promotion = link->addComponent<inGamePromotion>();
     link->addComponent<platform::Button>()->onClick.add(promotion, "crossPromotion", platform::Config::getString("promotionLink"));
-    captioned(link, "Promo");
     GameObject* like = tappable("LikeUsButton", c, {280.0f, -120.0f}, kIcon);
     like->addComponent<OpenScreenOnButtonClick>()->screen = "SubMenus/LikeUsMenu";
     captioned(like, "Like Us");

@@ -24,14 +24,16 @@ constexpr int kScreenDepth = 1;
 constexpr int kOverScreenDepth = 2; // over a screen that stays live under it
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{360.0f, 100.0f};
+const platform::Vector2 kLink{140.0f, 100.0f}; // five in a row, 150 apart
 
-// A link button: its own copy of the settings component answers the widget's OnClick.
+// A link button with its caption: its own copy of the settings component answers the
+// widget's OnClick.
 void linkButton(const std::string& name, platform::Transform* parent, platform::Vector2 at, const std::string& sprite,
-                const std::string& words) {
-    GameObject* g = picture(name, parent, at, kIcon, sprite)->gameObject();
+                const std::string& caption) {
+    GameObject* g = picture(name, parent, at, kLink, sprite)->gameObject();
     g->addComponent<platform::TapCollider>();
     g->addComponent<SettingsMenuListener>();
-    captioned(g, words);
+    label("Label", g->transform(), {}, kLink * 0.92f, caption);
 }
 
 void buildSettingsMenu(GameObject& root) {
@@ -47,12 +49,12 @@ void buildSettingsMenu(GameObject& root) {
     settings->languageLabel = label("LanguageLabel", language->transform(), {}, {400.0f, 70.0f}, "Language");
     captioned(button("LangDown", language->transform(), {-300.0f, 0.0f}, kIcon, settings, "langDown"), "◀");
     captioned(button("LangUp", language->transform(), {300.0f, 0.0f}, kIcon, settings, "langUp"), "▶");
-    GameObject* languages = picture("LanguageButton", language->transform(), {420.0f, 0.0f}, kIcon, "btn_language")->gameObject();
+    GameObject* languages = picture("LanguageButton", language->transform(), {425.0f, 0.0f}, kLink, "btn_language")->gameObject();
+    label("Label", languages->transform(), {}, kLink * 0.92f, "Language");
     languages->addComponent<platform::TapCollider>();
     auto* opener = languages->addComponent<OpenScreenOnButtonClick>();
     opener->screen = "Menus/LanguageMenu";
     opener->closeOwnScreen = true;
-    captioned(languages, "List");
 
     GameObject* sound = button("SoundButton", b, {-300.0f, 40.0f}, kIcon, settings, "gameSoundOnOff");
     sound->getComponent<platform::Sprite>()->setSpriteName("Btn_ON");
@@ -73,9 +75,9 @@ void buildSettingsMenu(GameObject& root) {
 
     GameObject* links = node("Links", b, {0.0f, -230.0f});
     linkButton("FacebookButton", links->transform(), {-300.0f, 0.0f}, "btn_facebook", "Facebook");
-    linkButton("RateUsButton", links->transform(), {-150.0f, 0.0f}, "btn_rate", "Rate us");
+    linkButton("RateUsButton", links->transform(), {-150.0f, 0.0f}, "btn_rate", "Rate Us");
     linkButton("MusicButton", links->transform(), {0.0f, 0.0f}, "Btn_ON", "Music");
-    linkButton("FacebookShareButton", links->transform(), {150.0f, 0.0f}, "Btn_ON", "Share");
+    linkButton("FacebookShareButton", links->transform(), {150.0f, 0.0f}, "Btn_ON", "Facebook Share");
     linkButton("LeaderboardButton", links->transform(), {300.0f, 0.0f}, "btn_leaderboard", "Leaders");
 
     captioned(button("CloseButton", b, {460.0f, 310.0f}, {80.0f, 80.0f}, settings, "closeButtonClicked"), "✕");
@@ -99,7 +101,7 @@ void buildLanguageMenu(GameObject& root) {
         ++i;
     }
     screen->testText = label("TestText", root.transform(), {0.0f, -320.0f}, {600.0f, 60.0f}, "Language");
-    captioned(button("BackButton", root.transform(), {-800.0f, 380.0f}, {110.0f, 110.0f}, screen, "BackBtn"), "Back");
+    captioned(button("BackButton", root.transform(), {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "BackBtn"), "Back");
 }
 
 void buildPlayModeMenu(GameObject& root) {
@@ -116,7 +118,7 @@ void buildPlayModeMenu(GameObject& root) {
     captioned(button("TimeInc", t, {500.0f, 80.0f}, kIcon, screen, "TimeIncButtonClicked"), "+");
     GameObject* play = button("PlayButton", t, {0.0f, -300.0f}, kWide, screen, "PlayButtonClicked");
     label("Label", play->transform(), {}, kWide, "Play");
-    captioned(button("BackButton", t, {-800.0f, 380.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
+    captioned(button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
 }
 
 } // namespace

@@ -137,7 +137,7 @@ void buildLineUp(GameObject& root) {
     lineUp->managerAdvice->setDepth(kManagerDepth);
     lineUp->TeamManager = manager;
 
-    captioned(button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, lineUp, "BackButtonClicked"), "Back");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, lineUp, "BackButtonClicked"), "Back");
 }
 
 void buildTeamIntro(GameObject& root) {

@@ -94,12 +94,11 @@ void buildTutorialMenu(GameObject& root) {
     overlay->instructionLabel = line;
     overlay->arrow = arrow;
     overlay->joystick = stick;
-    GameObject* close = captioned(button("CloseButton", root.transform(), {860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "closeButtonCliced"),
-                                  "✕");
+    GameObject* close = captioned(button("CloseButton", root.transform(), {860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "closeButtonCliced"), "✕");
     close->setActive(false);
     overlay->closeButton = close;
-    captioned(button("SettingsButton", root.transform(), {-860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "settingButtonCliced"),
-              "Settings");
+    // Right of the tag button, which the lessons point at.
+    captioned(button("SettingsButton", root.transform(), {-630.0f, 440.0f}, {170.0f, 90.0f}, overlay, "settingButtonCliced"), "Settings");
 }
 
 } // namespace

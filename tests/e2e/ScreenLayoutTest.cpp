@@ -2,7 +2,8 @@
 // from the main menu, through the real scenes) and drawn off-screen at 1280 x 720 as the
 // window draws it. A screen holds when, among the widgets it shows (what a backdrop dims
 // or hides is not looked at):
-//  - no two interactive widgets (those that take taps) overlap;
+//  - no two interactive widgets (those that take taps) overlap (a button standing wholly on
+//    a tappable card below which it lies is the card's own);
 //  - no interactive widget or text lies under the header bar (drawn before it, where it is);
 //  - no interactive widget or text is covered by another widget drawn over it (a caption or
 //    an icon standing wholly on a button is the button's own);
@@ -162,6 +163,9 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
             const Part& a = parts[i];
             const Part& b = parts[j];
             if (!a.interactive || !b.interactive || !meet(a.area, b.area)) continue;
+            // A button on a tappable card takes the taps on it, the card the rest.
+            if ((isBelow(*a.object, *b.object) && within(a.area, b.area)) || (isBelow(*b.object, *a.object) && within(b.area, a.area)))
+                continue;
             const auto& [first, second] = a.path < b.path ? std::tie(a, b) : std::tie(b, a);
             add("overlap: " + first.path + " / " + second.path, "overlap: " + what(first) + " and " + what(second));
         }
@@ -638,8 +642,7 @@ const std::vector<Screen>& screens() {
         {"sudden-death result", {"KOMatchEndMenuManager"},
          [](ScreenLayout& s) {
              toLadderVersus(s);
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::PLAYER, "SubMenus/KOMatchEndMenuManager");
          }},
         {"sudden-death won", {"koFinalDialog"},
@@ -665,8 +668,7 @@ const std::vector<Screen>& screens() {
          [](ScreenLayout& s) {
              toBracket(s);
              s.press("TorunamentLevelsMenu/NextButton");
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::PLAYER, "SubMenus/MatchEndMenu_Tournament");
          }},
         {"world cup groups", {"wcGroupStage"}, toWorldCup},
@@ -679,16 +681,14 @@ const std::vector<Screen>& screens() {
          [](ScreenLayout& s) {
              toWorldCup(s);
              s.press("wcGroupStage/NextButton");
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::PLAYER, "SubMenus/WCMatchEndMenuManager");
          }},
         {"world cup rematch", {"wcLooseAlert"},
          [](ScreenLayout& s) {
              toWorldCupKnockOuts(s);
              s.press("wcKnockOuts/NextButton");
-             s.press("VersusMenuPrefab/StartButton");
-             s.settle();
+             s.toTheFight();
              s.forceResult(W::AI, "SubMenus/WCMatchEndMenuManager");
          }},
         {"world cup out", {"wcLossMenu"},
