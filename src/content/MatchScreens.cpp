@@ -28,6 +28,7 @@ using platform::Vector2;
 using namespace menu;
 
 constexpr int kDialogDepth = 20;
+constexpr int kVictoryDepth = 11; // over the touch panel (10)
 const Vector2 kBodySize{1100.0f, 760.0f};
 const Vector2 kButton{260.0f, 90.0f};
 const Vector2 kLine{500.0f, 50.0f};
@@ -110,15 +111,15 @@ void buildKoMatchSummary(GameObject& root) {
     summary->ownTeamSprite = s.ownFlag;
     summary->otherTeamSprite = s.otherFlag;
     GameObject* canvas = node("Canvas", t);
-    summary->_ownTeamLabel = text("OwnTeam", canvas->transform(), {-330.0f, 190.0f}, {360.0f, 40.0f});
-    summary->_otherTeamLabel = text("OtherTeam", canvas->transform(), {330.0f, 190.0f}, {360.0f, 40.0f});
-    summary->_results = text("Results", canvas->transform(), {0.0f, 20.0f}, {700.0f, 40.0f});
+    summary->_ownTeamLabel = canvasTwin(text("OwnTeam", canvas->transform(), {-330.0f, 190.0f}, {360.0f, 40.0f}));
+    summary->_otherTeamLabel = canvasTwin(text("OtherTeam", canvas->transform(), {330.0f, 190.0f}, {360.0f, 40.0f}));
+    summary->_results = canvasTwin(text("Results", canvas->transform(), {0.0f, 20.0f}, {700.0f, 40.0f}));
     summary->results = label("Results", t, {0.0f, 90.0f}, {700.0f, 60.0f});
     summary->adProgressBar = bar("AdProgressBar", t, {0.0f, -60.0f});
     auto* image = node("AdProgressImage", canvas->transform(), {0.0f, -100.0f})->addComponent<platform::Image>();
     image->setSize({600.0f, 20.0f});
     image->setSprite("bar_fill");
-    summary->_adProgressBar = image;
+    summary->_adProgressBar = canvasTwin(image);
     // Hidden until the bar is full, from the first frame on.
     summary->continueButton = button("ContinueButton", t, {0.0f, -220.0f}, kButton, summary, "QuitMatchButtonClicked");
     summary->continueButton->setActive(false);
@@ -161,7 +162,7 @@ void buildRewardDialog(GameObject& root) {
     auto* count = coins->gameObject()->addComponent<CountingLabelScript>();
     count->endingAnimation = true;
     dialog->coinLabel = coins;
-    dialog->_coinsLabe = text("Coins", node("Canvas", t)->transform(), {40.0f, 80.0f}, {200.0f, 40.0f});
+    dialog->_coinsLabe = canvasTwin(text("Coins", node("Canvas", t)->transform(), {40.0f, 80.0f}, {200.0f, 40.0f}));
     GameObject* bonus = node("BonusWidget", t, {0.0f, 0.0f});
     label("Title", bonus->transform(), {-120.0f, 0.0f}, {200.0f, 50.0f}, "Cash");
     dialog->bonusLabel = label("Bonus", bonus->transform(), {80.0f, 0.0f}, {160.0f, 50.0f});
@@ -189,9 +190,9 @@ void buildYouLoseDialog(GameObject& root) {
     button("CloseButton", b->transform(), {410.0f, 210.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked");
 }
 
-// The winner's flourish over the ring.
+// The winner's flourish over the ring and its controls, under the screens that follow.
 void buildVictoryEffect(GameObject& root) {
-    rootPanel(root, kDialogDepth - 1);
+    rootPanel(root, kVictoryDepth);
     picture("Confetti", root.transform(), {0.0f, 300.0f}, {1920.0f, 400.0f}, "victory_confetti");
 }
 

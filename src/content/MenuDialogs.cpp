@@ -63,9 +63,16 @@ void buildEntryFeeDialog(GameObject& root) {
     auto* dialog = root.addComponent<MatchFeeDialogListener>();
     GameObject* b = body(root, kDialogDepth);
     dialog->alertBoxBody = b;
-    dialog->descriptionLabel = label("Fee", b->transform(), {0.0f, 130.0f}, {600.0f, 60.0f});
-    dialog->winningPrize = label("Prize", b->transform(), {0.0f, 40.0f}, {600.0f, 60.0f});
-    dialog->rewardLabel = label("Reward", b->transform(), {0.0f, -50.0f}, {600.0f, 60.0f});
+    // Three figures in coins, each after the word for it: what entering costs, the
+    // tournament's prize and what its matches reward.
+    label("CoinsHeading", b->transform(), {150.0f, 210.0f}, {220.0f, 50.0f}, "Coins");
+    const char* rows[][2] = {{"FeeTitle", "Entry fee"}, {"PrizeTitle", "Prize"}, {"RewardTitle", "Reward"}};
+    for (int i = 0; i < 3; ++i) {
+        label(rows[i][0], b->transform(), {-130.0f, 130.0f - 90.0f * static_cast<float>(i)}, {300.0f, 60.0f}, rows[i][1]);
+    }
+    dialog->descriptionLabel = label("Fee", b->transform(), {150.0f, 130.0f}, {220.0f, 60.0f});
+    dialog->winningPrize = label("Prize", b->transform(), {150.0f, 40.0f}, {220.0f, 60.0f});
+    dialog->rewardLabel = label("Reward", b->transform(), {150.0f, -50.0f}, {220.0f, 60.0f});
     button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
     dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
 }

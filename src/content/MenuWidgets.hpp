@@ -81,6 +81,14 @@ inline platform::Text* text(const std::string& name, platform::Transform* parent
     return t;
 }
 
+// The canvas set's twin of a widget that the game fills alongside it (the same text or
+// picture on the canvas layer): it keeps what the game writes into it but is not drawn, so
+// the screen shows it once, through the toolkit's widget.
+template <class W> W* canvasTwin(W* twin) {
+    twin->setEnabled(false);
+    return twin;
+}
+
 // A bar showing a value from 0 to 1 (its foreground sprite's fill).
 inline platform::ProgressBar* bar(const std::string& name, platform::Transform* parent, platform::Vector2 at,
                                   platform::Vector2 size, float value) {

@@ -23,31 +23,35 @@ using namespace menu;
 constexpr int kScreenDepth = 1;
 constexpr int kDialogDepth = 20;
 const Vector2 kWide{360.0f, 100.0f};
-const Vector2 kRowButton{280.0f, 100.0f}; // three in a row, 320 apart
 const Vector2 kIcon{110.0f, 110.0f};
 const Vector2 kSlotFlag{150.0f, 100.0f};
 const Vector2 kBodySize{1000.0f, 640.0f};
+const Vector2 kRowButton{280.0f, 90.0f}; // three side by side in a body
 
 void buildLadder(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* ladder = root.addComponent<SuddenDeathTournamentScript>();
     platform::Transform* t = root.transform();
-    // Two rows of four: match 1 at the top left, match 8 at the bottom right.
+    // Under the header bar: back, the run's status line and the matches won.
+    button("BackButton", t, {-840.0f, 330.0f}, kIcon, ladder, "backButtonClicked");
+    ladder->message = label("Message", t, {-60.0f, 330.0f}, {900.0f, 60.0f});
+    label("WonTitle", t, {580.0f, 330.0f}, {200.0f, 50.0f}, "WON");
+    ladder->totalKOTeamsLabel = label("Won", t, {720.0f, 330.0f}, {100.0f, 50.0f});
+    // Two rows of four: match 1 at the top left, match 8 at the bottom right; each slot has
+    // its flag (the highlight a frame behind it), the opponent's name, the lock over the flag
+    // and which match it is.
     for (int i = 0; i < SuddenDeathTournamentScript::kSlots; ++i) {
-        const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), 180.0f - 290.0f * static_cast<float>(i / 4)};
+        const Vector2 at{-600.0f + 400.0f * static_cast<float>(i % 4), 140.0f - 320.0f * static_cast<float>(i / 4)};
         GameObject* slot = node("Slot" + std::to_string(i), t, at);
         auto* flag = picture("Flag", slot->transform(), {}, kSlotFlag, "");
-        picture("Highlight", flag->transform(), {}, {170.0f, 120.0f}, "flag_highlight")->setDepth(-1); // a glow behind the flag
+        picture("Highlight", flag->transform(), {}, {170.0f, 120.0f}, "flag_highlight")->setDepth(-1);
         ladder->flags.emplace_back(flag);
-        ladder->playerNames.emplace_back(label("Name", slot->transform(), {0.0f, -90.0f}, {300.0f, 50.0f}));
+        ladder->playerNames.emplace_back(label("Name", slot->transform(), {0.0f, -85.0f}, {300.0f, 50.0f}));
         ladder->locked.emplace_back(picture("Lock", slot->transform(), {}, {80.0f, 80.0f}, "lock")->gameObject());
+        label("Match", slot->transform(), {0.0f, 95.0f}, {300.0f, 40.0f})->setText("Match " + std::to_string(i + 1));
     }
-    ladder->message = label("Message", t, {0.0f, 360.0f}, {900.0f, 60.0f});
-    label("WonTitle", t, {640.0f, 360.0f}, {200.0f, 50.0f}, "WON");
-    ladder->totalKOTeamsLabel = label("Won", t, {780.0f, 360.0f}, {100.0f, 50.0f});
-    ladder->cup = picture("Cup", t, {0.0f, -380.0f}, {160.0f, 160.0f}, "cup")->gameObject();
+    ladder->cup = picture("Cup", t, {0.0f, -400.0f}, {160.0f, 160.0f}, "cup")->gameObject();
     button("NextButton", t, {700.0f, -400.0f}, kWide, ladder, "nextButtonClicked");
-    button("BackButton", t, {-840.0f, 350.0f}, kIcon, ladder, "backButtonClicked");
 }
 
 GameObject* body(GameObject& root) {
@@ -57,9 +61,10 @@ GameObject* body(GameObject& root) {
     return b;
 }
 
-// A coin count that counts up to what the screen pays.
+// A coin count that counts up to what the screen pays, after the word for it.
 platform::Label* coinCount(platform::Transform* parent, Vector2 at) {
-    platform::Label* coins = label("Coins", parent, at, {240.0f, 70.0f});
+    label("CoinsTitle", parent, {at.x - 120.0f, at.y}, {200.0f, 60.0f}, "Coins");
+    platform::Label* coins = label("Coins", parent, {at.x + 90.0f, at.y}, {200.0f, 70.0f});
     coins->gameObject()->addComponent<CountingLabelScript>();
     return coins;
 }

@@ -41,39 +41,36 @@ void buildVersusMenu(GameObject& root) {
     screen->enemiesTransforms = {{{360.0f, -80.0f, 0.0f}, {0.0f, 200.0f, 0.0f}, {1.0f, 1.0f, 1.0f}},
                                  {{560.0f, -80.0f, 0.0f}, {0.0f, 160.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
     platform::Transform* t = root.transform();
-    // The canvas set's twins of the names and the strength bar: the screen writes both sets,
-    // and shows the toolkit's, so the twins are kept out of sight.
-    GameObject* canvas = node("Canvas", t);
-    canvas->setActive(false);
-    platform::Transform* c = canvas->transform();
-    screen->team1Name = label("Team1Name", t, {-500.0f, 380.0f}, {420.0f, 70.0f});
-    screen->_team1Name = text("_Team1Name", c, {-500.0f, 380.0f}, {420.0f, 70.0f});
-    screen->team2Name = label("Team2Name", t, {500.0f, 380.0f}, {420.0f, 70.0f});
-    screen->_team2Name = text("_Team2Name", c, {500.0f, 380.0f}, {420.0f, 70.0f});
+    screen->team1Name = label("Team1Name", t, {-500.0f, 360.0f}, {420.0f, 70.0f});
+    screen->_team1Name = canvasTwin(text("_Team1Name", t, {-500.0f, 360.0f}, {420.0f, 70.0f}));
+    screen->team2Name = label("Team2Name", t, {500.0f, 360.0f}, {420.0f, 70.0f});
+    screen->_team2Name = canvasTwin(text("_Team2Name", t, {500.0f, 360.0f}, {420.0f, 70.0f}));
     screen->team1Flag = picture("Team1Flag", t, {-500.0f, 290.0f}, {120.0f, 80.0f}, "");
     screen->team2Flag = picture("Team2Flag", t, {500.0f, 290.0f}, {120.0f, 80.0f}, "");
     screen->RankText = label("RankText", t, {420.0f, 220.0f}, {200.0f, 60.0f});
     screen->RankLabel = label("RankLabel", t, {600.0f, 220.0f}, {160.0f, 60.0f});
 
-    GameObject* bar = node("StrengthSlider", t, {500.0f, -330.0f});
+    // The opponents' strength bar and its value (empty until something fills them).
+    GameObject* bar = node("StrengthSlider", t, {500.0f, -300.0f});
     auto* fill = picture("Foreground", bar->transform(), {}, {300.0f, 30.0f}, "bar_fill");
     fill->fillDirection = platform::FillDirection::Horizontal;
     auto* slider = bar->addComponent<platform::Slider>();
     slider->foreground = fill;
+    slider->setValueSilently(0.0f);
     screen->strengthSlider = slider;
-    auto* canvasFill = node("_StrengthSlider", c, {500.0f, -330.0f})->addComponent<platform::Image>();
+    auto* canvasFill = node("_StrengthSlider", t, {500.0f, -300.0f})->addComponent<platform::Image>();
     canvasFill->setSize({300.0f, 30.0f});
-    screen->_strengthSlider = canvasFill;
-    screen->strengthVal = label("StrengthVal", t, {700.0f, -330.0f}, {120.0f, 50.0f});
+    screen->_strengthSlider = canvasTwin(canvasFill);
+    screen->strengthVal = label("StrengthVal", t, {720.0f, -300.0f}, {120.0f, 50.0f});
 
-    // Along the bottom, clear of one another: buy, the two opponent changes, start.
-    GameObject* change = node("PlayerChangeButtons", t, {320.0f, -420.0f});
-    button("ChangePrimary", change->transform(), {-90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomPrimaryEnemy");
-    button("ChangeSecondary", change->transform(), {90.0f, 0.0f}, {160.0f, 70.0f}, screen, "randomSecondaryEnemy");
+    // The bottom row, left to right: buy, the two opponent changes, start.
+    GameObject* change = node("PlayerChangeButtons", t, {180.0f, -430.0f});
+    button("ChangePrimary", change->transform(), {-105.0f, 0.0f}, {190.0f, 80.0f}, screen, "randomPrimaryEnemy");
+    button("ChangeSecondary", change->transform(), {105.0f, 0.0f}, {190.0f, 80.0f}, screen, "randomSecondaryEnemy");
     screen->PlayerChangeButtons = change;
-    button("BuyButton", t, {0.0f, -420.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked");
-    button("StartButton", t, {760.0f, -460.0f}, kWide, screen, "startMatchButtonClicked");
-    button("BackButton", t, {-800.0f, 320.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    button("BuyButton", t, {-170.0f, -430.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked");
+    button("StartButton", t, {720.0f, -430.0f}, kWide, screen, "startMatchButtonClicked");
+    button("BackButton", t, {-840.0f, 330.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
     buildModePanel(t);
 }
 

@@ -187,13 +187,22 @@ void SelectEnemyPlayerScript::InstantiateMyEnemies(const CustomTransform& slot, 
         if (RankText) RankText->setText("rank");
         if (RankLabel) RankLabel->setText(std::to_string(playerNum));
         if (team2Flag) team2Flag->setSpriteName(ControllerScript::getTeamNameInt(playerNum));
-        if (team2Name) team2Name->setText(ControllerScript::getPlayerNameInt(playerNum));
+        if (team2Name) team2Name->setText(opponentName());
     }
     setupEnemy(GameConstants::GetSelectedEnemy(0));
     if (RankText) {
         RankText->setKey(RankText->text());
         platform::Localization::reload();
     }
+}
+
+// The opponents' caption: the name of the mode's team where the game knows it (the world
+// cup's drawn opponent, the quick-match wrestler of the team's country), "OPPONENTS" for
+// the briefcase bracket's drawn teams and the others.
+std::string SelectEnemyPlayerScript::opponentName() const {
+    if (GameConstants::mode == Mode::CLASHMODE) return ControllerScript::getPlayerNameInt(playerNum);
+    if (GameConstants::mode == Mode::WORLDCUP && !GameConstants::OpponentPlayerName.empty()) return GameConstants::OpponentPlayerName;
+    return ControllerScript::getWrestlerNameInt(playerNum);
 }
 
 void SelectEnemyPlayerScript::setupEnemy(int OpponentNumber) {

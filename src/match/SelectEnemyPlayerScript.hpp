@@ -92,4 +92,5 @@ public:
 
 private:
     bool onMapLevel() const;
+    std::string opponentName() const;
 };

@@ -210,4 +210,14 @@ std::array<std::string, 9> ControllerScript::getArrayOfPlayerNames() {
 
 std::string ControllerScript::getPlayerNameInt(int) { return "OPPONENTS"; }
 
+std::string ControllerScript::getWrestlerNameInt(int team) {
+    const std::string country = getTeamNameInt(team);
+    const auto countries = getArrayOfPlayingTeams();
+    const auto names = getArrayOfPlayerNames();
+    for (std::size_t i = 0; i < countries.size(); ++i) {
+        if (!country.empty() && countries[i] == country) return names[i];
+    }
+    return getPlayerNameInt(team);
+}
+
 std::string ControllerScript::getSocialSharingMessage() { return "wow"; }

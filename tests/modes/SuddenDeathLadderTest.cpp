@@ -57,10 +57,12 @@ TEST_F(SuddenDeathLadder, TheFirstEntryHighlightsMatchOneAgainstTeamEight) {
     EXPECT_FALSE(ladder()->cup->activeSelf());
     EXPECT_FALSE(lockShown(0));
     for (int slot = 1; slot < 8; ++slot) EXPECT_TRUE(lockShown(slot)) << slot;
+    // Each slot names the wrestler of its team's country (the quick-match opponents).
+    const char* names[] = {"Craig", "Bruce", "Angelo", "Ahmed", "George", "Shang", "Jack", "Ali"};
     for (int slot = 0; slot < 8; ++slot) {
         EXPECT_EQ(ladder()->flags[static_cast<std::size_t>(slot)]->spriteName(), ControllerScript::getTeamNameInt(8 - slot))
             << slot;
-        EXPECT_EQ(ladder()->playerNames[static_cast<std::size_t>(slot)]->text(), "OPPONENTS") << slot;
+        EXPECT_EQ(ladder()->playerNames[static_cast<std::size_t>(slot)]->text(), names[slot]) << slot;
     }
     GameObject* highlight = ladder()->flags[0]->transform()->child(0)->gameObject();
     EXPECT_EQ(highlight->getComponent<platform::Sprite>()->color(), platform::Color::yellow());

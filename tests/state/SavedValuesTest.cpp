@@ -579,6 +579,12 @@ TEST_F(SavedValues, TeamTablesAndTheirGuardedLookUp) {
     }
     EXPECT_EQ(names[8], "Craig");
     EXPECT_EQ(ControllerScript::getPlayerNameInt(3), "OPPONENTS");
+    // A team's wrestler is named where its country is a quick-match opponent's.
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(8), "Craig");
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(1), "Ali");
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(9), "OPPONENTS") << "Ukraine has none";
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(27), "Francious") << "France is team 27";
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(0), "OPPONENTS");
 }
 
 // ---- The squad manager's line-up call ---------------------------------------------------
