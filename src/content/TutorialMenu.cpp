@@ -97,8 +97,9 @@ void buildTutorialMenu(GameObject& root) {
     GameObject* close = captioned(button("CloseButton", root.transform(), {860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "closeButtonCliced"), "✕");
     close->setActive(false);
     overlay->closeButton = close;
-    // Right of the tag button, which the lessons point at.
-    captioned(button("SettingsButton", root.transform(), {-630.0f, 440.0f}, {170.0f, 90.0f}, overlay, "settingButtonCliced"), "Settings");
+    // In the top-left corner, above the tag button that the switch lesson shows.
+    captioned(button("SettingsButton", root.transform(), {-800.0f, 470.0f}, {170.0f, 90.0f}, overlay, "settingButtonCliced"),
+              "Settings");
 }
 
 } // namespace
