@@ -102,11 +102,16 @@ template <class W> W* canvasTwin(W* twin) {
     return twin;
 }
 
-// A bar showing a value from 0 to 1 (its foreground sprite's fill).
+// The dark track a bar fills.
+inline constexpr platform::Color kBarTrack{0.09f, 0.11f, 0.16f, 1.0f};
+
+// A bar showing a value from 0 to 1 (its foreground sprite's fill over its dark track).
 inline platform::ProgressBar* bar(const std::string& name, platform::Transform* parent, platform::Vector2 at,
                                   platform::Vector2 size, float value) {
     platform::GameObject* g = node(name, parent, at);
-    g->addComponent<platform::Sprite>()->setSize(size);
+    auto* track = g->addComponent<platform::Sprite>();
+    track->setSize(size);
+    track->setColor(kBarTrack);
     auto* b = g->addComponent<platform::ProgressBar>();
     b->foreground = picture("Foreground", g->transform(), {}, size, "bar_fill");
     b->setValueSilently(value);

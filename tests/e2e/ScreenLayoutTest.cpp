@@ -1,7 +1,8 @@
 // Every screen the game has, opened as a player opens it (from a fresh data folder, by taps
 // from the main menu, through the real scenes) and drawn off-screen at 1280 x 720 as the
 // window draws it. A screen holds when, among the widgets it shows (what a backdrop dims
-// or hides is not looked at):
+// or hides is not looked at, nor what a button drawn over it wholly hides, such as a lock
+// over what it locks):
 //  - no two interactive widgets (those that take taps) overlap (a button standing wholly on
 //    a tappable card below which it lies is the card's own);
 //  - no interactive widget or text lies under the header bar (drawn before it, where it is);
@@ -112,10 +113,28 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         if (!drawn[i].dimmed && drawn[i].text.empty() && within(screen, drawn[i].rect)) coverFrom = i;
     }
+    // A button wholly under an opaque button drawn over it (a lock over what it locks) is
+    // hidden by it, with all it holds: the one on top takes its taps.
+    std::vector<const GameObject*> hidden;
+    for (std::size_t i = coverFrom; i < drawn.size(); ++i) {
+        const SceneRenderer::Shown& under = drawn[i];
+        if (under.dimmed || !under.interactive) continue;
+        const GameObject* g = under.widget->gameObject();
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const SceneRenderer::Shown& over = drawn[j];
+            const GameObject* o = over.widget->gameObject();
+            if (over.dimmed || !over.interactive || !over.text.empty() || over.widget->finalAlpha() < 1.0f ||
+                over.widget->color().a < 1.0f || isBelow(*o, *g) || isBelow(*g, *o) || !within(under.rect, over.rect))
+                continue;
+            hidden.push_back(g);
+            break;
+        }
+    }
     for (std::size_t i = coverFrom; i < drawn.size(); ++i) {
         const SceneRenderer::Shown& s = drawn[i];
         if (s.dimmed) continue;
         const GameObject* g = s.widget->gameObject();
+        if (std::any_of(hidden.begin(), hidden.end(), [g](const GameObject* h) { return isBelow(*g, *h); })) continue;
         const GameObject* root = g->transform()->root()->gameObject();
         if (root->tag() == "Header") header = root;
         Part part{g, pathOf(*g), i, false, s.rect, s.rect, ""};
