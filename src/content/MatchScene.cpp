@@ -26,6 +26,7 @@
 #include "platform/services/AudioClip.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
 #include "platform/ui/Panel.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TapCollider.hpp"
@@ -156,13 +157,13 @@ void touchPanel() {
     zoneTo(*button("BlockButton", actions->transform(), {1500.0f, 280.0f}, {120.0f, 120.0f}), *panel, "blockPressed", "blockReleased");
     panel->ActionButtons = actions;
 
-    GameObject* combo = button("ComboButton", panelObject->transform(), {1700.0f, 420.0f}, {150.0f, 150.0f});
+    GameObject* combo = button("ComboButton", panelObject->transform(), {kComboButtonAt.x, kComboButtonAt.y}, {150.0f, 150.0f});
     clickTo(*combo, *panel, "AttackCombo");
     panel->comboButton = combo;
     // The tag button: named after the team index it brings in; its life bar (child 0), the
     // partner's face (child 1) and the ready mark shown while it is enabled (child 2).
     GameObject* subs = GameObject::create("SubstituteButtons", panelObject->transform());
-    GameObject* tag = button("2", subs->transform(), {160.0f, 900.0f}, {130.0f, 130.0f});
+    GameObject* tag = button("2", subs->transform(), {85.0f, 860.0f}, {130.0f, 130.0f});
     tag->getComponent<platform::Sprite>()->setSpriteName("tag_button");
     tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
     auto* bar = GameObject::create("LifeBar", tag->transform())->addComponent<platform::Sprite>();
@@ -172,11 +173,16 @@ void touchPanel() {
     auto* face = GameObject::create("Face", tag->transform())->addComponent<platform::Sprite>();
     face->setSize({100.0f, 100.0f});
     GameObject::create("Ready", tag->transform())->addComponent<platform::Sprite>()->setSpriteName("tag_ready");
+    auto* tagCaption = GameObject::create("Label", tag->transform())->addComponent<platform::Label>();
+    tagCaption->setSize({120.0f, 30.0f});
+    tagCaption->gameObject()->transform()->setLocalPosition({0.0f, -45.0f, 0.0f});
+    tagCaption->setKey("Tag");
     panel->substituteButton = subs;
     panel->subAvatar = {{}, face};
     panel->subProgress = {{}, bar};
 
-    GameObject* pause = button("PauseButton", panelObject->transform(), {960.0f, 1020.0f}, {90.0f, 90.0f});
+    GameObject* pause = button("PauseButton", panelObject->transform(), {kPauseButtonAt.x, kPauseButtonAt.y},
+                               {kPauseButtonSide, kPauseButtonSide});
     clickTo(*pause, *panel, "pauseButtonClicked");
     panel->pauseButton = pause;
 }

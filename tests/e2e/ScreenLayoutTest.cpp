@@ -544,6 +544,7 @@ const std::vector<Screen>& screens() {
         {"refill panel", {},
          [](ScreenLayout& s) {
              toCareerFight(s);
+             GameConstants::playerLife = 20.0f; // low enough to be refilled
              s.press("HUD/EnergyGainButton");
          }},
         {"pause", {"PauseMenu"},
