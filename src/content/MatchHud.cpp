@@ -58,7 +58,8 @@ GameObject* refillPanel(const std::string& name, platform::Transform* parent, fl
     label("Title", panel->transform(), Vector2{0.0f, 60.0f} / kScale, Vector2{320.0f, 46.0f} / kScale)->setText(what);
     label("Price", panel->transform(), Vector2{0.0f, 14.0f} / kScale, Vector2{320.0f, 40.0f} / kScale)
         ->setText("Price: " + std::to_string(price) + " coins");
-    button("BuyButton", panel->transform(), Vector2{0.0f, -50.0f} / kScale, Vector2{200.0f, 70.0f} / kScale, hud, buy);
+    captioned(button("BuyButton", panel->transform(), Vector2{0.0f, -50.0f} / kScale, Vector2{200.0f, 70.0f} / kScale, hud, buy),
+              "Buy");
     return panel;
 }
 
@@ -151,12 +152,10 @@ GameObject* buildMatchHud() {
 
     // Down the left, under the tag button: the paid refills and the combo shop; the refill
     // panels slide in over the frozen match, the coins above them.
-    GameObject* energy = button("EnergyGainButton", h, {-885.0f, 160.0f}, kSideButton, menu, "energyGainButtonClicked");
-    label("Label", energy->transform(), {}, kSideButton, "Refill life");
-    menu->staminaGainBtn = button("StaminaGainButton", h, {-755.0f, 160.0f}, kSideButton, menu, "staminaGainButtonClicked");
-    label("Label", menu->staminaGainBtn->transform(), {}, kSideButton, "Refill stamina");
-    GameObject* shop = button("ComboShopButton", h, {-885.0f, 50.0f}, kSideButton, menu, "ComboSelectionMenu");
-    label("Label", shop->transform(), {}, kSideButton, "Combo shop");
+    captioned(button("EnergyGainButton", h, {-885.0f, 160.0f}, kSideButton, menu, "energyGainButtonClicked"), "Refill life");
+    menu->staminaGainBtn = captioned(button("StaminaGainButton", h, {-755.0f, 160.0f}, kSideButton, menu, "staminaGainButtonClicked"),
+                                     "Refill stamina");
+    captioned(button("ComboShopButton", h, {-885.0f, 50.0f}, kSideButton, menu, "ComboSelectionMenu"), "Combo shop");
     GameObject* refills = node("Refills", h, {-300.0f, 0.0f});
     menu->energyWidget = refillPanel("EnergyWidget", refills->transform(), 100.0f, menu, "energyBuyButton",
                                      "Life +" + std::to_string(GameConstants::getPlayerEnergy), GameConstants::neededCoinsToBuyEnergy);
@@ -168,17 +167,16 @@ GameObject* buildMatchHud() {
     label("CoinsTitle", coins->transform(), {-45.0f, 0.0f}, {140.0f, 40.0f}, "Coins");
     menu->totalCoinsLabel = label("TotalCoins", coins->transform(), {95.0f, 0.0f}, {120.0f, 40.0f});
     menu->totalCoinsWidget = coins;
-    menu->continueButtonWidget = button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton");
+    menu->continueButtonWidget = captioned(button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton"),
+                                           "Continue");
 
     // Developer buttons, under the opponent's bench and over the combo ring: the life up and
     // down by 5.
-    GameObject* lifeUp = button("EnergyButton", h, {895.0f, -40.0f}, kDeveloperButton, menu, "energyButton");
-    label("Label", lifeUp->transform(), {}, kDeveloperButton)->setText("Life +5");
-    GameObject* lifeDown = button("StaminaButton", h, {895.0f, -120.0f}, kDeveloperButton, menu, "staminaButton");
-    label("Label", lifeDown->transform(), {}, kDeveloperButton)->setText("Life -5");
+    captioned(button("EnergyButton", h, {895.0f, -40.0f}, kDeveloperButton, menu, "energyButton"), "Life +5");
+    captioned(button("StaminaButton", h, {895.0f, -120.0f}, kDeveloperButton, menu, "staminaButton"), "Life −5");
 
     // The HUD's pause button stands under the touch panel's, which is drawn and takes the
-    // taps on that spot: the fight shows one pause button.
+    // taps on that spot: the fight shows one pause button (this one has no face or caption).
     GameObject* pause = node("PauseButton", h);
     pause->transform()->setPosition({kPauseButtonAt.x, kPauseButtonAt.y, 0.0f});
     auto* pauseFace = pause->addComponent<platform::Sprite>();
