@@ -49,7 +49,8 @@ GameObject* refillPanel(const std::string& name, platform::Transform* parent, fl
     GameObject* panel = node(name, area->transform());
     panel->transform()->setLocalPosition({HUDMenu::kPanelClosedX, 0.0f, 0.0f});
     picture("Background", panel->transform(), {}, size, "panel_" + name);
-    button("BuyButton", panel->transform(), Vector2{0.0f, -50.0f} / kScale, Vector2{200.0f, 70.0f} / kScale, hud, buy);
+    captioned(button("BuyButton", panel->transform(), Vector2{0.0f, -50.0f} / kScale, Vector2{200.0f, 70.0f} / kScale, hud, buy),
+              "Buy");
     return panel;
 }
 
@@ -113,7 +114,7 @@ GameObject* buildMatchHud() {
     menu->playerComboBar = filled("PlayerComboBar", h, {-540.0f, 400.0f}, kSmallBar);
     menu->playerComboBar->setFillAmount(0.0f);
     menu->playerComboRemaining = label("ComboRemaining", h, {-300.0f, 400.0f}, {80.0f, 36.0f});
-    button("ComboShopButton", h, {-880.0f, 120.0f}, kIcon, menu, "ComboSelectionMenu");
+    captioned(button("ComboShopButton", h, {-880.0f, 120.0f}, kIcon, menu, "ComboSelectionMenu"), "Combos");
 
     menu->weaponArrow = picture("WeaponArrow", h, {0.0f, 300.0f}, {80.0f, 80.0f}, "weapon_arrow")->gameObject();
     GameObject* pin = label("PinCounter", h, {0.0f, 200.0f}, {200.0f, 200.0f})->gameObject();
@@ -125,8 +126,9 @@ GameObject* buildMatchHud() {
     menu->roundUpLabel = timesUp;
 
     // The paid refills: buttons on the left, panels that slide in over the frozen match.
-    button("EnergyGainButton", h, {-880.0f, 250.0f}, kIcon, menu, "energyGainButtonClicked");
-    menu->staminaGainBtn = button("StaminaGainButton", h, {-760.0f, 250.0f}, kIcon, menu, "staminaGainButtonClicked");
+    captioned(button("EnergyGainButton", h, {-880.0f, 250.0f}, kIcon, menu, "energyGainButtonClicked"), "Energy");
+    menu->staminaGainBtn = captioned(button("StaminaGainButton", h, {-760.0f, 250.0f}, kIcon, menu, "staminaGainButtonClicked"),
+                                     "Stamina");
     GameObject* refills = node("Refills", h, {-300.0f, 0.0f});
     menu->energyWidget = refillPanel("EnergyWidget", refills->transform(), 100.0f, menu, "energyBuyButton");
     menu->staminaWidget = refillPanel("StaminaWidget", refills->transform(), -150.0f, menu, "staminaBuyButton");
@@ -134,18 +136,20 @@ GameObject* buildMatchHud() {
     picture("CoinIcon", coins->transform(), {-70.0f, 0.0f}, {60.0f, 60.0f}, "coin");
     menu->totalCoinsLabel = label("TotalCoins", coins->transform(), {40.0f, 0.0f}, {160.0f, 50.0f});
     menu->totalCoinsWidget = coins;
-    menu->continueButtonWidget = button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton");
+    menu->continueButtonWidget = captioned(button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton"),
+                                           "Continue");
 
     // Developer buttons, out of the joystick's and the attack buttons' way, wide enough for
-    // their names.
-    button("EnergyButton", h, {893.0f, -60.0f}, {130.0f, 60.0f}, menu, "energyButton");
-    button("StaminaButton", h, {893.0f, -140.0f}, {130.0f, 60.0f}, menu, "staminaButton");
+    // their captions.
+    captioned(button("EnergyButton", h, {893.0f, -60.0f}, {130.0f, 60.0f}, menu, "energyButton"), "Life +5");
+    captioned(button("StaminaButton", h, {893.0f, -140.0f}, {130.0f, 60.0f}, menu, "staminaButton"), "Life −5");
 
     GameObject* pause = node("PauseButton", h, {-880.0f, 350.0f});
     pause->addComponent<platform::Sprite>()->setSize({80.0f, 80.0f});
     pause->addComponent<platform::TapCollider>();
     auto* pauseScript = pause->addComponent<HudScript>();
     pause->addComponent<platform::Button>()->onClick.add(pauseScript, "pauseButtonClicked");
+    captioned(pause, "Pause");
 
     GameObject* stick = GameObject::create("Joystick", h);
     auto* joystick = stick->addComponent<platform::Joystick>();

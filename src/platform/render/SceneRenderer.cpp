@@ -115,26 +115,6 @@ Color pictureColor(const std::string& name, const Vector2& size) {
     return kPictures[h % (sizeof(kPictures) / sizeof(kPictures[0]))];
 }
 
-// "btn_PlayButton" or "PlayButton" as "Play"; "shop_gym" as "shop gym".
-std::string buttonName(std::string name) {
-    if (contains(name, "btn_") && name.size() > 4 && contains(name.substr(0, 4), "btn_")) name.erase(0, 4);
-    const std::string tail = "Button";
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-        name.erase(name.size() - tail.size());
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '_') {
-            out += ' ';
-        } else {
-            if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(name[i - 1])))
-                out += ' ';
-            out += c;
-        }
-    }
-    return out;
-}
-
 int panelDepth(const GameObject& g) {
     auto* p = g.getComponentInParent<Panel>();
     return p ? p->depth() : 0;
@@ -946,12 +926,6 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
                     }
                 }
                 if (fill > 0.0f) fillRect(fx0, fy0, fx1, fy1, mix(look, Color{1, 1, 1, look.a}, 0.12f), scaled(look, 0.82f));
-                // A button without any text of its own has no art to tell it by: it shows its name.
-                if (g.getComponent<TapCollider>() && g.getComponentsInChildren<Label>().empty() &&
-                    g.getComponentsInChildren<Text>().empty()) {
-                    text(buttonName(g.name()), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (x1 - x0) * 0.9f,
-                         std::min(y1 - y0, 44.0f * scale_ / 0.62f), {1, 1, 1, alpha});
-                }
             }
         }
         if (auto* toggle = g.getComponent<Toggle>(); toggle && toggle->enabled() && dynamic_cast<Label*>(&widget) == nullptr) {
