@@ -102,6 +102,9 @@ template <class W> W* canvasTwin(W* twin) {
     return twin;
 }
 
+// A lock's colour: a locked thing is told from an open one by it.
+inline constexpr platform::Color kLockColour{0.30f, 0.32f, 0.40f, 1.0f};
+
 // The dark track a bar fills.
 inline constexpr platform::Color kBarTrack{0.09f, 0.11f, 0.16f, 1.0f};
 

@@ -36,7 +36,6 @@ const platform::Vector2 kButtonSize{260.0f, 90.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 const platform::Vector2 kTitle{600.0f, 70.0f};
 const platform::Vector2 kWord{120.0f, 36.0f};
-constexpr platform::Color kLockColour{0.30f, 0.32f, 0.40f, 1.0f}; // a lock is told from a member by it
 constexpr float kTitleY = 360.0f; // each panel's title, below the header bar beside the back button
 
 // A fixed text of its own (a title, or the word that says what a figure beside it is).
