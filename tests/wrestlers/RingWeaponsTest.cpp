@@ -305,7 +305,7 @@ TEST_F(HumanWeapons, TheLadderIsTakenOnContactAfterAKnockOutAndClimbedTwoSeconds
 
 TEST_F(HumanWeapons, ComboEffectsSoundOnlyWhileAWrestlerIsHitAndAppearAtTheAttackersGrip) {
     ASSERT_FALSE(HasFatalFailure());
-    auto* effects = lm->Players[0]->getComponent<SpecialComboScript>();
+    auto* effects = human->getComponent<SpecialComboScript>(); // beside the animator that plays the clips
     ASSERT_NE(effects, nullptr);
     using Kind = platform::AudioRecord::Kind;
     const auto punches = [] {
