@@ -71,15 +71,16 @@ GameObject* buildMatchHud() {
     menu->enemyLifeBar = filled("EnemyLifeBar", h, {540.0f, 480.0f}, kBar, true);
     menu->enemySBar = filled("EnemyStaminaBar", h, {590.0f, 440.0f}, kSmallBar, true);
     menu->enemyNameLabel = label("EnemyName", h, {540.0f, 520.0f}, {400.0f, 40.0f});
-    label("Team1Name", h, {-540.0f, 400.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
-    label("Team2Name", h, {540.0f, 400.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
+    // The team names under the bars (the combo bar stands under the human's stamina bar).
+    label("Team1Name", h, {-540.0f, 360.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
+    label("Team2Name", h, {540.0f, 360.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
     menu->roundNumberHUDLabel = label("RoundNumber", h, {0.0f, 500.0f}, {160.0f, 50.0f});
     menu->RoundTime = label("RoundTime", h, {0.0f, 450.0f}, {160.0f, 50.0f});
     GameObject* clock = label("MatchClock", h, {0.0f, 405.0f}, {160.0f, 36.0f})->gameObject();
     clock->addComponent<ScorerTimeHUD>();
     clock->addComponent<ScoreHUD>();
 
-    GameObject* heart = picture("PlayerHeart", h, {-880.0f, 380.0f}, {60.0f, 60.0f}, "heart")->gameObject();
+    GameObject* heart = picture("PlayerHeart", h, {-760.0f, 350.0f}, {60.0f, 60.0f}, "heart")->gameObject(); // beside the pause button
     auto* pulse = heart->addComponent<platform::TweenScale>();
     pulse->from = {1.0f, 1.0f, 1.0f};
     pulse->to = {1.3f, 1.3f, 1.0f};
@@ -99,11 +100,12 @@ GameObject* buildMatchHud() {
         menu->enemySubButtons.emplace_back(member);
     }
 
-    // The combo meter (bar and ring), the combos left and the combo shop.
+    // The combo meter (bar and ring), the combos left and the combo shop. The ring stands
+    // round the touch panel's combo button, above the attack buttons.
     GameObject* circle = node("PlayerComboCircle", h);
-    circle->transform()->setPosition({1700.0f, 160.0f, 0.0f});
+    circle->transform()->setPosition({1700.0f, 420.0f, 0.0f});
     auto* ring = circle->addComponent<platform::Sprite>();
-    ring->setSize({140.0f, 140.0f});
+    ring->setSize({160.0f, 160.0f});
     ring->setSpriteName("combo_ring");
     ring->fillDirection = platform::FillDirection::Radial360;
     ring->setFillAmount(0.0f);
@@ -134,9 +136,10 @@ GameObject* buildMatchHud() {
     menu->totalCoinsWidget = coins;
     menu->continueButtonWidget = button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton");
 
-    // Developer buttons, out of the joystick's and the attack buttons' way.
-    button("EnergyButton", h, {920.0f, -60.0f}, {60.0f, 60.0f}, menu, "energyButton");
-    button("StaminaButton", h, {920.0f, -140.0f}, {60.0f, 60.0f}, menu, "staminaButton");
+    // Developer buttons, out of the joystick's and the attack buttons' way, wide enough for
+    // their names.
+    button("EnergyButton", h, {893.0f, -60.0f}, {130.0f, 60.0f}, menu, "energyButton");
+    button("StaminaButton", h, {893.0f, -140.0f}, {130.0f, 60.0f}, menu, "staminaButton");
 
     GameObject* pause = node("PauseButton", h, {-880.0f, 350.0f});
     pause->addComponent<platform::Sprite>()->setSize({80.0f, 80.0f});

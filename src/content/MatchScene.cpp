@@ -162,7 +162,8 @@ void touchPanel() {
     // The tag button: named after the team index it brings in; its life bar (child 0), the
     // partner's face (child 1) and the ready mark shown while it is enabled (child 2).
     GameObject* subs = GameObject::create("SubstituteButtons", panelObject->transform());
-    GameObject* tag = button("2", subs->transform(), {160.0f, 900.0f}, {130.0f, 130.0f});
+    // Above the joystick, clear of the HUD's column of buttons under the face.
+    GameObject* tag = button("2", subs->transform(), {160.0f, 470.0f}, {130.0f, 130.0f});
     tag->getComponent<platform::Sprite>()->setSpriteName("tag_button");
     tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
     auto* bar = GameObject::create("LifeBar", tag->transform())->addComponent<platform::Sprite>();
@@ -176,7 +177,8 @@ void touchPanel() {
     panel->subAvatar = {{}, face};
     panel->subProgress = {{}, bar};
 
-    GameObject* pause = button("PauseButton", panelObject->transform(), {960.0f, 1020.0f}, {90.0f, 90.0f});
+    // Beside the round and the clock at the top's middle, not over them.
+    GameObject* pause = button("PauseButton", panelObject->transform(), {1130.0f, 1020.0f}, {90.0f, 90.0f});
     clickTo(*pause, *panel, "pauseButtonClicked");
     panel->pauseButton = pause;
 }

@@ -95,8 +95,8 @@ void buildTutorialMenu(GameObject& root) {
     GameObject* close = button("CloseButton", root.transform(), {860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "closeButtonCliced");
     close->setActive(false);
     overlay->closeButton = close;
-    // Right of the tag button, which the lessons point at.
-    button("SettingsButton", root.transform(), {-630.0f, 440.0f}, {170.0f, 90.0f}, overlay, "settingButtonCliced");
+    // In the top-left corner, above the tag button that the switch lesson shows.
+    button("SettingsButton", root.transform(), {-800.0f, 470.0f}, {170.0f, 90.0f}, overlay, "settingButtonCliced");
 }
 
 } // namespace

@@ -544,6 +544,7 @@ const std::vector<Screen>& screens() {
         {"refill panel", {},
          [](ScreenLayout& s) {
              toCareerFight(s);
+             GameConstants::playerLife = 20.0f; // the refill is sold to a wrestler low on life
              s.press("HUD/EnergyGainButton");
          }},
         {"pause", {"PauseMenu"},
@@ -684,6 +685,12 @@ const std::vector<Screen>& screens() {
              s.waitFor("wcFinalDialog", 10.0f);
          }},
         {"briefcase bracket", {"clashModeMenu"}, [](ScreenLayout& s) { s.press("MainMenu/MainPanel/ClashButton"); }},
+        {"briefcase fight", {}, // two a side: the tag button shows
+         [](ScreenLayout& s) {
+             s.press("MainMenu/MainPanel/ClashButton");
+             s.press("clashModeMenu/NextButton");
+             s.toTheFight();
+         }},
         {"briefcase versus", {"VersusMenuPrefab"},
          [](ScreenLayout& s) {
              s.press("MainMenu/MainPanel/ClashButton");
