@@ -170,12 +170,14 @@ GameObject* buildMatchOverlays() {
     effects->ownPlayerLowPowerBlood = overlay("OwnPlayerLowPower");
 
     // The cash counter stays with the overlays, not the HUD, so its total outlives the HUD
-    // the knock-out removes and reaches the reward dialog.
-    GameObject* counter = node("CashCounter", root->transform(), {700.0f, 380.0f});
+    // the knock-out removes and reaches the reward dialog. It rises into view at the bottom
+    // edge, between the joystick and the attack buttons, and sinks below the edge again.
+    GameObject* counter = node("CashCounter", root->transform(), {0.0f, -490.0f});
     auto* cash = counter->addComponent<CashScript>();
     GameObject* bg = node("CashBg", counter->transform(), {0.0f, CashScript::kHiddenY});
-    picture("Background", bg->transform(), {}, {240.0f, 80.0f}, "cash_bg");
-    cash->valueLabel = label("Value", bg->transform(), {30.0f, 0.0f}, {140.0f, 60.0f});
+    picture("Background", bg->transform(), {}, {260.0f, 80.0f}, "cash_bg");
+    label("Title", bg->transform(), {-60.0f, 0.0f}, {120.0f, 60.0f}, "Cash");
+    cash->valueLabel = label("Value", bg->transform(), {65.0f, 0.0f}, {110.0f, 60.0f});
     cash->cashBg = bg;
     return root;
 }
