@@ -40,7 +40,7 @@ void buildLevelsMenu(GameObject& root) {
     auto* screen = root.addComponent<TorunamentLevelsMenuManager>();
     platform::Transform* t = root.transform();
     // Below the header bar, which stands over the top of the screen.
-    button("BackButton", t, {-840.0f, 330.0f}, kIcon, screen, "backButtonClicked");
+    captioned(button("BackButton", t, {-840.0f, 330.0f}, kIcon, screen, "backButtonClicked"), "Back");
     screen->matchTitleLabel = label("MatchTitle", t, {0.0f, 330.0f}, {600.0f, 80.0f});
     // The table: what each column holds, then one row per stage.
     label("StageHeading", t, {-250.0f, 240.0f}, kLine, "Stage");
@@ -63,7 +63,7 @@ void buildLevelsMenu(GameObject& root) {
     platform::Sprite* arrow = picture("Arrow", t, {-500.0f, 150.0f}, {170.0f, 120.0f}, "arrow");
     arrow->setDepth(-1);
     screen->arrowPointingCurrentMatch = arrow->gameObject();
-    button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked");
+    captioned(button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked"), "Next");
 }
 
 void buildMatchEnd(GameObject& root) {
@@ -81,10 +81,11 @@ void buildMatchEnd(GameObject& root) {
     screen->goalsLabel = label("Goals", t, {0.0f, 80.0f}, {200.0f, 60.0f});
     GameObject* next = button("NextButton", t, {350.0f, -220.0f}, kRowButton, screen, "nextMatchButtonClicked");
     picture("Face", next->transform(), {110.0f, 0.0f}, {50.0f, 50.0f}, "arrow"); // beside its caption, where it bobs
+    captioned(next, "Next"); // after its face: the screen bobs its first child
     screen->nextMatchButton = next;
-    button("RestartButton", t, {0.0f, -220.0f}, kRowButton, screen, "restartButtonClicked");
-    button("QuitButton", t, {-350.0f, -220.0f}, kRowButton, screen, "QuitMatchButtonClicked");
-    button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked");
+    captioned(button("RestartButton", t, {0.0f, -220.0f}, kRowButton, screen, "restartButtonClicked"), "Restart");
+    captioned(button("QuitButton", t, {-350.0f, -220.0f}, kRowButton, screen, "QuitMatchButtonClicked"), "Quit");
+    captioned(button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked"), "Share");
 }
 
 } // namespace

@@ -46,8 +46,9 @@ void buildEpisodeMenu(GameObject& root) {
         menu->RewardVideoIcons[static_cast<std::size_t>(i)] =
             picture("VideoBadge", entry->transform(), {140.0f, 220.0f}, {80.0f, 80.0f}, "icon_video")->gameObject();
     }
-    button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, menu, "Back");
-    button("MoreGamesButton", root.transform(), {840.0f, -440.0f}, kIcon, menu, "MoreGamesButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, menu, "Back"), "Back");
+    captioned(button("MoreGamesButton", root.transform(), {840.0f, -440.0f}, kIcon, menu, "MoreGamesButtonClicked"),
+              "More Games");
 }
 
 } // namespace

@@ -60,8 +60,9 @@ void buildMapMenu(GameObject& root) {
     map->tlcImage = picture("TlcBadge", root.transform(), {0.0f, -380.0f}, {60.0f, 60.0f}, "badge_props")->gameObject();
     map->selectionPointer = picture("Pointer", root.transform(), {0.0f, -380.0f}, {50.0f, 70.0f}, "map_pointer")->gameObject();
 
-    button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, levels, "Back");
-    button("ChannelButton", root.transform(), {840.0f, -440.0f}, kIcon, map, "videoChannelButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, levels, "Back"), "Back");
+    captioned(button("ChannelButton", root.transform(), {840.0f, -440.0f}, kIcon, map, "videoChannelButtonClicked"),
+              "Video Channel");
 }
 
 } // namespace

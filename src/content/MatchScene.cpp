@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
 #include "match/IgnoreCollision.hpp"
 #include "match/LevelManager.hpp"
 #include "match/PickItemManager.hpp"
@@ -148,22 +149,28 @@ void touchPanel() {
     panel->ActionSwipeButtons = swipes;
 
     GameObject* actions = GameObject::create("ActionButtons", panelObject->transform());
-    clickTo(*button("PunchesButton", actions->transform(), {1500.0f, 140.0f}, {120.0f, 120.0f}), *panel, "PunchesButton");
-    clickTo(*button("JabButton", actions->transform(), {1640.0f, 140.0f}, {120.0f, 120.0f}), *panel, "Button_Jab_Cross");
-    clickTo(*button("UpperCutButton", actions->transform(), {1780.0f, 140.0f}, {120.0f, 120.0f}), *panel, "ButtonUpperCut_Left_Right");
-    clickTo(*button("HookButton", actions->transform(), {1640.0f, 280.0f}, {120.0f, 120.0f}), *panel, "ButtonHook_Left_Right");
-    clickTo(*button("DoublePunchButton", actions->transform(), {1780.0f, 280.0f}, {120.0f, 120.0f}), *panel, "Button_DoublePunch");
-    zoneTo(*button("BlockButton", actions->transform(), {1500.0f, 280.0f}, {120.0f, 120.0f}), *panel, "blockPressed", "blockReleased");
+    clickTo(*menu::captioned(button("PunchesButton", actions->transform(), {1500.0f, 140.0f}, {120.0f, 120.0f}),
+                             "Punches"), *panel, "PunchesButton");
+    clickTo(*menu::captioned(button("JabButton", actions->transform(), {1640.0f, 140.0f}, {120.0f, 120.0f}),
+                             "Jab"), *panel, "Button_Jab_Cross");
+    clickTo(*menu::captioned(button("UpperCutButton", actions->transform(), {1780.0f, 140.0f}, {120.0f, 120.0f}),
+                             "Uppercut"), *panel, "ButtonUpperCut_Left_Right");
+    clickTo(*menu::captioned(button("HookButton", actions->transform(), {1640.0f, 280.0f}, {120.0f, 120.0f}),
+                             "Hook"), *panel, "ButtonHook_Left_Right");
+    clickTo(*menu::captioned(button("DoublePunchButton", actions->transform(), {1780.0f, 280.0f}, {120.0f, 120.0f}),
+                             "Double Punch"), *panel, "Button_DoublePunch");
+    zoneTo(*menu::captioned(button("BlockButton", actions->transform(), {1500.0f, 280.0f}, {120.0f, 120.0f}),
+                            "Block"), *panel, "blockPressed", "blockReleased");
     panel->ActionButtons = actions;
 
-    GameObject* combo = button("ComboButton", panelObject->transform(), {1700.0f, 420.0f}, {150.0f, 150.0f});
+    GameObject* combo = button("ComboButton", panelObject->transform(), {kComboButtonAt.x, kComboButtonAt.y}, {150.0f, 150.0f});
     clickTo(*combo, *panel, "AttackCombo");
+    menu::captioned(combo, "Combo");
     panel->comboButton = combo;
     // The tag button: named after the team index it brings in; its life bar (child 0), the
     // partner's face (child 1) and the ready mark shown while it is enabled (child 2).
     GameObject* subs = GameObject::create("SubstituteButtons", panelObject->transform());
-    // Above the joystick, clear of the HUD's column of buttons under the face.
-    GameObject* tag = button("2", subs->transform(), {160.0f, 470.0f}, {130.0f, 130.0f});
+    GameObject* tag = button("2", subs->transform(), {85.0f, 860.0f}, {130.0f, 130.0f});
     tag->getComponent<platform::Sprite>()->setSpriteName("tag_button");
     tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
     auto* bar = GameObject::create("LifeBar", tag->transform())->addComponent<platform::Sprite>();
@@ -173,13 +180,15 @@ void touchPanel() {
     auto* face = GameObject::create("Face", tag->transform())->addComponent<platform::Sprite>();
     face->setSize({100.0f, 100.0f});
     GameObject::create("Ready", tag->transform())->addComponent<platform::Sprite>()->setSpriteName("tag_ready");
+    menu::captioned(tag, "Tag");
     panel->substituteButton = subs;
     panel->subAvatar = {{}, face};
     panel->subProgress = {{}, bar};
 
-    // Beside the round and the clock at the top's middle, not over them.
-    GameObject* pause = button("PauseButton", panelObject->transform(), {1130.0f, 1020.0f}, {90.0f, 90.0f});
+    GameObject* pause = button("PauseButton", panelObject->transform(), {kPauseButtonAt.x, kPauseButtonAt.y},
+                               {kPauseButtonSide, kPauseButtonSide});
     clickTo(*pause, *panel, "pauseButtonClicked");
+    menu::captioned(pause, "Pause");
     panel->pauseButton = pause;
 }
 

@@ -44,7 +44,7 @@ void buildAlertDialog(GameObject& root) {
     dialog->coinWidget = coins;
     GameObject* ok = button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
     label("Label", ok->transform(), {}, kButtonSize, "OK");
-    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildInsufficientAmountDialog(GameObject& root) {
@@ -54,9 +54,9 @@ void buildInsufficientAmountDialog(GameObject& root) {
     label("Title", b->transform(), {0.0f, 210.0f}, {780.0f, 60.0f}, "InSufficient Coins");
     dialog->descriptionLabel = text("Message", b->transform(), {0.0f, 90.0f}, {780.0f, 140.0f});
     dialog->neededCoinsLabel = text("NeededCoins", b->transform(), {0.0f, -30.0f}, {240.0f, 60.0f});
-    button("OkButton", b->transform(), {-150.0f, -190.0f}, kButtonSize, dialog, "okButtonClicked");
-    button("WatchVideoButton", b->transform(), {150.0f, -190.0f}, kButtonSize, dialog, "Watch_Video");
-    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+    captioned(button("OkButton", b->transform(), {-150.0f, -190.0f}, kButtonSize, dialog, "okButtonClicked"), "OK");
+    captioned(button("WatchVideoButton", b->transform(), {150.0f, -190.0f}, kButtonSize, dialog, "Watch_Video"), "Watch Video");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildEntryFeeDialog(GameObject& root) {
@@ -73,16 +73,16 @@ void buildEntryFeeDialog(GameObject& root) {
     dialog->descriptionLabel = label("Fee", b->transform(), {150.0f, 130.0f}, {220.0f, 60.0f});
     dialog->winningPrize = label("Prize", b->transform(), {150.0f, 40.0f}, {220.0f, 60.0f});
     dialog->rewardLabel = label("Reward", b->transform(), {150.0f, -50.0f}, {220.0f, 60.0f});
-    button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
-    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+    captioned(button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked"), "OK");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildNoAdsAvailable(GameObject& root) {
     auto* notice = root.addComponent<NoAdsAvailableManager>();
     GameObject* b = body(root);
     notice->descriptionLabel = label("Message", b->transform(), {0.0f, 60.0f}, {780.0f, 200.0f});
-    button("OkButton", b->transform(), kOkAt, kButtonSize, notice, "okButtonClicked");
-    button("CloseButton", b->transform(), kCloseAt, kCloseSize, notice, "closeButtonClicked");
+    captioned(button("OkButton", b->transform(), kOkAt, kButtonSize, notice, "okButtonClicked"), "OK");
+    captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, notice, "closeButtonClicked"), "✕");
 }
 
 void add(const std::string& path, const platform::TemplateRef& tmpl) {

@@ -1,6 +1,7 @@
 #pragma once
 // The widgets the menu screens and dialogs are built of (screen pixels, 1920 x 1080, origin
 // at the bottom-left; a child stands at its parent's position plus its local offset).
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,18 @@ inline platform::Label* label(const std::string& name, platform::Transform* pare
     l->setSize(size);
     if (!key.empty()) l->setKey(key);
     return l;
+}
+
+// A button's caption: a label "Label" over the button, inside its edges. Its words double as
+// their localization key, so a caption the language tables have follows the language. A
+// button shows only the texts it is given: without a caption or a label of its own it is
+// blank. Returns the button.
+inline platform::GameObject* captioned(platform::GameObject* button, const std::string& words) {
+    const platform::Widget* face = button->getComponent<platform::Widget>();
+    const platform::Vector2 size = face ? face->size() : platform::Vector2{200.0f, 80.0f};
+    platform::Label* caption = label("Label", button->transform(), {}, {size.x - 6.0f, std::min(size.y * 0.8f, 72.0f)}, words);
+    if (face) caption->setDepth(face->depth()); // drawn over its button, made after it
+    return button;
 }
 
 // A canvas text.

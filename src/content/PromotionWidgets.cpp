@@ -57,10 +57,11 @@ void buildRateUsDialog(GameObject& root) {
         star->addComponent<platform::TapCollider>();
         star->addComponent<platform::Button>()->onClick.add(dialog, "buttonClicked", platform::Ref<GameObject>(star));
         picture("Sprite", star->transform(), {}, {120.0f, 120.0f}, "star_full")->gameObject()->setActive(false);
+        captioned(star, "★");
         dialog->buttons.emplace_back(star);
     }
     dialog->doneLabel = label("Done", body->transform(), {0.0f, -120.0f}, {700.0f, 60.0f}, "Thank you")->gameObject();
-    button("LaterButton", body->transform(), {0.0f, -200.0f}, kWide, dialog, "LaterButtonClicked");
+    captioned(button("LaterButton", body->transform(), {0.0f, -200.0f}, kWide, dialog, "LaterButtonClicked"), "Later");
 }
 
 void buildLikeUsMenu(GameObject& root) {
@@ -69,8 +70,8 @@ void buildLikeUsMenu(GameObject& root) {
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({800.0f, 400.0f});
     label("Question", body->transform(), {0.0f, 80.0f}, {700.0f, 80.0f}, "Do you like this game?");
-    button("YesButton", body->transform(), {-180.0f, -100.0f}, kWide, prompt, "YesButton");
-    button("NoButton", body->transform(), {180.0f, -100.0f}, kWide, prompt, "NoButton");
+    captioned(button("YesButton", body->transform(), {-180.0f, -100.0f}, kWide, prompt, "YesButton"), "Yes");
+    captioned(button("NoButton", body->transform(), {180.0f, -100.0f}, kWide, prompt, "NoButton"), "No");
 }
 
 // The more-games drawer at the screen's left edge. Its holder is drawn at twice its own units,
@@ -100,8 +101,9 @@ void buildMoreGamesPanel(platform::Transform* corner) {
     panel->slidingBackground = sliding;
     GameObject* knob = button("Knob", sliding->transform(), {210.0f, 0.0f}, kIcon / kScale, panel, "knobArrowButtonClicked");
     panel->knobArrowSprite = picture("KnobArrow", knob->transform(), {}, {30.0f, 30.0f}, "arrow");
-    panel->facebookButton = button("FacebookButton", sliding->transform(), {0.0f, 60.0f}, kWide / kScale, panel, "facebookButtonClicked");
-    panel->rateUsButton = button("RateUsButton", sliding->transform(), {0.0f, -40.0f}, kWide / kScale, panel, "rateusButtonClicked");
+    captioned(knob, "▶");
+    panel->facebookButton = captioned(button("FacebookButton", sliding->transform(), {0.0f, 60.0f}, kWide / kScale, panel, "facebookButtonClicked"), "Facebook");
+    panel->rateUsButton = captioned(button("RateUsButton", sliding->transform(), {0.0f, -40.0f}, kWide / kScale, panel, "rateusButtonClicked"), "Rate us");
 }
 
 } // namespace
@@ -115,6 +117,7 @@ void buildPromotionCorner(platform::Transform* parent) {
     more->addComponent<platform::Button>()->onClick.add(badgeButton, "MoreGamesButtonClicked");
     GameObject* badge = picture("Badge", more->transform(), {40.0f, 40.0f}, {44.0f, 44.0f}, "badge")->gameObject();
     badgeButton->notificationsCountLabel = label("Count", badge->transform(), {}, {40.0f, 40.0f});
+    label("Label", more->transform(), {0.0f, -20.0f}, {90.0f, 50.0f}, "New Games");
 
     buildMoreGamesPanel(c);
 
@@ -141,6 +144,7 @@ void buildPromotionCorner(platform::Transform* parent) {
 
     GameObject* store = tappable("OtherGameButton", c, {-140.0f, -120.0f}, kIcon);
     store->addComponent<OpenUrlOnButtonClick>()->androidURL = platform::Config::getString("promotionPackageId");
+    captioned(store, "Other Game");
     // Wide enough for its word, between the other game's and the like-us buttons.
     GameObject* link = tappable("PromotionLinkButton", c, {140.0f, -120.0f}, kPromotion);
     label("Label", link->transform(), {}, kPromotion, "Promotion");
@@ -148,6 +152,7 @@ void buildPromotionCorner(platform::Transform* parent) {
     link->addComponent<platform::Button>()->onClick.add(promotion, "crossPromotion", platform::Config::getString("promotionLink"));
     GameObject* like = tappable("LikeUsButton", c, {280.0f, -120.0f}, kIcon);
     like->addComponent<OpenScreenOnButtonClick>()->screen = "SubMenus/LikeUsMenu";
+    captioned(like, "Like Us");
 }
 
 void registerPromotionWidgets() {

@@ -43,7 +43,7 @@ void buildQuickVersusMenu(GameObject& root) {
     opener->screen = "Menus/PlayModeMenu";
     opener->closeOwnScreen = true;
     label("Label", length->transform(), {}, kWide, "Match length");
-    button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, versus, "backButtonClicked");
+    captioned(button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, versus, "backButtonClicked"), "Back");
 
     GameObject* modes = node("ModePanel", t, {0.0f, 370.0f});
     auto* panel = modes->addComponent<ModeSelection>();

@@ -33,7 +33,7 @@ void buildLadder(GameObject& root) {
     auto* ladder = root.addComponent<SuddenDeathTournamentScript>();
     platform::Transform* t = root.transform();
     // Under the header bar: back, the run's status line and the matches won.
-    button("BackButton", t, {-840.0f, 330.0f}, kIcon, ladder, "backButtonClicked");
+    captioned(button("BackButton", t, {-840.0f, 330.0f}, kIcon, ladder, "backButtonClicked"), "Back");
     ladder->message = label("Message", t, {-60.0f, 330.0f}, {900.0f, 60.0f});
     label("WonTitle", t, {580.0f, 330.0f}, {200.0f, 50.0f}, "WON");
     ladder->totalKOTeamsLabel = label("Won", t, {720.0f, 330.0f}, {100.0f, 50.0f});
@@ -51,7 +51,7 @@ void buildLadder(GameObject& root) {
         label("Match", slot->transform(), {0.0f, 95.0f}, {300.0f, 40.0f})->setText("Match " + std::to_string(i + 1));
     }
     ladder->cup = picture("Cup", t, {0.0f, -400.0f}, {160.0f, 160.0f}, "cup")->gameObject();
-    button("NextButton", t, {700.0f, -400.0f}, kWide, ladder, "nextButtonClicked");
+    captioned(button("NextButton", t, {700.0f, -400.0f}, kWide, ladder, "nextButtonClicked"), "Next");
 }
 
 GameObject* body(GameObject& root) {
@@ -76,11 +76,11 @@ void buildMatchEnd(GameObject& root) {
     label("Title", t, {0.0f, 250.0f}, {700.0f, 70.0f}, "KNOCKOUT");
     screen->bonusLabel = label("Bonus", t, {0.0f, 130.0f}, {600.0f, 60.0f});
     screen->coinLabel = coinCount(t, {0.0f, 30.0f});
-    screen->nextMatchButton = button("NextButton", t, {320.0f, -200.0f}, kRowButton, screen, "nextMatchButtonClicked");
-    screen->mainmenuButton = button("MainMenuButton", t, {-320.0f, -200.0f}, kRowButton, screen, "QuitMatchButtonClicked");
-    screen->restartButton = button("RestartButton", t, {0.0f, -200.0f}, kRowButton, screen, "restartButtonClicked");
-    button("ShareButton", t, {-420.0f, 250.0f}, kIcon, screen, "tellFriendButtonClicked");
-    button("ReplayButton", t, {420.0f, 250.0f}, kIcon, screen, "showRecording");
+    screen->nextMatchButton = captioned(button("NextButton", t, {320.0f, -200.0f}, kRowButton, screen, "nextMatchButtonClicked"), "Next");
+    screen->mainmenuButton = captioned(button("MainMenuButton", t, {-320.0f, -200.0f}, kRowButton, screen, "QuitMatchButtonClicked"), "Main Menu");
+    screen->restartButton = captioned(button("RestartButton", t, {0.0f, -200.0f}, kRowButton, screen, "restartButtonClicked"), "Restart");
+    captioned(button("ShareButton", t, {-420.0f, 250.0f}, kIcon, screen, "tellFriendButtonClicked"), "Share");
+    captioned(button("ReplayButton", t, {420.0f, 250.0f}, kIcon, screen, "showRecording"), "Replay");
 }
 
 void buildFinalDialog(GameObject& root) {
@@ -90,8 +90,8 @@ void buildFinalDialog(GameObject& root) {
     platform::Transform* t = b->transform();
     dialog->descriptionLabel = label("Message", t, {0.0f, 120.0f}, {800.0f, 160.0f});
     dialog->coinLabel = coinCount(t, {0.0f, -40.0f});
-    button("OkButton", t, {0.0f, -220.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked");
-    button("CloseButton", t, {460.0f, 280.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked");
+    captioned(button("OkButton", t, {0.0f, -220.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked"), "OK");
+    captioned(button("CloseButton", t, {460.0f, 280.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked"), "✕");
 }
 
 void add(const std::string& path, const std::string& name, void (*build)(GameObject&)) {

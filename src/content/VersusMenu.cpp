@@ -65,12 +65,12 @@ void buildVersusMenu(GameObject& root) {
 
     // The bottom row, left to right: buy, the two opponent changes, start.
     GameObject* change = node("PlayerChangeButtons", t, {180.0f, -430.0f});
-    button("ChangePrimary", change->transform(), {-105.0f, 0.0f}, {190.0f, 80.0f}, screen, "randomPrimaryEnemy");
-    button("ChangeSecondary", change->transform(), {105.0f, 0.0f}, {190.0f, 80.0f}, screen, "randomSecondaryEnemy");
+    captioned(button("ChangePrimary", change->transform(), {-105.0f, 0.0f}, {190.0f, 80.0f}, screen, "randomPrimaryEnemy"), "Other Opponent");
+    captioned(button("ChangeSecondary", change->transform(), {105.0f, 0.0f}, {190.0f, 80.0f}, screen, "randomSecondaryEnemy"), "Other Partner");
     screen->PlayerChangeButtons = change;
-    button("BuyButton", t, {-170.0f, -430.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked");
-    button("StartButton", t, {720.0f, -430.0f}, kWide, screen, "startMatchButtonClicked");
-    button("BackButton", t, {-840.0f, 330.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    captioned(button("BuyButton", t, {-170.0f, -430.0f}, {200.0f, 80.0f}, screen, "buyButtonClicked"), "Buy");
+    captioned(button("StartButton", t, {720.0f, -430.0f}, kWide, screen, "startMatchButtonClicked"), "Start");
+    captioned(button("BackButton", t, {-840.0f, 330.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
     buildModePanel(t);
 }
 

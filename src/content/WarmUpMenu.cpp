@@ -49,7 +49,7 @@ void buildWarmUpMenu(GameObject& root) {
                                           screen->OpponentFlag, screen->enemyAvatars, screen->_enemyAvatar);
     screen->fightLabel = label("FightLabel", root.transform(), {0.0f, 120.0f}, {600.0f, 160.0f}, "FIGHT")->gameObject();
     // The skip button at the bottom, between the joystick and the attack buttons.
-    screen->startButton = button("StartButton", root.transform(), {0.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked");
+    screen->startButton = captioned(button("StartButton", root.transform(), {0.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked"), "Start");
     for (const char* tune : kTunes) screen->entranceClips.push_back(platform::Resources::load<platform::AudioClip>(tune));
     for (int n = 0; n <= kWrestlerTemplates; ++n) screen->avatars.push_back("avatar_" + std::to_string(n));
 }

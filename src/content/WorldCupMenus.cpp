@@ -51,7 +51,7 @@ void buildGroupStage(GameObject& root) {
     auto* screen = root.addComponent<wcGroupStage>();
     platform::Transform* t = root.transform();
     // Under the header bar: back, the next match and how many group matches are played.
-    button("BackButton", t, {-840.0f, 330.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    captioned(button("BackButton", t, {-840.0f, 330.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
     screen->matchTitleLabel = label("MatchTitle", t, {0.0f, 350.0f}, {500.0f, 60.0f});
     label("ProgressTitle", t, {-370.0f, 290.0f}, {200.0f, 44.0f}, "Played");
     GameObject* bar = node("MatchProgress", t, {0.0f, 290.0f});
@@ -93,7 +93,7 @@ void buildGroupStage(GameObject& root) {
         screen->wcGroupB[static_cast<std::size_t>(r)] = groupRow("Row" + std::to_string(r), groups[1]->transform(), y);
     }
 
-    button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked");
+    captioned(button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked"), "Next");
     GameObject* reset = button("ResetButton", t, {-600.0f, -430.0f}, kWide, screen, "resetWorldCup");
     screen->resetCounter = label("Label", reset->transform(), {}, kWide);
 }
@@ -109,7 +109,7 @@ void buildKnockOuts(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* screen = root.addComponent<wcKnockOutStage>();
     platform::Transform* t = root.transform();
-    button("BackButton", t, {-840.0f, 330.0f}, {110.0f, 110.0f}, screen, "backBtn");
+    captioned(button("BackButton", t, {-840.0f, 330.0f}, {110.0f, 110.0f}, screen, "backBtn"), "Back");
     // The draw: the semi-finals at the sides, the final between them, the winner on top.
     label("SemiFinalTitle0", t, {-700.0f, 250.0f}, {300.0f, 50.0f}, "Semi Final");
     label("SemiFinalTitle1", t, {700.0f, 250.0f}, {300.0f, 50.0f}, "Semi Final");
@@ -123,7 +123,7 @@ void buildKnockOuts(GameObject& root) {
     label("WinnerTitle", t, {0.0f, 330.0f}, {300.0f, 50.0f}, "Winner");
     screen->Winner = picture("Winner", t, {0.0f, 250.0f}, kFlag, "");
     screen->WinnerLabel = label("WinnerLabel", t, {0.0f, 175.0f}, {400.0f, 60.0f});
-    screen->nextBtn = button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked");
+    screen->nextBtn = captioned(button("NextButton", t, {600.0f, -430.0f}, kWide, screen, "nextButtonClicked"), "Next");
 }
 
 void buildMatchResult(GameObject& root) {
@@ -148,10 +148,10 @@ void buildMatchResult(GameObject& root) {
     screen->team2Label = team2;
     screen->team1Sprite = flag1;
     screen->team2Sprite = flag2;
-    screen->nextMatchButton = button("NextButton", t, {450.0f, -350.0f}, kWide, screen, "nextMatchButtonClicked");
-    screen->mainmenuButton = button("MainMenuButton", t, {-450.0f, -350.0f}, kWide, screen, "QuitMatchButtonClicked");
-    screen->restartButton = button("RestartButton", t, {0.0f, -350.0f}, kWide, screen, "restartButtonClicked");
-    screen->replayButton = button("ReplayButton", t, {0.0f, -200.0f}, kWide, screen, "showRecording");
+    screen->nextMatchButton = captioned(button("NextButton", t, {450.0f, -350.0f}, kWide, screen, "nextMatchButtonClicked"), "Next");
+    screen->mainmenuButton = captioned(button("MainMenuButton", t, {-450.0f, -350.0f}, kWide, screen, "QuitMatchButtonClicked"), "Main Menu");
+    screen->restartButton = captioned(button("RestartButton", t, {0.0f, -350.0f}, kWide, screen, "restartButtonClicked"), "Restart");
+    screen->replayButton = captioned(button("ReplayButton", t, {0.0f, -200.0f}, kWide, screen, "showRecording"), "Replay");
 }
 
 // The three world-cup dialogs: a body that pops in with its message, OK and close.
@@ -161,16 +161,17 @@ template <class Dialog> GameObject* dialogBody(GameObject& root, Dialog* dialog)
     b->addComponent<platform::Sprite>()->setSize({900.0f, 560.0f});
     dialog->alertBoxBody = b;
     dialog->descriptionLabel = label("Message", b->transform(), {0.0f, 100.0f}, {780.0f, 200.0f});
-    button("OkButton", b->transform(), {0.0f, -190.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked");
-    dialog->closeButton = button("CloseButton", b->transform(), {420.0f, 250.0f}, {80.0f, 80.0f}, dialog,
-                                 "closeButtonClicked");
+    captioned(button("OkButton", b->transform(), {0.0f, -190.0f}, {240.0f, 90.0f}, dialog, "okButtonClicked"), "OK");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), {420.0f, 250.0f}, {80.0f, 80.0f}, dialog,
+                                 "closeButtonClicked"), "✕");
     return b;
 }
 
 void buildFinalDialog(GameObject& root) {
     auto* dialog = root.addComponent<wcFinalDialogue>();
     GameObject* b = dialogBody(root, dialog);
-    dialog->coinLabel = label("Coins", b->transform(), {0.0f, -40.0f}, {200.0f, 60.0f});
+    label("CoinsTitle", b->transform(), {-110.0f, -40.0f}, {200.0f, 60.0f}, "Coins");
+    dialog->coinLabel = label("Coins", b->transform(), {90.0f, -40.0f}, {200.0f, 60.0f});
     dialog->coinLabel->gameObject()->addComponent<CountingLabelScript>()->endingAnimation = true;
 }
 

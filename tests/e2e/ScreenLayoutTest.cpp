@@ -8,6 +8,7 @@
 //  - no interactive widget or text is covered by another widget drawn over it (a caption or
 //    an icon standing wholly on a button is the button's own);
 //  - every text fits its widget at the size the renderer draws it (it is not cut);
+//  - every interactive widget carries a text (its caption, or a label of its own);
 //  - no interactive widget or text runs off the screen.
 // The screens that fail today are listed, with each of their findings, in
 // data/screen-layout-faults.txt: the test fails on a finding the list does not have and on
@@ -27,6 +28,7 @@
 
 #include "FightPilot.hpp"
 #include "frontend/MenuFixture.hpp"
+#include "match/CashScript.hpp"
 #include "match/LevelManager.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -35,7 +37,9 @@
 #include "platform/services/DateTime.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/TextureWidget.hpp"
 #include "platform/ui/Widget.hpp"
 #include "state/GameConstants.hpp"
 #include "state/tournamentTeam.hpp"
@@ -97,6 +101,7 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
         std::string text;
         bool caption = false;    // a text standing on its own button (the button answers for it)
         bool textWidget = false; // a label or text: only its letters hide what lies under it
+        bool art = false;        // a texture drawn as a picture (it shows what it is)
     };
     std::vector<Part> parts; // the interactive widgets (once per object) and the texts
     std::vector<Part> all;   // every widget shown
@@ -117,6 +122,8 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
         Part part{g, pathOf(*g), i, false, s.rect, s.rect, ""};
         part.textWidget = dynamic_cast<const platform::Label*>(s.widget) || dynamic_cast<const platform::Text*>(s.widget);
         if (part.textWidget) part.rect = s.text.empty() ? Rect() : s.textArea.intersection(s.rect);
+        if (auto* raw = dynamic_cast<const platform::RawImage*>(s.widget)) part.art = raw->texture() != nullptr;
+        if (auto* textured = dynamic_cast<const platform::TextureWidget*>(s.widget)) part.art = textured->mainTexture() != nullptr;
         all.push_back(part);
         if (s.interactive && !s.tapArea.empty() && seenInteractive.insert(g).second) {
             Part tap = part;
@@ -134,7 +141,10 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
     for (Part& text : parts) {
         if (text.text.empty()) continue;
         for (const Part& button : parts) {
-            if (button.interactive && isBelow(*text.object, *button.object) && within(text.area, button.area)) text.caption = true;
+            // (drawn over its button: one drawn first lies hidden under it)
+            if (button.interactive && isBelow(*text.object, *button.object) && within(text.area, button.area) &&
+                text.order > button.order)
+                text.caption = true;
         }
     }
     std::vector<Finding> out;
@@ -180,20 +190,34 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
                 "under the header bar " + describe(bar) + ": " + what(p));
         }
     }
+    // The button a text stands on as its caption, if it is one.
+    auto captionOwner = [&](const Part& text) -> const Part* {
+        if (!text.textWidget) return nullptr;
+        for (const Part& button : parts) {
+            if (button.interactive && isBelow(*text.object, *button.object) && within(text.rect, button.area) &&
+                text.order > button.order)
+                return &button;
+        }
+        return nullptr;
+    };
     // Covered by a widget drawn over it (not its own parts, not a caption or icon on a button).
     for (const Part& p : parts) {
         if (p.caption) continue;
         const bool inHeader = header && isBelow(*p.object, *header);
-        for (const Part& over : all) {
-            if (over.order <= p.order || isBelow(*over.object, *p.object) || over.object == p.object) continue;
-            if (header && !inHeader && isBelow(*over.object, *header)) continue; // under the header: found above
+        for (const Part& drawnOver : all) {
+            if (drawnOver.order <= p.order || isBelow(*drawnOver.object, *p.object) || drawnOver.object == p.object) continue;
+            if (header && !inHeader && isBelow(*drawnOver.object, *header)) continue; // under the header: found above
+            // A button's caption covers what its button covers.
+            const Part* button = captionOwner(drawnOver);
+            const Part& over = button ? *button : drawnOver;
+            if (isBelow(*over.object, *p.object) || over.object == p.object) continue;
             const bool interactiveOver = seenInteractive.count(over.object) != 0;
             if (p.interactive && interactiveOver) continue; // an overlap, found above
-            const Rect cover = over.rect;
+            const Rect cover = drawnOver.rect;
             if (!meet(p.area, cover)) continue;
             if (p.interactive && !interactiveOver && within(cover, p.area)) continue; // its caption or icon
             add("covered: " + p.path + (p.interactive ? "" : " (text)") + " by " + over.path,
-                "covered: " + what(p) + " by " + over.path + " at " + describe(cover));
+                "covered: " + what(p) + " by " + drawnOver.path + " at " + describe(cover));
         }
     }
     // A picture hidden under a button drawn over it (not the button's own background).
@@ -212,6 +236,14 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
             add("covered: " + picture.path + " (picture) by " + button.path,
                 "covered: the picture " + picture.path + " at " + describe(picture.rect) + " by " + what(button));
         }
+    }
+    // A button with no text on it: nothing says what it does (the renderer draws no art).
+    for (const Part& button : parts) {
+        if (!button.interactive || button.art) continue;
+        const bool said = std::any_of(parts.begin(), parts.end(), [&](const Part& text) {
+            return !text.text.empty() && (isBelow(*text.object, *button.object) || within(text.area, button.area));
+        });
+        if (!said) add("blank: " + button.path, "blank: " + what(button) + " shows no text");
     }
     // Cut texts, and what runs off the screen.
     for (std::size_t i = coverFrom; i < drawn.size(); ++i) {
@@ -472,6 +504,14 @@ const std::vector<Screen>& screens() {
         {"entrance choice", {"EntranceSelectionMenu"}, [](ScreenLayout& s) { s.press("MainMenu/MainPanel/EntranceButton"); }},
         {"daily challenge", {"VersusMenuPrefab"},
          [](ScreenLayout& s) { s.press("MainMenu/MainPanel/DailyPanel/DailyChallengeButton"); }},
+        {"daily challenge fight", {}, // the cash counter slid in, as a landed punch slides it
+         [](ScreenLayout& s) {
+             s.press("MainMenu/MainPanel/DailyPanel/DailyChallengeButton");
+             s.toTheFight();
+             ASSERT_NE(CashScript::instance.get(), nullptr);
+             CashScript::instance->enableNow();
+             s.run(0.6f);
+         }},
         // The squad.
         {"team manager", {"PlayerLineUpMenu"}, toLineUp}, // he introduces the line-up on its first showing
         {"line-up", {"PlayerLineUpMenu"},

@@ -115,26 +115,6 @@ Color pictureColor(const std::string& name, const Vector2& size) {
     return kPictures[h % (sizeof(kPictures) / sizeof(kPictures[0]))];
 }
 
-// "btn_PlayButton" or "PlayButton" as "Play"; "shop_gym" as "shop gym".
-std::string buttonName(std::string name) {
-    if (contains(name, "btn_") && name.size() > 4 && contains(name.substr(0, 4), "btn_")) name.erase(0, 4);
-    const std::string tail = "Button";
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-        name.erase(name.size() - tail.size());
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '_') {
-            out += ' ';
-        } else {
-            if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(name[i - 1])))
-                out += ' ';
-            out += c;
-        }
-    }
-    return out;
-}
-
 int panelDepth(const GameObject& g) {
     auto* p = g.getComponentInParent<Panel>();
     return p ? p->depth() : 0;
@@ -680,16 +660,30 @@ void SceneRenderer::drawWorld() {
     }
     flush();
 
+    // Each caption in a box of its own over its wrestler: one that would lie on a box already
+    // drawn moves up above it, so two wrestlers side by side keep both lines readable.
     const float captionSize = std::max(14.0f, 30.0f * scale_);
+    const float half = captionSize * 0.7f;
+    std::vector<SDL_FRect> placed;
     for (const Caption& c : captions) {
         const std::optional<Vector2> at = project(c.at);
         if (!at || c.text.empty()) continue;
         const float boxW = static_cast<float>(c.text.size()) * captionSize * 0.42f + 16.0f;
-        fillRect(at->x - boxW * 0.5f, at->y - captionSize * 0.7f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f,
-                 {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
-        fillRect(at->x - boxW * 0.5f, at->y + captionSize * 0.7f - 3.0f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f, c.color,
-                 c.color);
-        drawText(c.text, at->x, at->y, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
+        SDL_FRect box{at->x - boxW * 0.5f, at->y - half, boxW, 2.0f * half};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const SDL_FRect& other : placed) {
+                if (box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h && other.y < box.y + box.h) {
+                    box.y = other.y - box.h - 2.0f; // pixel rows grow downwards
+                    moved = true;
+                }
+            }
+        }
+        placed.push_back(box);
+        const float bottom = box.y + box.h;
+        fillRect(box.x, box.y, box.x + box.w, bottom, {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
+        fillRect(box.x, bottom - 3.0f, box.x + box.w, bottom, c.color, c.color);
+        drawText(c.text, at->x, box.y + half, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
     }
     drawBursts(camera);
 }
@@ -946,12 +940,6 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
                     }
                 }
                 if (fill > 0.0f) fillRect(fx0, fy0, fx1, fy1, mix(look, Color{1, 1, 1, look.a}, 0.12f), scaled(look, 0.82f));
-                // A button without any text of its own has no art to tell it by: it shows its name.
-                if (g.getComponent<TapCollider>() && g.getComponentsInChildren<Label>().empty() &&
-                    g.getComponentsInChildren<Text>().empty()) {
-                    text(buttonName(g.name()), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (x1 - x0) * 0.9f,
-                         std::min(y1 - y0, 44.0f * scale_ / 0.62f), {1, 1, 1, alpha});
-                }
             }
         }
         if (auto* toggle = g.getComponent<Toggle>(); toggle && toggle->enabled() && dynamic_cast<Label*>(&widget) == nullptr) {

@@ -63,7 +63,7 @@ public:
         bool interactive = false; // its object takes taps: an enabled tap collider on it
         Rect tapArea;             // where it takes taps: its tap box cut by its panels' clip regions
         bool dimmed = false;      // under a translucent backdrop
-        std::string text;         // the text drawn on it (its own, or a button's name); empty for none
+        std::string text;         // the text drawn on it (a label's or a canvas text's); empty for none
         Rect textArea;            // where the text's letters stand
         float textSize = 0.0f;    // the size of its letters
         bool textCut = false;     // the text does not fit its widget at the least size and is cut
