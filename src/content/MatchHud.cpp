@@ -209,12 +209,17 @@ GameObject* buildMatchOverlays() {
     effects->ownPlayerLowPowerBlood = overlay("OwnPlayerLowPower");
 
     // The cash counter stays with the overlays, not the HUD, so its total outlives the HUD
-    // the knock-out removes and reaches the reward dialog.
+    // the knock-out removes and reaches the reward dialog. It shows only where it stands when
+    // slid in (below the opponent's bars, left of the bench), so slid out it is out of sight.
     GameObject* counter = node("CashCounter", root->transform(), {700.0f, 380.0f});
+    auto* window = counter->addComponent<platform::Panel>();
+    window->setDepth(kOverlayDepth);
+    window->setClipRegion({0.0f, CashScript::kShownY}, {240.0f, 80.0f});
     auto* cash = counter->addComponent<CashScript>();
     GameObject* bg = node("CashBg", counter->transform(), {0.0f, CashScript::kHiddenY});
     picture("Background", bg->transform(), {}, {240.0f, 80.0f}, "cash_bg");
-    cash->valueLabel = label("Value", bg->transform(), {30.0f, 0.0f}, {140.0f, 60.0f});
+    label("Title", bg->transform(), {-65.0f, 0.0f}, {100.0f, 44.0f}, "Cash");
+    cash->valueLabel = label("Value", bg->transform(), {50.0f, 0.0f}, {120.0f, 60.0f});
     cash->cashBg = bg;
     return root;
 }
