@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -661,15 +662,29 @@ void SceneRenderer::drawWorld() {
     flush();
 
     const float captionSize = std::max(14.0f, 30.0f * scale_);
+    // Each caption over its wrestler; one that would lie over a caption already placed (two
+    // wrestlers close together) goes up above it instead.
+    std::vector<std::array<float, 4>> placed; // x0, y0, x1, y1
     for (const Caption& c : captions) {
         const std::optional<Vector2> at = project(c.at);
         if (!at || c.text.empty()) continue;
         const float boxW = static_cast<float>(c.text.size()) * captionSize * 0.42f + 16.0f;
-        fillRect(at->x - boxW * 0.5f, at->y - captionSize * 0.7f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f,
-                 {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
-        fillRect(at->x - boxW * 0.5f, at->y + captionSize * 0.7f - 3.0f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f, c.color,
-                 c.color);
-        drawText(c.text, at->x, at->y, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
+        const float half = captionSize * 0.7f;
+        float y = at->y;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& b : placed) {
+                if (at->x - boxW * 0.5f < b[2] && b[0] < at->x + boxW * 0.5f && y - half < b[3] && b[1] < y + half) {
+                    y = b[1] - half - 2.0f;
+                    moved = true;
+                }
+            }
+        }
+        placed.push_back({at->x - boxW * 0.5f, y - half, at->x + boxW * 0.5f, y + half});
+        fillRect(at->x - boxW * 0.5f, y - half, at->x + boxW * 0.5f, y + half, {0.05f, 0.06f, 0.10f, 0.72f},
+                 {0.05f, 0.06f, 0.10f, 0.72f});
+        fillRect(at->x - boxW * 0.5f, y + half - 3.0f, at->x + boxW * 0.5f, y + half, c.color, c.color);
+        drawText(c.text, at->x, y, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
     }
     drawBursts(camera);
 }
