@@ -37,6 +37,10 @@ inline platform::GameObject* node(const std::string& name, platform::Transform* 
 inline constexpr platform::Color kDialogBackdrop{0.02f, 0.03f, 0.06f, 0.62f};
 inline constexpr platform::Color kScreenBackdrop{0.13f, 0.15f, 0.23f, 1.0f};
 
+// The depth of a full screen opened over the live main menu: over its more-games drawer
+// (whose knob stands out at the screen's edge) and the header bar, which it hides.
+inline constexpr int kOverMainMenuDepth = 7;
+
 // A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20),
 // with a backdrop over all of a lower depth when given one.
 inline platform::GameObject* rootPanel(platform::GameObject& root, int depth,

@@ -21,7 +21,6 @@ using namespace menu;
 
 constexpr int kPopUpDepth = 20;
 constexpr int kScreenDepth = 1;
-constexpr int kOverScreenDepth = 2; // over a screen that stays live under it
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{360.0f, 100.0f};
 const platform::Vector2 kLink{140.0f, 100.0f}; // five in a row, 150 apart
@@ -84,8 +83,8 @@ void buildSettingsMenu(GameObject& root) {
 }
 
 void buildLanguageMenu(GameObject& root) {
-    // Opened over the main menu, which stays live under it: it hides it.
-    rootPanel(root, kOverScreenDepth, kScreenBackdrop);
+    // Opened over the main menu, which stays live under it: it hides it, the header too.
+    rootPanel(root, kOverMainMenuDepth, kScreenBackdrop);
     auto* screen = root.addComponent<LanguageMenuListeners>();
     label("Title", root.transform(), {0.0f, 380.0f}, {600.0f, 80.0f}, "Language");
     // Each button named after its handler, captioned with its language's name.
@@ -100,7 +99,6 @@ void buildLanguageMenu(GameObject& root) {
         captioned(button(handler, root.transform(), {x, y}, kWide, screen, handler), language);
         ++i;
     }
-    screen->testText = label("TestText", root.transform(), {0.0f, -320.0f}, {600.0f, 60.0f}, "Language");
     captioned(button("BackButton", root.transform(), {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "BackBtn"), "Back");
 }
 

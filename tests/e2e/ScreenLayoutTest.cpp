@@ -15,7 +15,8 @@
 // data/screen-layout-faults.txt: the test fails on a finding the list does not have and on
 // a listed finding that no longer shows, so the list only shrinks.
 //
-// WRESTLING_GALLERY=FOLDER also writes each screen's picture there (scripts/gallery.sh).
+// WRESTLING_GALLERY=FOLDER also writes each screen's picture there (scripts/gallery.sh), and beside it a
+// list of the widgets drawn (path, rectangle in canvas points, whether it takes taps, text).
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -397,6 +398,12 @@ TEST_P(ScreenLayout, HoldsItsLayout) {
         std::replace(file.begin(), file.end(), ' ', '-');
         std::string why;
         EXPECT_TRUE(picture.savePng(std::filesystem::path(gallery) / (file + ".png"), why)) << why;
+        // Beside it, what each drawn widget is: its path, where it stands, its text.
+        std::ofstream list(std::filesystem::path(gallery) / (file + ".txt"));
+        for (const SceneRenderer::Shown& s : renderer.shown()) {
+            list << pathOf(*s.widget->gameObject()) << " " << describe(s.rect) << (s.interactive ? " tap" : "")
+                 << (s.dimmed ? " dimmed" : "") << (s.text.empty() ? "" : " \"" + s.text + "\"") << "\n";
+        }
     }
 
     const std::vector<Finding> findings = findingsOf(renderer.shown());
