@@ -42,8 +42,9 @@ void buildHeader(GameObject& root) {
 
     header->homeButton =
         captioned(button("HomeButton", root.transform(), {-860.0f, 0.0f}, kIconSize, header, "homeButtonClicked"), "Home");
+    // A little wider than the others: its word fits in a smaller window too.
     GameObject* settings =
-        button("SettingsButton", root.transform(), {860.0f, 0.0f}, kIconSize, header, "settingsButtonClicked");
+        button("SettingsButton", root.transform(), {865.0f, 0.0f}, {110.0f, 100.0f}, header, "settingsButtonClicked");
     captioned(settings, "Settings");
     auto* spin = settings->addComponent<platform::TweenRotation>();
     spin->to = {0.0f, 0.0f, -360.0f};
