@@ -11,21 +11,25 @@
 
 namespace platform {
 
-OffscreenPicture::OffscreenPicture(int width, int height) : width_(width), height_(height) {
-    // SDL's own fastest format (blended copies of the texts have their quick path in it).
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) {
-        error_ = std::string("cannot make a picture of ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
-                 SDL_GetError();
+OffscreenPicture::OffscreenPicture(int width, int height) : sdl_(SdlLibrary::load()), width_(width), height_(height) {
+    if (!sdl_) {
+        error_ = "cannot draw off-screen: " + SdlLibrary::failure();
         return;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) error_ = std::string("cannot draw off-screen: ") + SDL_GetError();
+    // SDL's own fastest format (blended copies of the texts have their quick path in it).
+    surface_ = sdl_->CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        error_ = std::string("cannot make a picture of ") + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                 sdl_->GetError();
+        return;
+    }
+    renderer_ = sdl_->CreateSoftwareRenderer(surface_);
+    if (!renderer_) error_ = std::string("cannot draw off-screen: ") + sdl_->GetError();
 }
 
 OffscreenPicture::~OffscreenPicture() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (renderer_) sdl_->DestroyRenderer(renderer_);
+    if (surface_) sdl_->FreeSurface(surface_);
 }
 
 Color32 OffscreenPicture::pixel(int x, int y) const {

@@ -15,6 +15,7 @@ namespace platform {
 class Camera;
 class FontCache;
 class GameObject;
+struct SdlLibrary;
 struct Texture;
 
 // Draws the current engine's scene into an SDL renderer (a window's or an off-screen
@@ -73,6 +74,7 @@ private:
     SDL_Texture* textureFor(const std::shared_ptr<const Texture>& texture);
 
     SDL_Renderer* renderer_;
+    const SdlLibrary& sdl_;
     std::unique_ptr<FontCache> fonts_;
     int width_ = 0;
     int height_ = 0;
