@@ -1,13 +1,8 @@
 #include "platform/render/OffscreenPicture.hpp"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
+#include "platform/render/PngFile.hpp"
 
 namespace platform {
 
@@ -46,41 +41,7 @@ bool OffscreenPicture::savePng(const std::filesystem::path& file, std::string& w
         why = error_;
         return false;
     }
-    // Opaque RGBA, row by row, whatever the surface's pitch.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * height_ * 4);
-    for (int y = 0; y < height_; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
-        std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * width_ * 4;
-        for (int x = 0; x < width_; ++x) {
-            std::uint32_t argb = 0;
-            std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
-            out[x * 4 + 0] = static_cast<std::uint8_t>(argb >> 16);
-            out[x * 4 + 1] = static_cast<std::uint8_t>(argb >> 8);
-            out[x * 4 + 2] = static_cast<std::uint8_t>(argb);
-            out[x * 4 + 3] = 255;
-        }
-    }
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct Sink {
-        std::FILE* file;
-        bool failed = false;
-    } sink{f};
-    auto write = [](void* context, void* data, int size) {
-        auto* out = static_cast<Sink*>(context);
-        if (std::fwrite(data, 1, static_cast<std::size_t>(size), out->file) != static_cast<std::size_t>(size)) out->failed = true;
-    };
-    const int ok = stbi_write_png_to_func(write, &sink, width_, height_, 4, rgba.data(), width_ * 4);
-    const bool flushed = !sink.failed && std::fflush(f) == 0 && !std::ferror(f);
-    const bool closed = std::fclose(f) == 0;
-    if (!ok || !flushed || !closed) {
-        why = "the picture could not be written whole";
-        return false;
-    }
-    return true;
+    return PngFile::writeArgb(file, width_, height_, surface_->pixels, surface_->pitch, why);
 }
 
 } // namespace platform
