@@ -182,6 +182,52 @@ TEST(FrameDispatch, ChangesDuringTheLoopCountWhereTheLoopHasNotYetBeen) {
     EXPECT_EQ(frame(engine), (Strings{"first:Update", "early:Update", "late:Update", "last:Update", "new:Update"}));
 }
 
+// Takes its Update out of the frame and back when told to.
+class Rester : public UpdateTicks {
+public:
+    void rest(bool on) { restUpdate(on); }
+};
+
+// A resting behaviour is not called; back, it is called in its place, within the frame when
+// the loop has not reached it yet. Its other callbacks and its enabled state are its own.
+TEST(FrameDispatch, ARestingBehaviourLeavesTheUpdatesAndComesBackToItsPlace) {
+    Log::setEcho(false);
+    Engine engine;
+    auto* first = make<Switcher>("first");
+    auto* rester = make<Rester>("rester");
+    auto* last = make<Switcher>("last");
+    engine.step();
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+    rester->rest(true);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    // Disabled and enabled again while resting: it still rests.
+    rester->setEnabled(false);
+    rester->setEnabled(true);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    EXPECT_TRUE(rester->isActiveAndEnabled());
+
+    first->action = [&] {
+        rester->rest(false);
+        first->action = nullptr;
+    };
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+    // Woken by one the loop reaches after it: called from the next frame on.
+    rester->rest(true);
+    last->action = [&] {
+        rester->rest(false);
+        last->action = nullptr;
+    };
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+    // Resting while disabled, then enabled: it stays out until woken.
+    rester->setEnabled(false);
+    rester->rest(true);
+    rester->setEnabled(true);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    rester->rest(false);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+}
+
 TEST(FrameDispatch, ManyComeAndGoAndTheRestKeepTheirOrder) {
     Log::setEcho(false);
     Engine engine;

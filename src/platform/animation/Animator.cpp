@@ -269,6 +269,7 @@ const Animator::Motion& Animator::workOutMotion(const StateRuntime& rt) const {
     m.clipB = m.blend.b < 0 ? nullptr : &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(m.blend.b)].clip)];
     m.length = lengthOf(s, m.blend);
     m.speedMultiplier = speedMultiplierOf(s);
+    m.events = (m.clipA && !m.clipA->events.empty()) || (m.clipB && !m.clipB->events.empty());
     m.floats = floatsVersion_;
     return m;
 }
@@ -406,10 +407,18 @@ void Animator::update(float deltaTime) {
     const float dt = deltaTime * speed_;
     Vector3 rootMotion{0.0f};
     bool complete = true;
-    for (std::size_t i = 0; i < layers_.size() && complete; ++i) {
+    // A callback that replaces the layers changes the generation, which ends the loop.
+    const std::size_t layerCount = layers_.size();
+    for (std::size_t i = 0; i < layerCount && complete; ++i) {
         complete = updateLayer(layers_[i], static_cast<int>(i), dt, rootMotion) && gen == generation_;
     }
-    if (complete) moveRoot(rootMotion);
+    if (complete) {
+        if (rootStaysStill(rootMotion)) {
+            deltaPosition_ = vec3::zero;
+        } else {
+            moveRoot(rootMotion);
+        }
+    }
     updating_ = false;
     releaseRetired();
 }
@@ -418,6 +427,36 @@ void Animator::freeRetired() {
     // Clips, states and behaviours replaced by a callback stayed alive until here.
     retired_.clear();
     retiredControllers_.clear();
+}
+
+// Inline in the layer's update: most frames of most states fire no event.
+inline bool Animator::advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion) {
+    const StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
+    const AnimatorState& s = *rt.data;
+    const Motion& m = motionOf(rt);
+    const Blend b = m.blend;
+    const float length = m.length;
+    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
+    p.prevTime = p.time;
+    p.time += static_cast<double>(dt) * rate / length;
+    const bool inclusive = p.fresh;
+    p.fresh = false;
+    if (b.a < 0) return true;
+
+    const AnimationClip& ca = *m.clipA;
+    motion = ca.rootMotion * (b.wa * dt * rate);
+    const AnimationClip* cb = m.clipB;
+    if (cb) motion += cb->rootMotion * (b.wb * dt * rate);
+    // Events: on the first layer always, on the others while they weigh anything.
+    if (!m.events || (layer != 0 && !(l.weight > 0.0f))) return true;
+    return fireClipEvents(ca, cb, p.prevTime, p.time, inclusive, s.loop);
+}
+
+bool Animator::fireClipEvents(const AnimationClip& a, const AnimationClip* b, double from, double to, bool inclusive,
+                              bool loop) {
+    if (!a.events.empty() && !fireEvents(a, from, to, inclusive, loop)) return false;
+    if (b && !b->events.empty() && !fireEvents(*b, from, to, inclusive, loop)) return false;
+    return true;
 }
 
 bool Animator::updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion) {
@@ -499,32 +538,6 @@ bool Animator::updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMo
             rootMotion += motionCurrent;
         }
     }
-    return true;
-}
-
-bool Animator::advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion) {
-    const StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
-    const AnimatorState& s = *rt.data;
-    const Motion& m = motionOf(rt);
-    const Blend b = m.blend;
-    const float length = m.length;
-    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
-    p.prevTime = p.time;
-    p.time += static_cast<double>(dt) * rate / length;
-    const bool inclusive = p.fresh;
-    p.fresh = false;
-    const double from = p.prevTime;
-    const double to = p.time;
-    if (b.a < 0) return true;
-
-    const AnimationClip& ca = *m.clipA;
-    motion = ca.rootMotion * (b.wa * dt * rate);
-    const AnimationClip* cb = m.clipB;
-    if (cb) motion += cb->rootMotion * (b.wb * dt * rate);
-    // Events: on the first layer always, on the others while they weigh anything.
-    if (layer != 0 && !(l.weight > 0.0f)) return true;
-    if (!ca.events.empty() && !fireEvents(ca, from, to, inclusive, s.loop)) return false;
-    if (cb && !cb->events.empty() && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
     return true;
 }
 
@@ -647,9 +660,7 @@ bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool&
     return true;
 }
 
-bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which) {
-    StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
-    if (rt.behaviours.empty()) return true;
+bool Animator::callBehaviours(StateRuntime& rt, int layer, const Playing& p, Callback which) {
     // The state's own info, as it is now; it stays so through the calls of this state, and
     // a call made by one of them builds its own. A controller replaced by a callback stays
     // alive (retired), with its states and their behaviours, until the outermost call or
@@ -686,6 +697,10 @@ bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which
     }
     if (--callDepth_ == 0 && !updating_) releaseRetired();
     return done;
+}
+
+bool Animator::rootStaysStill(const Vector3& localMotion) const {
+    return localMotion == vec3::zero && handlersWorld_ == GameObject::worldVersion() && handlers_.empty();
 }
 
 void Animator::moveRoot(const Vector3& localMotion) {

@@ -134,6 +134,7 @@ private:
         const AnimationClip* clipB = nullptr;
         float length = 1.0f;
         float speedMultiplier = 1.0f;
+        bool events = false; // either clip has events
     };
     struct StateRuntime {
         const AnimatorState* data = nullptr; // in the controller
@@ -196,14 +197,20 @@ private:
 
     bool updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion);
     bool advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion);
+    // The events the clips a and b (or null) pass from `from` to `to`, a's first.
+    bool fireClipEvents(const AnimationClip& a, const AnimationClip* b, double from, double to, bool inclusive, bool loop);
     bool fireEvents(const AnimationClip& clip, double from, double to, bool inclusive, bool loop);
     bool fireWindow(const AnimationClip& clip, double lo, double hi, bool inclusive);
     bool conditionsHold(const AnimatorStateTransition& t) const;
     static bool exitTimeReached(const AnimatorStateTransition& t, const Playing& p, bool loop);
     const AnimatorStateTransition* chooseTransition(int layer);
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
-    // The layer's behaviours of the state p plays (l is layers_[layer]).
-    bool call(LayerRuntime& l, int layer, const Playing& p, Callback which);
+    // The layer's behaviours of the state p plays (l is layers_[layer]); most states have none.
+    bool call(LayerRuntime& l, int layer, const Playing& p, Callback which) {
+        StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
+        return rt.behaviours.empty() || callBehaviours(rt, layer, p, which);
+    }
+    bool callBehaviours(StateRuntime& rt, int layer, const Playing& p, Callback which);
     void releaseRetired() {
         if (!retired_.empty() || !retiredControllers_.empty()) freeRetired();
     }
@@ -212,6 +219,9 @@ private:
     void resetLayers();
     void bind() const;
     void moveRoot(const Vector3& localMotion);
+    // moveRoot without work: no motion, and no handler on an object whose components are as
+    // they were.
+    bool rootStaysStill(const Vector3& localMotion) const;
     // Calls the enabled root motion handlers; true when one took the motion.
     [[gnu::noinline]] bool callRootMotionHandlers();
 

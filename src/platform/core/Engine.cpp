@@ -669,10 +669,15 @@ void Engine::syncRunning(Behaviour& b) {
     const bool run = b.started_ && b.enabled_ && b.gameObject_ && b.gameObject_->activeInHierarchy_ && b.life_->alive;
     if (run == b.running_) return;
     b.running_ = run;
-    const auto apply = [&](BehaviourList& list) { run ? list.insert(b) : list.remove(b); };
-    if (b.frameCallbacks_ & frame_callbacks::FixedUpdate) apply(fixedUpdates_);
-    if (b.frameCallbacks_ & frame_callbacks::Update) apply(updates_);
-    if (b.frameCallbacks_ & frame_callbacks::LateUpdate) apply(lateUpdates_);
+    const auto apply = [&](BehaviourList& list, bool in) { in ? list.insert(b) : list.remove(b); };
+    if (b.frameCallbacks_ & frame_callbacks::FixedUpdate) apply(fixedUpdates_, run);
+    if (b.frameCallbacks_ & frame_callbacks::Update) apply(updates_, run && !b.updateResting_);
+    if (b.frameCallbacks_ & frame_callbacks::LateUpdate) apply(lateUpdates_, run);
+}
+
+void Engine::restUpdate(Behaviour& b) {
+    if (!b.running_ || !(b.frameCallbacks_ & frame_callbacks::Update)) return;
+    b.updateResting_ ? updates_.remove(b) : updates_.insert(b);
 }
 
 // Calls one per-frame callback on every running behaviour whose class overrides it, in

@@ -27,6 +27,8 @@ void Transform::computeWorld() const {
     worldValid_ = true;
 }
 
+std::uint64_t Transform::poseChanges() { return g_poseVersions; }
+
 void Transform::forgetWorld() {
     worldValid_ = false;
     eulerValid_ = false;

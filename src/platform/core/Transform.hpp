@@ -100,6 +100,8 @@ private:
     void forgetWorld();
     // Changes whenever the world pose may have changed since it was last worked out.
     std::uint64_t poseVersion() const { return poseVersion_; }
+    // Changes whenever any transform's world pose that was worked out may have changed.
+    static std::uint64_t poseChanges();
 
     mutable WorldPose world_;
     mutable Vector3 eulerAngles_{0.0f}; // of world_.rotation, while eulerValid_
