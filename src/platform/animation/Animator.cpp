@@ -270,6 +270,7 @@ const Animator::Motion& Animator::workOutMotion(const StateRuntime& rt) const {
     m.length = lengthOf(s, m.blend);
     m.speedMultiplier = speedMultiplierOf(s);
     m.events = (m.clipA && !m.clipA->events.empty()) || (m.clipB && !m.clipB->events.empty());
+    m.still = (!m.clipA || m.clipA->rootMotion == vec3::zero) && (!m.clipB || m.clipB->rootMotion == vec3::zero);
     m.floats = floatsVersion_;
     return m;
 }
@@ -402,9 +403,10 @@ void Animator::update(float deltaTime) {
     }
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
     if (!bound_) bind();
+    const float dt = deltaTime * speed_;
+    if (updateSteady(dt)) return;
     updating_ = true;
     const unsigned gen = generation_;
-    const float dt = deltaTime * speed_;
     Vector3 rootMotion{0.0f};
     bool complete = true;
     // A callback that replaces the layers changes the generation, which ends the loop.
@@ -421,6 +423,37 @@ void Animator::update(float deltaTime) {
     }
     updating_ = false;
     releaseRetired();
+}
+
+bool Animator::updateSteady(float dt) {
+    if (layers_.size() != 1) return false;
+    LayerRuntime& l = layers_[0];
+    if (l.needsStart || l.pendingPlay >= 0 || l.inTransition || transitionsMayHold(l)) return false;
+    Playing& p = l.current;
+    StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
+    if (rt.motion.floats != floatsVersion_) return false;
+    const Motion& m = rt.motion;
+    const AnimatorState& s = *rt.data;
+    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
+    // A root that does not move: its motion is zero, as a finite scale of the clips' zero.
+    if (m.events || !m.still || !std::isfinite(dt * rate)) return false;
+    updating_ = true;
+    const unsigned gen = generation_;
+    p.prevTime = p.time;
+    p.time += static_cast<double>(dt) * rate / m.length;
+    p.fresh = false;
+    const bool complete = call(l, 0, p, Callback::Update) && gen == generation_;
+    if (complete) {
+        // rootStaysStill with no motion.
+        if (handlersWorld_ == GameObject::worldVersion() && handlers_.empty()) {
+            deltaPosition_ = vec3::zero;
+        } else {
+            moveRoot(vec3::zero);
+        }
+    }
+    updating_ = false;
+    releaseRetired();
+    return true;
 }
 
 void Animator::freeRetired() {
@@ -660,22 +693,10 @@ bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool&
     return true;
 }
 
-bool Animator::callBehaviours(StateRuntime& rt, int layer, const Playing& p, Callback which) {
-    // The state's own info, as it is now; it stays so through the calls of this state, and
-    // a call made by one of them builds its own. A controller replaced by a callback stays
-    // alive (retired), with its states and their behaviours, until the outermost call or
-    // the update is over.
-    std::optional<AnimatorStateInfo> nested;
-    const AnimatorStateInfo* info = &rt.info;
-    if (callDepth_ > 0) {
-        info = &nested.emplace(infoOf(layer, p));
-    } else {
-        const Motion& m = motionOf(rt);
-        if (!rt.info.hasState()) rt.info = infoOf(layer, p);
-        rt.info.normalizedTime = static_cast<float>(p.time);
-        rt.info.length = m.length;
-        rt.info.speedMultiplier = m.speedMultiplier;
-    }
+// The state's behaviours in turn, each handed info; false once one of them replaced the
+// state machine.
+[[gnu::always_inline]] inline bool Animator::runBehaviours(StateRuntime& rt, int layer, const AnimatorStateInfo& info,
+                                                           Callback which) {
     ++callDepth_;
     const unsigned gen = generation_;
     bool done = true;
@@ -684,9 +705,9 @@ bool Animator::callBehaviours(StateRuntime& rt, int layer, const Playing& p, Cal
         const std::string* name = rt.behaviours[i].name;
         try {
             switch (which) {
-            case Callback::Enter: b->OnStateEnter(*this, *info, layer); break;
-            case Callback::Update: b->OnStateUpdate(*this, *info, layer); break;
-            case Callback::Exit: b->OnStateExit(*this, *info, layer); break;
+            case Callback::Enter: b->OnStateEnter(*this, info, layer); break;
+            case Callback::Update: b->OnStateUpdate(*this, info, layer); break;
+            case Callback::Exit: b->OnStateExit(*this, info, layer); break;
             }
         } catch (const std::exception& e) {
             reportException(this, *name + callbackName(static_cast<int>(which)), e.what());
@@ -697,6 +718,25 @@ bool Animator::callBehaviours(StateRuntime& rt, int layer, const Playing& p, Cal
     }
     if (--callDepth_ == 0 && !updating_) releaseRetired();
     return done;
+}
+
+bool Animator::callBehaviours(StateRuntime& rt, int layer, const Playing& p, Callback which) {
+    // The state's own info, as it is now; it stays so through the calls of this state, and
+    // a call made by one of them builds its own. A controller replaced by a callback stays
+    // alive (retired), with its states and their behaviours, until the outermost call or
+    // the update is over.
+    if (callDepth_ > 0) return callNested(rt, layer, p, which);
+    const Motion& m = motionOf(rt);
+    if (!rt.info.hasState()) rt.info = infoOf(layer, p);
+    rt.info.normalizedTime = static_cast<float>(p.time);
+    rt.info.length = m.length;
+    rt.info.speedMultiplier = m.speedMultiplier;
+    return runBehaviours(rt, layer, rt.info, which);
+}
+
+bool Animator::callNested(StateRuntime& rt, int layer, const Playing& p, Callback which) {
+    const AnimatorStateInfo nested = infoOf(layer, p);
+    return runBehaviours(rt, layer, nested, which);
 }
 
 bool Animator::rootStaysStill(const Vector3& localMotion) const {

@@ -135,6 +135,7 @@ private:
         float length = 1.0f;
         float speedMultiplier = 1.0f;
         bool events = false; // either clip has events
+        bool still = true;   // neither clip moves the root
     };
     struct StateRuntime {
         const AnimatorState* data = nullptr; // in the controller
@@ -196,6 +197,10 @@ private:
     bool layerIndexOk(int layer, const char* action) const;
 
     bool updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion);
+    // The update of an animator of one layer that stays in its state, fires no event and
+    // moves no root (most animators, most frames): what updateLayer and moveRoot would do,
+    // without what they would find to do nothing. False when it does not apply.
+    bool updateSteady(float dt);
     bool advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion);
     // The events the clips a and b (or null) pass from `from` to `to`, a's first.
     bool fireClipEvents(const AnimationClip& a, const AnimationClip* b, double from, double to, bool inclusive, bool loop);
@@ -211,6 +216,8 @@ private:
         return rt.behaviours.empty() || callBehaviours(rt, layer, p, which);
     }
     bool callBehaviours(StateRuntime& rt, int layer, const Playing& p, Callback which);
+    [[gnu::noinline]] bool callNested(StateRuntime& rt, int layer, const Playing& p, Callback which);
+    bool runBehaviours(StateRuntime& rt, int layer, const AnimatorStateInfo& info, Callback which);
     void releaseRetired() {
         if (!retired_.empty() || !retiredControllers_.empty()) freeRetired();
     }

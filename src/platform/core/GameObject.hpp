@@ -82,7 +82,7 @@ public:
     static const std::vector<std::unique_ptr<GameObject>>& allObjects();
     // Changes whenever an object or a component is added, marked for destroy or removed, or an
     // object's activation changes (never 0).
-    static std::uint64_t worldVersion();
+    static std::uint64_t worldVersion() { return worldVersion_; }
 
 private:
     friend class Engine;
@@ -96,6 +96,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     inline static std::uint64_t layerChanges_ = 0;
+    inline static std::uint64_t worldVersion_ = 1; // the engine counts it (Engine::worldVersion)
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool keepOnLoad_ = false;
