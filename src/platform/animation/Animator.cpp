@@ -395,37 +395,8 @@ void Animator::exitAll() {
 
 // ---------------------------------------------------------------- the update
 
-void Animator::update(float deltaTime) {
-    if (!controller_) return;
-    if (updating_) {
-        Log::warning("Animator on \"" + gameObject()->name() + "\": update() called from inside its own update; ignored");
-        return;
-    }
-    if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
-    if (!bound_) bind();
-    const float dt = deltaTime * speed_;
-    if (updateSteady(dt)) return;
-    updating_ = true;
-    const unsigned gen = generation_;
-    Vector3 rootMotion{0.0f};
-    bool complete = true;
-    // A callback that replaces the layers changes the generation, which ends the loop.
-    const std::size_t layerCount = layers_.size();
-    for (std::size_t i = 0; i < layerCount && complete; ++i) {
-        complete = updateLayer(layers_[i], static_cast<int>(i), dt, rootMotion) && gen == generation_;
-    }
-    if (complete) {
-        if (rootStaysStill(rootMotion)) {
-            deltaPosition_ = vec3::zero;
-        } else {
-            moveRoot(rootMotion);
-        }
-    }
-    updating_ = false;
-    releaseRetired();
-}
-
-bool Animator::updateSteady(float dt) {
+// Inline in update(): most updates of most animators take it.
+inline bool Animator::updateSteady(float dt) {
     if (layers_.size() != 1) return false;
     LayerRuntime& l = layers_[0];
     if (l.needsStart || l.pendingPlay >= 0 || l.inTransition || transitionsMayHold(l)) return false;
@@ -454,6 +425,36 @@ bool Animator::updateSteady(float dt) {
     updating_ = false;
     releaseRetired();
     return true;
+}
+
+void Animator::update(float deltaTime) {
+    if (!controller_) return;
+    if (updating_) {
+        Log::warning("Animator on \"" + gameObject()->name() + "\": update() called from inside its own update; ignored");
+        return;
+    }
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
+    if (!bound_) bind();
+    const float dt = deltaTime * speed_;
+    if (updateSteady(dt)) return;
+    updating_ = true;
+    const unsigned gen = generation_;
+    Vector3 rootMotion{0.0f};
+    bool complete = true;
+    // A callback that replaces the layers changes the generation, which ends the loop.
+    const std::size_t layerCount = layers_.size();
+    for (std::size_t i = 0; i < layerCount && complete; ++i) {
+        complete = updateLayer(layers_[i], static_cast<int>(i), dt, rootMotion) && gen == generation_;
+    }
+    if (complete) {
+        if (rootStaysStill(rootMotion)) {
+            deltaPosition_ = vec3::zero;
+        } else {
+            moveRoot(rootMotion);
+        }
+    }
+    updating_ = false;
+    releaseRetired();
 }
 
 void Animator::freeRetired() {

@@ -200,7 +200,7 @@ private:
     // The update of an animator of one layer that stays in its state, fires no event and
     // moves no root (most animators, most frames): what updateLayer and moveRoot would do,
     // without what they would find to do nothing. False when it does not apply.
-    bool updateSteady(float dt);
+    [[gnu::always_inline]] bool updateSteady(float dt);
     bool advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion);
     // The events the clips a and b (or null) pass from `from` to `to`, a's first.
     bool fireClipEvents(const AnimationClip& a, const AnimationClip* b, double from, double to, bool inclusive, bool loop);
