@@ -36,14 +36,10 @@ void Transform::forgetWorld() {
     for (Transform* c : children_) c->moved();
 }
 
-void Transform::setPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-    moved();
-}
+void Transform::setPosition(const Vector3& p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 void Transform::setRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::normalize(inverse(parent_->rotation()) * q) : glm::normalize(q);
-    moved();
+    setLocalRotation(parent_ ? glm::normalize(inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {

@@ -110,6 +110,7 @@ void InputSystem::beginFrame() {
 }
 
 void InputSystem::applyDeviceEvents() {
+    if (pending_.empty()) return; // most frames: no event came
     std::vector<InputEvent> later;
     std::set<int> changed;  // controls that changed state this frame
     std::set<int> deferred; // controls whose events wait, to keep their order
@@ -170,6 +171,7 @@ void InputSystem::applyDeviceEvents() {
 }
 
 void InputSystem::applyButtonEvents() {
+    if (pendingButtons_.empty()) return;
     std::vector<InputEvent> later;
     std::set<std::string> changed;
     std::set<std::string> deferred;
@@ -240,6 +242,8 @@ void InputSystem::deliverPointers() {
             pointers.push_back({kMousePointer, deviceMouse_, phase});
         }
     }
+    // No pointer now and none before: nothing to hand anyone.
+    if (pointers.empty() && captures_.empty() && lastPointer_.empty()) return;
 
     std::set<int> seen;
     for (const Pointer& p : pointers) {
