@@ -430,13 +430,20 @@ inline bool Animator::updateSteady(float dt) {
 void Animator::update(float deltaTime) {
     if (!controller_) return;
     if (updating_) {
-        Log::warning("Animator on \"" + gameObject()->name() + "\": update() called from inside its own update; ignored");
+        warnNestedUpdate();
         return;
     }
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
     if (!bound_) bind();
     const float dt = deltaTime * speed_;
-    if (updateSteady(dt)) return;
+    if (!updateSteady(dt)) updateFully(dt);
+}
+
+void Animator::warnNestedUpdate() const {
+    Log::warning("Animator on \"" + gameObject()->name() + "\": update() called from inside its own update; ignored");
+}
+
+void Animator::updateFully(float dt) {
     updating_ = true;
     const unsigned gen = generation_;
     Vector3 rootMotion{0.0f};
@@ -455,6 +462,16 @@ void Animator::update(float deltaTime) {
     }
     updating_ = false;
     releaseRetired();
+}
+
+void Animator::updateAll(const std::vector<Animator*>& animators, std::size_t count, float dt, float unscaledDt) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Animator* a = animators[i];
+        if (!a || !a->isActiveAndEnabled()) continue;
+        const float step = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDt : dt;
+        if (!(step > 0.0f)) continue;
+        guarded(a, "animator update", [&] { a->update(step); });
+    }
 }
 
 void Animator::freeRetired() {

@@ -78,6 +78,10 @@ public:
     // Advances the state machine by deltaTime seconds (× speed) now. The animation step
     // calls it every frame; tests and tools may call it directly.
     void update(float deltaTime);
+    // The animation step's round: the first `count` of the animators (null, disabled or on an
+    // inactive object: skipped), each on scaled or unscaled time as it is set to. Here so
+    // that each update is inline in the loop.
+    static void updateAll(const std::vector<Animator*>& animators, std::size_t count, float dt, float unscaledDt);
 
     float speed() const { return speed_; }
     void setSpeed(float speed); // 0 or more
@@ -201,6 +205,8 @@ private:
     // moves no root (most animators, most frames): what updateLayer and moveRoot would do,
     // without what they would find to do nothing. False when it does not apply.
     [[gnu::always_inline]] bool updateSteady(float dt);
+    void updateFully(float dt);
+    [[gnu::cold, gnu::noinline]] void warnNestedUpdate() const;
     bool advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion);
     // The events the clips a and b (or null) pass from `from` to `to`, a's first.
     bool fireClipEvents(const AnimationClip& a, const AnimationClip* b, double from, double to, bool inclusive, bool loop);
