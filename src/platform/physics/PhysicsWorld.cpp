@@ -569,12 +569,13 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // A scene has a few dozen colliders: small pools are quick to set up with every scene,
-    // and Bullet takes from the heap should one run out.
+    // A scene has a few dozen colliders, of which a few pairs touch at a time: small pools
+    // are quick to set up with every scene and take little memory (Bullet writes every block
+    // of them at once), and Bullet takes from the heap should one run out.
     static btDefaultCollisionConstructionInfo poolSizes() {
         btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 256;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        info.m_defaultMaxPersistentManifoldPoolSize = 32;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
         return info;
     }
 
