@@ -90,8 +90,9 @@ void buildComboSelectionMenu(GameObject& root) {
     shop->inventoryRemainingCombos = text("Counter", inventory->transform(), {0.0f, 300.0f}, {200.0f, 60.0f});
     shop->inventoryContainer = node("Items", inventory->transform());
 
-    button("BackButton", h, {-840.0f, -440.0f}, kIcon, shop, "BackButton");
-    shop->startMatchButton = button("StartMatchButton", h, {780.0f, -440.0f}, kWide, shop, "StartMatch");
+    captioned(button("BackButton", h, {-840.0f, -440.0f}, kIcon, shop, "BackButton"), "Back");
+    shop->startMatchButton = captioned(button("StartMatchButton", h, {780.0f, -440.0f}, kWide, shop, "StartMatch"),
+                                       "Start Match");
 
     GameObject* preview = GameObject::create("Preview", root.transform());
     shop->player1 = previewWrestler("Player1", preview->transform(), kAttackerAt, {0.0f, 90.0f, 0.0f});

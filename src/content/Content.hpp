@@ -89,6 +89,8 @@ void registerQuickVersusMenu();
 // badge and panel, banner, promotion and store buttons) built under the given parent.
 void registerPromotionWidgets();
 void buildPromotionCorner(platform::Transform* parent);
+// The hit and cash effects ("Effects/HitEffect0" to "8", "Effects/CashExplode").
+void registerHitEffects();
 // The looks' textures and the colour picker's chart.
 void registerLooksTextures();
 // The looks shop with its packs and model, and the gloves and body texture picker.

@@ -37,13 +37,20 @@ platform::Sprite* filled(const std::string& name, platform::Transform* parent, V
 }
 
 // A refill panel in an area of its own, standing closed at local (151, 0, 0), with its buy
-// button; it slides to local (0, 0, 0) when opened.
+// button; it slides to local (0, 0, 0) when opened. The area is drawn at two and a half
+// times its own units and clips what it holds to where the open panel stands, so the closed
+// panel, a whole panel's width aside, is not seen and takes no tap.
 GameObject* refillPanel(const std::string& name, platform::Transform* parent, float y, HUDMenu* hud, const std::string& buy) {
+    constexpr float kScale = 2.5f;
+    const Vector2 size = Vector2{360.0f, 200.0f} / kScale;
     GameObject* area = node(name + "Area", parent, {0.0f, y});
+    area->transform()->setLocalScale({kScale, kScale, 1.0f});
+    area->addComponent<platform::Panel>()->setClipRegion({0.0f, 0.0f}, size);
     GameObject* panel = node(name, area->transform());
     panel->transform()->setLocalPosition({HUDMenu::kPanelClosedX, 0.0f, 0.0f});
-    picture("Background", panel->transform(), {}, {360.0f, 200.0f}, "panel_" + name);
-    button("BuyButton", panel->transform(), {0.0f, -50.0f}, {200.0f, 70.0f}, hud, buy);
+    picture("Background", panel->transform(), {}, size, "panel_" + name);
+    captioned(button("BuyButton", panel->transform(), Vector2{0.0f, -50.0f} / kScale, Vector2{200.0f, 70.0f} / kScale, hud, buy),
+              "Buy");
     return panel;
 }
 
@@ -65,15 +72,16 @@ GameObject* buildMatchHud() {
     menu->enemyLifeBar = filled("EnemyLifeBar", h, {540.0f, 480.0f}, kBar, true);
     menu->enemySBar = filled("EnemyStaminaBar", h, {590.0f, 440.0f}, kSmallBar, true);
     menu->enemyNameLabel = label("EnemyName", h, {540.0f, 520.0f}, {400.0f, 40.0f});
-    label("Team1Name", h, {-540.0f, 400.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
-    label("Team2Name", h, {540.0f, 400.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
+    // The team names under the bars (the combo bar stands under the human's stamina bar).
+    label("Team1Name", h, {-540.0f, 360.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
+    label("Team2Name", h, {540.0f, 360.0f}, {300.0f, 36.0f})->gameObject()->addComponent<HudScript>();
     menu->roundNumberHUDLabel = label("RoundNumber", h, {0.0f, 500.0f}, {160.0f, 50.0f});
     menu->RoundTime = label("RoundTime", h, {0.0f, 450.0f}, {160.0f, 50.0f});
     GameObject* clock = label("MatchClock", h, {0.0f, 405.0f}, {160.0f, 36.0f})->gameObject();
     clock->addComponent<ScorerTimeHUD>();
     clock->addComponent<ScoreHUD>();
 
-    GameObject* heart = picture("PlayerHeart", h, {-880.0f, 380.0f}, {60.0f, 60.0f}, "heart")->gameObject();
+    GameObject* heart = picture("PlayerHeart", h, {-760.0f, 350.0f}, {60.0f, 60.0f}, "heart")->gameObject(); // beside the pause button
     auto* pulse = heart->addComponent<platform::TweenScale>();
     pulse->from = {1.0f, 1.0f, 1.0f};
     pulse->to = {1.3f, 1.3f, 1.0f};
@@ -93,11 +101,12 @@ GameObject* buildMatchHud() {
         menu->enemySubButtons.emplace_back(member);
     }
 
-    // The combo meter (bar and ring), the combos left and the combo shop.
+    // The combo meter (bar and ring), the combos left and the combo shop. The ring stands
+    // round the touch panel's combo button, above the attack buttons.
     GameObject* circle = node("PlayerComboCircle", h);
-    circle->transform()->setPosition({1700.0f, 160.0f, 0.0f});
+    circle->transform()->setPosition({1700.0f, 420.0f, 0.0f});
     auto* ring = circle->addComponent<platform::Sprite>();
-    ring->setSize({140.0f, 140.0f});
+    ring->setSize({160.0f, 160.0f});
     ring->setSpriteName("combo_ring");
     ring->fillDirection = platform::FillDirection::Radial360;
     ring->setFillAmount(0.0f);
@@ -105,7 +114,7 @@ GameObject* buildMatchHud() {
     menu->playerComboBar = filled("PlayerComboBar", h, {-540.0f, 400.0f}, kSmallBar);
     menu->playerComboBar->setFillAmount(0.0f);
     menu->playerComboRemaining = label("ComboRemaining", h, {-300.0f, 400.0f}, {80.0f, 36.0f});
-    button("ComboShopButton", h, {-880.0f, 120.0f}, kIcon, menu, "ComboSelectionMenu");
+    captioned(button("ComboShopButton", h, {-880.0f, 120.0f}, kIcon, menu, "ComboSelectionMenu"), "Combos");
 
     menu->weaponArrow = picture("WeaponArrow", h, {0.0f, 300.0f}, {80.0f, 80.0f}, "weapon_arrow")->gameObject();
     GameObject* pin = label("PinCounter", h, {0.0f, 200.0f}, {200.0f, 200.0f})->gameObject();
@@ -117,8 +126,9 @@ GameObject* buildMatchHud() {
     menu->roundUpLabel = timesUp;
 
     // The paid refills: buttons on the left, panels that slide in over the frozen match.
-    button("EnergyGainButton", h, {-880.0f, 250.0f}, kIcon, menu, "energyGainButtonClicked");
-    menu->staminaGainBtn = button("StaminaGainButton", h, {-760.0f, 250.0f}, kIcon, menu, "staminaGainButtonClicked");
+    captioned(button("EnergyGainButton", h, {-880.0f, 250.0f}, kIcon, menu, "energyGainButtonClicked"), "Energy");
+    menu->staminaGainBtn = captioned(button("StaminaGainButton", h, {-760.0f, 250.0f}, kIcon, menu, "staminaGainButtonClicked"),
+                                     "Stamina");
     GameObject* refills = node("Refills", h, {-300.0f, 0.0f});
     menu->energyWidget = refillPanel("EnergyWidget", refills->transform(), 100.0f, menu, "energyBuyButton");
     menu->staminaWidget = refillPanel("StaminaWidget", refills->transform(), -150.0f, menu, "staminaBuyButton");
@@ -126,17 +136,20 @@ GameObject* buildMatchHud() {
     picture("CoinIcon", coins->transform(), {-70.0f, 0.0f}, {60.0f, 60.0f}, "coin");
     menu->totalCoinsLabel = label("TotalCoins", coins->transform(), {40.0f, 0.0f}, {160.0f, 50.0f});
     menu->totalCoinsWidget = coins;
-    menu->continueButtonWidget = button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton");
+    menu->continueButtonWidget = captioned(button("ContinueButton", h, {0.0f, -300.0f}, {260.0f, 90.0f}, menu, "continueButton"),
+                                           "Continue");
 
-    // Developer buttons, out of the joystick's and the attack buttons' way.
-    button("EnergyButton", h, {920.0f, -60.0f}, {60.0f, 60.0f}, menu, "energyButton");
-    button("StaminaButton", h, {920.0f, -140.0f}, {60.0f, 60.0f}, menu, "staminaButton");
+    // Developer buttons, out of the joystick's and the attack buttons' way, wide enough for
+    // their captions.
+    captioned(button("EnergyButton", h, {893.0f, -60.0f}, {130.0f, 60.0f}, menu, "energyButton"), "Life +5");
+    captioned(button("StaminaButton", h, {893.0f, -140.0f}, {130.0f, 60.0f}, menu, "staminaButton"), "Life −5");
 
     GameObject* pause = node("PauseButton", h, {-880.0f, 350.0f});
     pause->addComponent<platform::Sprite>()->setSize({80.0f, 80.0f});
     pause->addComponent<platform::TapCollider>();
     auto* pauseScript = pause->addComponent<HudScript>();
     pause->addComponent<platform::Button>()->onClick.add(pauseScript, "pauseButtonClicked");
+    captioned(pause, "Pause");
 
     GameObject* stick = GameObject::create("Joystick", h);
     auto* joystick = stick->addComponent<platform::Joystick>();

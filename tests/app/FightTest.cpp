@@ -43,7 +43,10 @@ protected:
 };
 
 TEST_F(FightRun, AWholeFightEndsByKnockOutWithItsResult) {
+    platform::LogCapture log;
     const std::string course = fight(11, "a");
+    EXPECT_TRUE(log.containsPart("template created: HitEffect")) << "the blows show their effects";
+    EXPECT_FALSE(log.containsPart("Resource not found")) << "every effect a blow asks for is there";
     EXPECT_NE(course.find("scene loaded: Wrestling_Match"), std::string::npos) << course;
     EXPECT_NE(course.find("bell: the fight starts"), std::string::npos) << course;
     EXPECT_NE(course.find("player lands a hit"), std::string::npos) << course;

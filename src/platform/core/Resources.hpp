@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/core/Template.hpp"
 
@@ -33,6 +34,14 @@ public:
         return table().count({std::type_index(typeid(T)), path}) != 0;
     }
     static TemplateRef loadTemplate(const std::string& path) { return load<Template>(path); }
+    // The paths registered for assets of type T, in order.
+    template <class T> static std::vector<std::string> paths() {
+        std::vector<std::string> out;
+        for (const auto& [key, asset] : table()) {
+            if (key.first == std::type_index(typeid(T))) out.push_back(key.second);
+        }
+        return out;
+    }
 
     // The folder of the game's data files (animator controllers, localization, configuration).
     static std::filesystem::path assetsFolder();
