@@ -382,6 +382,39 @@ TEST(EngineSystems, EachIsSteppedAtTheStepsItsClassHas) {
 }
 
 // The kept answer of findObjectOfType follows every change that could alter it.
+// Interfaces a component may also be (a second base at another offset in the object).
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class TaggedTicks : public UpdateTicks, public Tagged {};
+class OtherTagged : public LateTicks, public Tagged {};
+
+// The finders give what dynamic_cast gives, for every class of component and every kind of
+// base asked for, however often the same classes are asked about.
+TEST(Finding, ComponentsAreFoundByTheirClassBasesAndInterfaces) {
+    Log::setEcho(false);
+    Engine engine;
+    GameObject* g = GameObject::create("Holder");
+    auto* plain = g->addComponent<UpdateTicks>();
+    auto* tagged = g->addComponent<TaggedTicks>();
+    auto* other = g->addComponent<OtherTagged>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(g->getComponent<UpdateTicks>(), plain);
+        EXPECT_EQ(g->getComponent<TaggedTicks>(), tagged);
+        EXPECT_EQ(g->getComponent<LateTicks>(), other);
+        EXPECT_EQ(g->getComponent<Tagged>(), static_cast<Tagged*>(tagged));
+        EXPECT_EQ(g->getComponent<Tagged>()->tag, 7);
+        EXPECT_EQ(g->getComponent<FixedTicks>(), nullptr);
+        EXPECT_EQ(g->getComponents<Tagged>(), (std::vector<Tagged*>{tagged, other}));
+        EXPECT_EQ(g->getComponents<Ticks>(), (std::vector<Ticks*>{plain, tagged, other}));
+        EXPECT_EQ(GameObject::findObjectsOfType<Tagged>(), (std::vector<Tagged*>{tagged, other}));
+        EXPECT_EQ(g->getComponent<Behaviour>(), static_cast<Behaviour*>(plain));
+    }
+    auto* late = GameObject::create("Later")->addComponent<OtherTagged>();
+    EXPECT_EQ(GameObject::findObjectsOfType<Tagged>(), (std::vector<Tagged*>{tagged, other, late}));
+}
+
 TEST(Finding, TheFirstObjectOfATypeFollowsTheWorld) {
     Log::setEcho(false);
     Engine engine;

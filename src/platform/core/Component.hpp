@@ -72,7 +72,7 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 
-    Behaviour* asBehaviour() override { return this; }
+    Behaviour* asBehaviour() final { return this; }
     // This behaviour as the taker of its animator's root motion, or null (found once, when
     // the behaviour is added to its object).
     RootMotionHandler* rootMotionHandler() const { return books_->rootMotionHandler; }

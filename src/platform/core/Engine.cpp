@@ -203,7 +203,7 @@ void Engine::wakeComponent(Component& c) {
         c.attached_ = true;
         guarded(&c, "attach", [&] { c.onAttach(); });
     }
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    Behaviour* b = c.asBehaviour();
     if (!b || !c.gameObject_->activeInHierarchy_ || c.isMarkedForDestroy()) return;
     if (!b->awoken_) {
         b->awoken_ = true;
@@ -276,7 +276,7 @@ void Engine::deliverActivation(GameObject& go, bool nowActive) {
     } else {
         stopRoutinesOf(go);
         for (Component* c : comps) {
-            auto* b = dynamic_cast<Behaviour*>(c);
+            Behaviour* b = c->asBehaviour();
             if (b && b->enableDelivered_) {
                 b->enableDelivered_ = false;
                 guarded(b, "OnDisable", [&] { b->OnDisable(); });
@@ -287,7 +287,7 @@ void Engine::deliverActivation(GameObject& go, bool nowActive) {
 
 void Engine::stopRoutinesOf(GameObject& go) {
     for (auto& c : go.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (Behaviour* b = c->asBehaviour()) {
             auto copy = b->books_->routines;
             for (auto& r : copy) scheduler_.stop(r);
         }
@@ -320,7 +320,7 @@ void Engine::markForDestroy(Object* object) {
 }
 
 void Engine::destroyComponentNow(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (Behaviour* b = c.asBehaviour()) {
         if (b->enableDelivered_) {
             b->enableDelivered_ = false;
             guarded(b, "OnDisable", [&] { b->OnDisable(); });
