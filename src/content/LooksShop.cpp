@@ -72,7 +72,7 @@ void buildLooksShop(GameObject& root) {
     shop->OwnPlayerShoesMaterial = LooksMaterials::get("OwnPlayerShoesMaterial");
     shop->OwnPlayerShirtMaterial = LooksMaterials::get("OwnPlayerShirtMaterial");
 
-    GameObject* bar = node("Categories", t, {0.0f, 380.0f});
+    GameObject* bar = node("Categories", t, {0.0f, 350.0f}); // below the header bar
     for (int c = 1; c <= 8; ++c) {
         GameObject* b = button(kCategories[c - 1], bar->transform(), {-770.0f + 220.0f * static_cast<float>(c - 1), 0.0f},
                                {200.0f, 90.0f}, shop, "CategoryButtonClicked");

@@ -163,15 +163,14 @@ void touchPanel() {
                             "Block"), *panel, "blockPressed", "blockReleased");
     panel->ActionButtons = actions;
 
-    GameObject* combo = button("ComboButton", panelObject->transform(), {1700.0f, 420.0f}, {150.0f, 150.0f});
+    GameObject* combo = button("ComboButton", panelObject->transform(), {kComboButtonAt.x, kComboButtonAt.y}, {150.0f, 150.0f});
     clickTo(*combo, *panel, "AttackCombo");
     menu::captioned(combo, "Combo");
     panel->comboButton = combo;
     // The tag button: named after the team index it brings in; its life bar (child 0), the
     // partner's face (child 1) and the ready mark shown while it is enabled (child 2).
     GameObject* subs = GameObject::create("SubstituteButtons", panelObject->transform());
-    // Above the joystick, clear of the HUD's column of buttons under the face.
-    GameObject* tag = button("2", subs->transform(), {160.0f, 470.0f}, {130.0f, 130.0f});
+    GameObject* tag = button("2", subs->transform(), {85.0f, 860.0f}, {130.0f, 130.0f});
     tag->getComponent<platform::Sprite>()->setSpriteName("tag_button");
     tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
     auto* bar = GameObject::create("LifeBar", tag->transform())->addComponent<platform::Sprite>();
@@ -186,8 +185,8 @@ void touchPanel() {
     panel->subAvatar = {{}, face};
     panel->subProgress = {{}, bar};
 
-    // Beside the round and the clock at the top's middle, not over them.
-    GameObject* pause = button("PauseButton", panelObject->transform(), {1130.0f, 1020.0f}, {90.0f, 90.0f});
+    GameObject* pause = button("PauseButton", panelObject->transform(), {kPauseButtonAt.x, kPauseButtonAt.y},
+                               {kPauseButtonSide, kPauseButtonSide});
     clickTo(*pause, *panel, "pauseButtonClicked");
     menu::captioned(pause, "Pause");
     panel->pauseButton = pause;

@@ -145,6 +145,7 @@ void buildMatchSummary(GameObject& root) {
         summary->AIPointsLabel.emplace_back(label("AIPoints", row->transform(), {330.0f, 0.0f}, {160.0f, 22.0f}));
         summary->Hidelables.emplace_back(row);
     }
+    label("TotalPointsTitle", t, {0.0f, -200.0f}, {240.0f, 50.0f}, "Points");
     summary->totalPlayerPointsLabel = label("TotalPlayerPoints", t, {-330.0f, -200.0f}, {200.0f, 50.0f});
     summary->totalAIPointsLabel = label("TotalAIPoints", t, {330.0f, -200.0f}, {200.0f, 50.0f});
     summary->results = label("Results", t, {0.0f, -250.0f}, {700.0f, 50.0f});
@@ -158,8 +159,9 @@ void buildRewardDialog(GameObject& root) {
     GameObject* b = body(root);
     platform::Transform* t = b->transform();
     dialog->winBonusLabel = label("WinBonus", t, {0.0f, 260.0f}, {500.0f, 60.0f});
-    picture("CoinIcon", t, {-120.0f, 140.0f}, {80.0f, 80.0f}, "coin");
-    platform::Label* coins = label("Coins", t, {40.0f, 140.0f}, {200.0f, 70.0f});
+    picture("CoinIcon", t, {-240.0f, 140.0f}, {70.0f, 70.0f}, "coin");
+    label("CoinsTitle", t, {-110.0f, 140.0f}, {180.0f, 60.0f}, "Coins");
+    platform::Label* coins = label("Coins", t, {70.0f, 140.0f}, {200.0f, 70.0f});
     auto* count = coins->gameObject()->addComponent<CountingLabelScript>();
     count->endingAnimation = true;
     dialog->coinLabel = coins;

@@ -32,6 +32,7 @@ constexpr int kQuestionDepth = 4;
 constexpr int kManagerDepth = 6;
 const platform::Vector2 kStarterRow{400.0f, 300.0f};
 const platform::Vector2 kSubRow{280.0f, 360.0f};
+const platform::Vector2 kLockPlate{280.0f, 60.0f};
 const platform::Vector2 kButtonSize{260.0f, 90.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 
@@ -86,7 +87,10 @@ void buildLineUp(GameObject& root) {
                                          "selectedSubPlayer", 0);
         memberParts(row, kSubRow, false);
         list->subPlayers.emplace_back(row);
-        selfButton(std::to_string(i), locks[page]->transform(), at, kSubRow, list, "LockClicked", kLockDepth);
+        // A locked member's plate stands under its row, which stays readable.
+        captioned(selfButton(std::to_string(i), locks[page]->transform(), {at.x, at.y - kSubRow.y * 0.5f - 40.0f}, kLockPlate,
+                             list, "LockClicked", kLockDepth),
+                  "Unlock");
     }
     list->step1 = pages[0];
     list->step2 = pages[1];
@@ -94,7 +98,7 @@ void buildLineUp(GameObject& root) {
     list->step2Locks = locks[1];
     captioned(button("NextPage", subs->transform(), {860.0f, 40.0f}, kIcon, list, "stepUp"), "▶");
     captioned(button("PreviousPage", subs->transform(), {-860.0f, 40.0f}, kIcon, list, "stepDown"), "◀");
-    GameObject* question = node("BuyDialogue", subs->transform(), {0.0f, -300.0f});
+    GameObject* question = node("BuyDialogue", subs->transform(), {0.0f, -330.0f});
     list->BuyDialogue = question;
     label("Question", question->transform(), {0.0f, 60.0f}, {800.0f, 60.0f})->setText("Unlock this wrestler for 200 coins?");
     for (const auto& [name, method] : {std::pair{"Yes", "BuyButtonClicked"}, std::pair{"No", "HideBuyDialogue"}}) {

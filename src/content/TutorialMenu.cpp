@@ -51,7 +51,7 @@ void buildTutorialMenu(GameObject& root) {
         {"KicksButton", "Kicks", "ButtonHook_Left_Right", {680.0f, -400.0f}, &TutorialMenuManager::kicksButton, &TutorialMenuManager::pointer_kicksButton},
         {"CutPunchesButton", "Jab", "Button_Jab_Cross", {820.0f, -400.0f}, &TutorialMenuManager::cutPunchesButton, &TutorialMenuManager::pointer_cutPunchesButton},
         {"DoublePunchButton", "Double Punch", "Button_DoublePunch", {820.0f, -260.0f}, &TutorialMenuManager::doublePunchButton, &TutorialMenuManager::pointer_doublePunchButton},
-        {"ComboButton", "Combo", "AttackCombo", {740.0f, -120.0f}, &TutorialMenuManager::comboButton, &TutorialMenuManager::pointer_comboButton},
+        {"ComboButton", "Combo", "AttackCombo", {740.0f, -90.0f}, &TutorialMenuManager::comboButton, &TutorialMenuManager::pointer_comboButton},
     };
     struct Bound {
         const Lesson* lesson;
@@ -66,7 +66,8 @@ void buildTutorialMenu(GameObject& root) {
         bound.push_back({&l, b, p});
     }
     // The tag button brings partner 2 in: the panel's handler is told which button it was.
-    GameObject* subs = node("SubstituteButtons", root.transform(), {-760.0f, 360.0f});
+    // It stands on the touch panel's tag button, which it teaches.
+    GameObject* subs = node("SubstituteButtons", root.transform(), {-875.0f, 320.0f});
     GameObject* tag = picture("2", subs->transform(), {}, kKey, "btn_2")->gameObject();
     tag->addComponent<platform::TapCollider>();
     tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
@@ -74,7 +75,7 @@ void buildTutorialMenu(GameObject& root) {
     GameObject::create("Face", tag->transform());
     GameObject::create("Enabled", tag->transform());
     captioned(tag, "Tag");
-    GameObject* tagPointer = picture("Pointer_Switch", root.transform(), {-650.0f, 420.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
+    GameObject* tagPointer = picture("Pointer_Switch", root.transform(), {-760.0f, 340.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
 
     GameObject* instruction = node("InstructionPanel", root.transform(), {0.0f, 360.0f});
     platform::Text* line = text("Instruction", instruction->transform(), {}, {1200.0f, 80.0f});

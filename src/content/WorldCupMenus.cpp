@@ -170,7 +170,8 @@ template <class Dialog> GameObject* dialogBody(GameObject& root, Dialog* dialog)
 void buildFinalDialog(GameObject& root) {
     auto* dialog = root.addComponent<wcFinalDialogue>();
     GameObject* b = dialogBody(root, dialog);
-    dialog->coinLabel = label("Coins", b->transform(), {0.0f, -40.0f}, {200.0f, 60.0f});
+    label("CoinsTitle", b->transform(), {-110.0f, -40.0f}, {200.0f, 60.0f}, "Coins");
+    dialog->coinLabel = label("Coins", b->transform(), {90.0f, -40.0f}, {200.0f, 60.0f});
     dialog->coinLabel->gameObject()->addComponent<CountingLabelScript>()->endingAnimation = true;
 }
 

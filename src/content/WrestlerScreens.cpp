@@ -41,9 +41,17 @@ void buildCarousel(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* selection = root.addComponent<PlayerSelectionManager>();
 
-    GameObject* strip = node("Carousel", root.transform(), {0.0f, 60.0f});
+    // The strip shows the wrestlers between its arrows: what glides beyond them is cut away.
+    const platform::Vector2 kWindow{1260.0f, 380.0f};
+    GameObject* strip = node("Carousel", root.transform(), {0.0f, 20.0f});
+    auto* window = strip->addComponent<platform::Panel>();
+    window->setDepth(kScreenDepth);
+    window->setClipRegion({}, kWindow);
     auto* carousel = strip->addComponent<platform::Carousel>();
     GameObject* lockHolder = node("Locks", root.transform());
+    auto* lockWindow = lockHolder->addComponent<platform::Panel>();
+    lockWindow->setDepth(kScreenDepth);
+    lockWindow->setClipRegion({0.0f, 20.0f}, kWindow);
     auto* locks = lockHolder->addComponent<PlayerLockManager>();
     locks->offset = {0.0f, 0.0f, 0.0f};
     for (int n = 1; n <= kCarouselWrestlers; ++n) {
@@ -58,15 +66,15 @@ void buildCarousel(GameObject& root) {
     carousel->onSelected.add([selection](int) { selection->SelectedPlayer(); }, selection);
     carousel->onFocusChanged.add([selection](int) { selection->UpdateGymValues(); }, selection);
     selection->controller = carousel;
-    captioned(button("NextButton", root.transform(), {700.0f, 60.0f}, kIcon, carousel, "next"), "▶");
-    captioned(button("PreviousButton", root.transform(), {-700.0f, 60.0f}, kIcon, carousel, "previous"), "◀");
-    captioned(button("SelectButton", root.transform(), {0.0f, -200.0f}, kButtonSize, carousel, "select"), "Select");
-    GameObject* buy = button("BuyButton", root.transform(), {320.0f, -200.0f}, kButtonSize, selection, "PurchaseItem");
+    captioned(button("NextButton", root.transform(), {700.0f, 20.0f}, kIcon, carousel, "next"), "▶");
+    captioned(button("PreviousButton", root.transform(), {-700.0f, 20.0f}, kIcon, carousel, "previous"), "◀");
+    captioned(button("SelectButton", root.transform(), {0.0f, -215.0f}, kButtonSize, carousel, "select"), "Select");
+    GameObject* buy = button("BuyButton", root.transform(), {320.0f, -215.0f}, kButtonSize, selection, "PurchaseItem");
     selection->buyButton = buy;
     selection->playerPrice = text("Price", buy->transform(), {}, {200.0f, 60.0f});
 
     for (int s = 0; s < 2; ++s) {
-        GameObject* slot = button("Slot" + std::to_string(s), root.transform(), {-120.0f + 240.0f * static_cast<float>(s), 380.0f},
+        GameObject* slot = button("Slot" + std::to_string(s), root.transform(), {-120.0f + 240.0f * static_cast<float>(s), 320.0f},
                                   {200.0f, 200.0f}, selection, "ChangePlayer");
         slot->getComponent<platform::Button>()->onClick.clear();
         slot->getComponent<platform::Button>()->onClick.add(selection, "ChangePlayer", platform::Value{s});
@@ -75,11 +83,14 @@ void buildCarousel(GameObject& root) {
         label("Label", slot->transform(), {0.0f, -80.0f}, {190.0f, 36.0f})->setText(s == 0 ? "Wrestler" : "Partner");
         selection->PlayersButton.emplace_back(slot);
     }
-    selection->SelectionSprite = picture("Marker", root.transform(), {-120.0f, 380.0f}, {220.0f, 220.0f}, "slot_marker")->gameObject();
+    // The chosen slot's frame, round it and under it.
+    platform::Sprite* marker = picture("Marker", root.transform(), {-120.0f, 320.0f}, {216.0f, 216.0f}, "slot_marker");
+    marker->setDepth(-1);
+    selection->SelectionSprite = marker->gameObject();
     selection->strengthSlider = bar("Strength", root.transform(), {-300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
     selection->staminaSlider = bar("Stamina", root.transform(), {300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
     captioned(button("GymButton", root.transform(), {700.0f, -340.0f}, kButtonSize, selection, "GymButtonClicked"), "Gym");
-    captioned(button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, selection, "BackButtonClicked"), "Back");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, selection, "BackButtonClicked"), "Back");
 }
 
 void buildChoice(GameObject& root) {
@@ -98,11 +109,12 @@ void buildChoice(GameObject& root) {
         button("BuySecondary", root.transform(), {560.0f, -120.0f}, kButtonSize, choice, "BuySecondaryButtonClicked");
     choice->buySecpriceLabel = label("Price", buySecondary->transform(), {}, {200.0f, 60.0f});
     choice->buyButton = {platform::Ref<GameObject>(buyPrimary), platform::Ref<GameObject>(buySecondary)};
-    captioned(button("DoneButton", root.transform(), {700.0f, -400.0f}, kButtonSize, choice, "doneButtonClicked"), "Done");
-    captioned(button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, choice, "BackButtonClicked"), "Back");
-    captioned(button("LooksButton", root.transform(), {-400.0f, -400.0f}, kButtonSize, choice, "OpenPlayerEditMenu"), "Looks");
-    captioned(button("NameButton", root.transform(), {-100.0f, -400.0f}, kButtonSize, choice, "PlayerNameEditMenu"), "Name");
-    GameObject* stats = node("StatsPanel", root.transform(), {0.0f, -240.0f});
+    // Along the bottom edge, under the stats panel.
+    captioned(button("DoneButton", root.transform(), {700.0f, -470.0f}, kButtonSize, choice, "doneButtonClicked"), "Done");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, choice, "BackButtonClicked"), "Back");
+    captioned(button("LooksButton", root.transform(), {-400.0f, -470.0f}, kButtonSize, choice, "OpenPlayerEditMenu"), "Looks");
+    captioned(button("NameButton", root.transform(), {-100.0f, -470.0f}, kButtonSize, choice, "PlayerNameEditMenu"), "Name");
+    GameObject* stats = node("StatsPanel", root.transform(), {0.0f, -160.0f});
     statsPanelParts(*stats);
 }
 

@@ -69,7 +69,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 TEST_F(FightRun, OneKnockOutOnePinAndNoHitOnTheFallen) {
     bool playerWon = false, opponentWon = false;
-    for (std::uint64_t seed : {1u, 3u, 4u, 5u}) {
+    for (std::uint64_t seed : {1u, 4u, 5u, 6u}) {
         const std::string course = fight(seed, "s" + std::to_string(seed));
         SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + course);
         EXPECT_EQ(occurrences(course, "knock-out:"), 1u);

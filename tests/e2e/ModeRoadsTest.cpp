@@ -2,7 +2,9 @@
 // player would: the way in from the main menu, the fight (played by the pilot through the
 // touch controls, the tutorial's lessons too), the match's end screens and the mode's own,
 // and the screen the road leaves the player on, whose way on is tapped to show that it leads
-// somewhere. What the roads saved is read back after a relaunch.
+// somewhere. What the roads saved is read back after a relaunch. In the daily challenge the
+// player's landed punches are counted as they land and must come back as the cash on the
+// match's counter, on the reward dialog and in the balance.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -11,11 +13,15 @@
 
 #include "FightPilot.hpp"
 #include "frontend/MenuFixture.hpp"
+#include "match/CashScript.hpp"
 #include "match/LevelManager.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
 #include "state/GameConstants.hpp"
+#include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/player/playerCombat.hpp"
 
 namespace {
 
@@ -40,6 +46,7 @@ struct ModeRoad {
     std::string wayOn;  // a button of that screen
     std::string opens;  // the template it opens
     std::vector<std::pair<std::string, int>> saved; // stored values the road leaves on disk
+    bool paysCash = false; // the daily challenge: landed punches are cash, paid with the win
 };
 
 void PrintTo(const ModeRoad& road, std::ostream* os) { *os << road.name; }
@@ -86,7 +93,7 @@ const ModeRoad kRoads[] = {
     // The challenge of the day, accepted from the main menu's daily panel.
     {"DailyChallenge", 100,
      {{{"MainMenu/MainPanel/DailyPanel/DailyChallengeButton", kStart}, 3, Winner::PLAYER, {kSummary, kReward}}},
-     "MainMenu", "MainMenu/MainPanel/CareerButton", "EpisodeMenu", {{"MatchedWon", 1}}},
+     "MainMenu", "MainMenu/MainPanel/CareerButton", "EpisodeMenu", {{"MatchedWon", 1}}, true},
     // The briefcase bracket's first match: after the knock-out the briefcase is taken from
     // over the ring (a ladder fetched, set up under it and climbed); the reward dialog's end
     // button records the bracket's result.
@@ -116,12 +123,19 @@ protected:
         finishLoad();
     }
     // The pilot plays the human side until the match has its result (15 simulated minutes
-    // at most).
+    // at most). Counts the human's landed punches: each one the opponent starts to reel from
+    // while the human attacks.
     bool fightToTheResult(std::uint64_t seed) {
         FightPilot pilot(seed);
+        landedPunches = 0;
+        bool reeling = false;
         for (int frame = 0; frame < 60 * 900; ++frame) {
             pilot.beforeFrame();
             engine->step();
+            const bool nowReeling = AiScript::currentState == AiScript::EnemyState::impact &&
+                                    playerCombat::currentState == playerCombat::myPlayerState::attack;
+            if (nowReeling && !reeling) ++landedPunches;
+            reeling = nowReeling;
             LevelManager* driver = LevelManager::lInstance.get();
             if (driver && !driver->matchResults.empty()) {
                 pilot.letGoOfTheControls();
@@ -131,6 +145,13 @@ protected:
         }
         return false;
     }
+    static std::string labelText(const std::string& path) {
+        GameObject* o = findAny(path);
+        platform::Label* label = o ? o->getComponent<platform::Label>() : nullptr;
+        return label ? label->text() : "(no label at " + path + ")";
+    }
+
+    int landedPunches = 0;
 };
 
 TEST_P(ModeRoads, FromBootThroughTheFightAndTheEndScreensToAScreenWithAWayOn) {
@@ -143,6 +164,7 @@ TEST_P(ModeRoads, FromBootThroughTheFightAndTheEndScreensToAScreenWithAWayOn) {
     PlayerPrefs::save();
 
     int leg = 0;
+    int cash = 0;
     for (const Leg& l : road.legs) {
         SCOPED_TRACE("match " + std::to_string(++leg));
         for (const std::string& path : l.in) {
@@ -152,7 +174,18 @@ TEST_P(ModeRoads, FromBootThroughTheFightAndTheEndScreensToAScreenWithAWayOn) {
         ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
         ASSERT_TRUE(fightToTheResult(l.seed)) << "the fight has a result";
         EXPECT_EQ(GameConstants::winner, l.winner) << "the pilot's seed " << l.seed;
+        if (road.paysCash) {
+            ASSERT_NE(CashScript::instance.get(), nullptr);
+            cash = CashScript::instance->cashValue;
+            EXPECT_GT(landedPunches, 0) << "the pilot landed punches";
+            EXPECT_EQ(cash, landedPunches) << "one unit of cash for each landed punch";
+            EXPECT_EQ(labelText("InGameEffects/CashCounter/CashBg/Value"), std::to_string(cash)) << "the match's counter";
+        }
         for (const std::string& path : l.out) {
+            if (road.paysCash && path == kReward) {
+                for (int frame = 0; frame < 20 * 60 && !exists(path); ++frame) engine->step();
+                EXPECT_EQ(labelText("QuickMatchEndMenuManager/Body/BonusWidget/Bonus"), std::to_string(cash)) << "the reward dialog's cash";
+            }
             press(path);
             if (HasFatalFailure()) return;
         }
@@ -171,6 +204,10 @@ TEST_P(ModeRoads, FromBootThroughTheFightAndTheEndScreensToAScreenWithAWayOn) {
     killAndRelaunch();
     EXPECT_EQ(PlayerPrefs::getInt("MatchedPlayed", -1), static_cast<int>(road.legs.size())) << "every match counted";
     for (const auto& [key, value] : road.saved) EXPECT_EQ(PlayerPrefs::getInt(key, -1), value) << key;
+    if (road.paysCash) {
+        EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), road.coins + GameConstants::CoinsEarnQuickMatchWin + cash)
+            << "the win's coins and the cash paid";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, ModeRoads, ::testing::ValuesIn(kRoads),

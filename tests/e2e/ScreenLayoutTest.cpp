@@ -28,6 +28,7 @@
 
 #include "FightPilot.hpp"
 #include "frontend/MenuFixture.hpp"
+#include "match/CashScript.hpp"
 #include "match/LevelManager.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -503,6 +504,14 @@ const std::vector<Screen>& screens() {
         {"entrance choice", {"EntranceSelectionMenu"}, [](ScreenLayout& s) { s.press("MainMenu/MainPanel/EntranceButton"); }},
         {"daily challenge", {"VersusMenuPrefab"},
          [](ScreenLayout& s) { s.press("MainMenu/MainPanel/DailyPanel/DailyChallengeButton"); }},
+        {"daily challenge fight", {}, // the cash counter slid in, as a landed punch slides it
+         [](ScreenLayout& s) {
+             s.press("MainMenu/MainPanel/DailyPanel/DailyChallengeButton");
+             s.toTheFight();
+             ASSERT_NE(CashScript::instance.get(), nullptr);
+             CashScript::instance->enableNow();
+             s.run(0.6f);
+         }},
         // The squad.
         {"team manager", {"PlayerLineUpMenu"}, toLineUp}, // he introduces the line-up on its first showing
         {"line-up", {"PlayerLineUpMenu"},

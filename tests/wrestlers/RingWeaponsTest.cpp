@@ -3,6 +3,7 @@
 #include "wrestlers/FightFixture.hpp"
 #include "wrestlers/OpponentRing.hpp"
 
+#include "match/CashScript.hpp"
 #include "match/PickItemManager.hpp"
 #include "platform/services/AudioRecord.hpp"
 #include "wrestlers/SpecialComboScript.hpp"
@@ -305,7 +306,7 @@ TEST_F(HumanWeapons, TheLadderIsTakenOnContactAfterAKnockOutAndClimbedTwoSeconds
 
 TEST_F(HumanWeapons, ComboEffectsSoundOnlyWhileAWrestlerIsHitAndAppearAtTheAttackersGrip) {
     ASSERT_FALSE(HasFatalFailure());
-    auto* effects = lm->Players[0]->getComponent<SpecialComboScript>();
+    auto* effects = human->getComponent<SpecialComboScript>(); // beside the animator that plays the clips
     ASSERT_NE(effects, nullptr);
     using Kind = platform::AudioRecord::Kind;
     const auto punches = [] {
@@ -346,6 +347,15 @@ TEST_F(HumanWeapons, ComboEffectsSoundOnlyWhileAWrestlerIsHitAndAppearAtTheAttac
     playerCombat::currentState = playerCombat::myPlayerState::attack;
     effects->punchEffects();
     EXPECT_TRUE(near(madeAt("CashExplode"), humanGrip)) << "the daily challenge's punches burst cash";
+    // A punch of the player that lands (the opponent reels) is one more on the cash counter.
+    ASSERT_NE(CashScript::instance.get(), nullptr);
+    const int cashBefore = CashScript::instance->cashValue;
+    AiScript::currentState = AiScript::EnemyState::impact;
+    effects->soundEffects();
+    EXPECT_EQ(CashScript::instance->cashValue, cashBefore + 1);
+    AiScript::currentState = AiScript::EnemyState::idle;
+    effects->punchEffects();
+    EXPECT_EQ(CashScript::instance->cashValue, cashBefore + 1) << "a swing alone pays nothing";
     GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
     playerCombat::currentState = playerCombat::myPlayerState::idle;
 }

@@ -661,16 +661,30 @@ void SceneRenderer::drawWorld() {
     }
     flush();
 
+    // Each caption in a box of its own over its wrestler: one that would lie on a box already
+    // drawn moves up above it, so two wrestlers side by side keep both lines readable.
     const float captionSize = std::max(14.0f, 30.0f * scale_);
+    const float half = captionSize * 0.7f;
+    std::vector<SDL_FRect> placed;
     for (const Caption& c : captions) {
         const std::optional<Vector2> at = project(c.at);
         if (!at || c.text.empty()) continue;
         const float boxW = static_cast<float>(c.text.size()) * captionSize * 0.42f + 16.0f;
-        fillRect(at->x - boxW * 0.5f, at->y - captionSize * 0.7f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f,
-                 {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
-        fillRect(at->x - boxW * 0.5f, at->y + captionSize * 0.7f - 3.0f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f, c.color,
-                 c.color);
-        drawText(c.text, at->x, at->y, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
+        SDL_FRect box{at->x - boxW * 0.5f, at->y - half, boxW, 2.0f * half};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const SDL_FRect& other : placed) {
+                if (box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h && other.y < box.y + box.h) {
+                    box.y = other.y - box.h - 2.0f; // pixel rows grow downwards
+                    moved = true;
+                }
+            }
+        }
+        placed.push_back(box);
+        const float bottom = box.y + box.h;
+        fillRect(box.x, box.y, box.x + box.w, bottom, {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
+        fillRect(box.x, bottom - 3.0f, box.x + box.w, bottom, c.color, c.color);
+        drawText(c.text, at->x, box.y + half, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
     }
     drawBursts(camera);
 }
