@@ -37,12 +37,19 @@ inline platform::GameObject* node(const std::string& name, platform::Transform* 
 inline constexpr platform::Color kDialogBackdrop{0.02f, 0.03f, 0.06f, 0.62f};
 inline constexpr platform::Color kScreenBackdrop{0.13f, 0.15f, 0.23f, 1.0f};
 
-// The depth of a full screen opened over the live main menu: over its more-games drawer
-// (whose knob stands out at the screen's edge) and the header bar, which it hides.
+// The panel depths the menus share, lowest first: a menu screen; the header bar over the
+// screens; a full screen opened over the live main menu (with the screen backdrop: over the
+// main menu's more-games drawer at 6, whose knob stands out at the screen's edge, and the
+// header, which it hides too); a dialog over them all. What a file lays between them (or a
+// screen a match opens, over its touch panel at 10 and its overlays at 15) has its own depth
+// in that file.
+inline constexpr int kScreenDepth = 1;
+inline constexpr int kHeaderDepth = 5;
 inline constexpr int kOverMainMenuDepth = 7;
+inline constexpr int kDialogDepth = 20;
 
-// A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20),
-// with a backdrop over all of a lower depth when given one.
+// A root of its own drawn at the given panel depth (a scene's backdrop 0, then the depths
+// above), with a backdrop over all of a lower depth when given one.
 inline platform::GameObject* rootPanel(platform::GameObject& root, int depth,
                                        std::optional<platform::Color> backdrop = std::nullopt) {
     root.transform()->setPosition({kScreenCentreX, kScreenCentreY, 0.0f});
