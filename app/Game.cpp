@@ -25,6 +25,7 @@
 #include "platform/render/GameWindow.hpp"
 #include "platform/render/OffscreenPicture.hpp"
 #include "platform/render/SceneRenderer.hpp"
+#include "platform/services/AudioDevice.hpp"
 #include "platform/services/Files.hpp"
 #include "state/GameConstants.hpp"
 
@@ -173,6 +174,16 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
         }
     }
 
+    // The sound: with the window, or when asked for.
+    std::unique_ptr<platform::AudioDevice> audio;
+    if (window || options.sound) {
+        audio = std::make_unique<platform::AudioDevice>();
+        if (!audio->open()) {
+            err << "wrestling: cannot play sound: " << audio->error() << "; running silent\n";
+            audio.reset();
+        }
+    }
+
     const bool fightRun = options.startScene == kMatchScene;
     if (!window && !options.frames && !fightRun) {
         const std::string where = options.startScene.empty() ? "at the main menu" : "at the scene " + options.startScene;
@@ -246,6 +257,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
 
         engine.step(kFrame);
         ++frame;
+        if (audio) audio->output().publish();
 
         // As the editor would: the boot scene sets its defaults and hands over, then the
         // chosen scene starts.
@@ -268,7 +280,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             }
         }
         if (window) window->present();
-        if (options.realtime || window) {
+        if (options.realtime || window || audio) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }

@@ -47,7 +47,9 @@ void buildAchievementsMenu(GameObject& root) {
 } // namespace
 
 void registerAchievementsMenu() {
-    platform::Resources::add<platform::AudioClip>(kTickClip, platform::makeAudioClip("ProgressTick", 0.05f));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>(kTickClip,
+                                                  platform::makeAudioClip("ProgressTick", 0.05f, Sound::Tick));
     platform::Resources::add<platform::Template>("Menus/PlayerAchievementsMenu",
                                                  platform::makeTemplate("PlayerAchievementsMenu", buildAchievementsMenu));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/core/Template.hpp"
 
@@ -33,6 +34,14 @@ public:
         return table().count({std::type_index(typeid(T)), path}) != 0;
     }
     static TemplateRef loadTemplate(const std::string& path) { return load<Template>(path); }
+    // Every asset of type T that was added (not those a loader makes), in the order of their paths.
+    template <class T> static std::vector<std::shared_ptr<const T>> all() {
+        std::vector<std::shared_ptr<const T>> found;
+        for (const auto& [key, asset] : table()) {
+            if (key.first == std::type_index(typeid(T))) found.push_back(std::static_pointer_cast<const T>(asset));
+        }
+        return found;
+    }
 
     // The folder of the game's data files (animator controllers, localization, configuration).
     static std::filesystem::path assetsFolder();
