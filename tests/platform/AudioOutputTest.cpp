@@ -6,6 +6,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/services/AudioDevice.hpp"
 #include "platform/services/AudioOutput.hpp"
 #include "platform/services/AudioRecord.hpp"
 #include "platform/services/AudioSource.hpp"
@@ -15,6 +16,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 using namespace platform;
@@ -186,6 +189,60 @@ TEST_F(Heard, AClipSoundsAsItsFileWhenThereIsOne) {
     withFiles.sound(*gongToo);
     EXPECT_EQ(read.back(), "Gong2.wav");
     Resources::setAssetsFolder(kept);
+}
+
+// A WAV file of 16-bit samples: `seconds` of the same value on every channel.
+std::string wavFile(int rate, int channels, float seconds, std::int16_t value) {
+    const auto frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
+    const std::uint32_t bytes = frames * static_cast<std::uint32_t>(channels) * 2;
+    std::string out;
+    auto put = [&](std::uint32_t v, int size) { out.append(reinterpret_cast<const char*>(&v), static_cast<std::size_t>(size)); };
+    out += "RIFF";
+    put(36 + bytes, 4);
+    out += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // plain samples
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * channels * 2), 4);
+    put(static_cast<std::uint32_t>(channels * 2), 2);
+    put(16, 2);
+    out += "data";
+    put(bytes, 4);
+    for (std::uint32_t i = 0; i < frames * static_cast<std::uint32_t>(channels); ++i) put(static_cast<std::uint16_t>(value), 2);
+    return out;
+}
+
+// The device as a run opens it, with SDL's disk driver for a sound card: files are read
+// through SDL's WAV reader and turned to mono at the device's rate.
+TEST(AudioDevice, ReadsTheClipsWavFilesAtItsOwnRate) {
+    Log::setEcho(false);
+    TempFolder assets;
+    std::filesystem::create_directories(assets / "Sounds");
+    TempFolder::write(assets.path() / "Sounds" / "Gong.wav", wavFile(22050, 2, 0.5f, 16384));
+    TempFolder::write(assets.path() / "Sounds" / "Broken.wav", "RIFF, but nothing else");
+    const std::filesystem::path kept = Resources::assetsFolder();
+    Resources::setAssetsFolder(assets.path());
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (assets / "heard.raw").c_str(), 1);
+    {
+        AudioDevice device;
+        ASSERT_TRUE(device.open()) << device.error();
+        EXPECT_EQ(device.driver(), "disk");
+        EXPECT_EQ(AudioOutput::current(), &device.output());
+        const AudioSamples& gong = device.output().sound(*makeAudioClip("Gong", 3.0f, AudioClip::Kind::Bell));
+        EXPECT_EQ(gong.rate, device.output().mixer().rate());
+        EXPECT_NEAR(gong.seconds(), 0.5f, 0.01f);
+        EXPECT_NEAR(gong.data[gong.data.size() / 2], 0.5f, 0.01f);
+        LogCapture log;
+        EXPECT_EQ(device.output().length(*makeAudioClip("Broken", 0.7f, AudioClip::Kind::Hit)), 0.7f);
+        EXPECT_EQ(log.countLevel(LogLevel::Warning), 1);
+    }
+    EXPECT_EQ(AudioOutput::current(), nullptr);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    Resources::setAssetsFolder(kept);
+    Log::setEcho(true);
 }
 
 TEST(StandInSound, EveryKindSoundsForTheClipsLengthTheSameEachTime) {

@@ -26,8 +26,7 @@ struct SdlLibrary {
     X(CreateTexture) X(CreateTextureFromSurface) X(UpdateTexture) X(DestroyTexture) X(SetTextureBlendMode)             \
     X(SetTextureColorMod) X(SetTextureAlphaMod)                                                                        \
     X(OpenAudioDevice) X(CloseAudioDevice) X(PauseAudioDevice) X(GetCurrentAudioDriver)                                \
-    X(RWFromFile) X(LoadWAV_RW) X(FreeWAV)                                                                             \
-    X(NewAudioStream) X(AudioStreamPut) X(AudioStreamFlush) X(AudioStreamAvailable) X(AudioStreamGet) X(FreeAudioStream)
+    X(RWFromFile) X(LoadWAV_RW) X(FreeWAV) X(BuildAudioCVT) X(ConvertAudio)
 #define WRESTLING_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
     WRESTLING_SDL_FUNCTIONS(WRESTLING_SDL_MEMBER)
 #undef WRESTLING_SDL_MEMBER

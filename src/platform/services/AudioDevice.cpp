@@ -1,5 +1,9 @@
 #include "platform/services/AudioDevice.hpp"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/core/Resources.hpp"
 #include "platform/render/SdlLibrary.hpp"
 
@@ -25,26 +29,28 @@ std::shared_ptr<const AudioSamples> readWav(const SdlLibrary& sdl, const std::fi
         why = sdl.GetError();
         return nullptr;
     }
-    auto samples = std::make_shared<AudioSamples>();
-    samples->rate = rate;
-    SDL_AudioStream* stream = sdl.NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate);
-    if (!stream) {
+    // The whole file converted at once (format, channels mixed down, rate).
+    SDL_AudioCVT convert{};
+    const int needed = sdl.BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate);
+    if (needed < 0) {
         why = sdl.GetError();
         sdl.FreeWAV(buffer);
         return nullptr;
     }
-    const bool converted = sdl.AudioStreamPut(stream, buffer, static_cast<int>(bytes)) == 0 && sdl.AudioStreamFlush(stream) == 0;
+    std::vector<Uint8> work(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(1, convert.len_mult)));
+    std::memcpy(work.data(), buffer, bytes);
     sdl.FreeWAV(buffer);
-    if (converted) {
-        const int available = sdl.AudioStreamAvailable(stream);
-        samples->data.resize(static_cast<std::size_t>(available) / sizeof(float));
-        const int got = sdl.AudioStreamGet(stream, samples->data.data(), available);
-        samples->data.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
-    } else {
+    convert.buf = work.data();
+    convert.len = static_cast<int>(bytes);
+    convert.len_cvt = static_cast<int>(bytes);
+    if (needed > 0 && sdl.ConvertAudio(&convert) != 0) {
         why = sdl.GetError();
+        return nullptr;
     }
-    sdl.FreeAudioStream(stream);
-    if (!converted) return nullptr;
+    auto samples = std::make_shared<AudioSamples>();
+    samples->rate = rate;
+    samples->data.resize(static_cast<std::size_t>(convert.len_cvt) / sizeof(float));
+    std::memcpy(samples->data.data(), work.data(), samples->data.size() * sizeof(float));
     samples->frames = samples->data.size();
     return samples;
 }
