@@ -84,6 +84,7 @@ void AudioMixer::mix(float* out, int frames, int channels) {
         if (step <= 0.0 || s.frames == 0) continue;
         const float target = p.listed ? p.voice.gain : 0.0f;
         const auto length = static_cast<double>(s.frames);
+        const double tail = step * kGlideSeconds * static_cast<double>(rate_); // in the samples' frames
         for (std::size_t i = 0; i < n; ++i) {
             if (p.gainNow < target) {
                 p.gainNow = std::min(target, p.gainNow + glide_);
@@ -91,7 +92,11 @@ void AudioMixer::mix(float* out, int frames, int channels) {
                 p.gainNow = std::max(target, p.gainNow - glide_);
                 if (!p.listed && p.gainNow <= 0.0f) break;
             }
-            out[i * ch] += sampleAt(s, p.position, p.voice.loop) * p.gainNow;
+            float value = sampleAt(s, p.position, p.voice.loop) * p.gainNow;
+            // A sound that does not loop closes with the same short fade (a cut-off pattern, a
+            // file that ends loud).
+            if (!p.voice.loop && length - p.position < tail) value *= static_cast<float>((length - p.position) / tail);
+            out[i * ch] += value;
             p.position += step;
             if (p.position >= length) {
                 if (!p.voice.loop) {

@@ -25,8 +25,9 @@ struct AudioSamples {
 //
 // Each voice plays from its beginning at its own pace (its pitch, and its samples' rate against
 // the mixer's), loops or ends with its samples, and is silent and held while paused. A voice
-// that is no longer listed fades out over a few milliseconds, and a change of gain glides over
-// the same time, so neither a stop nor a volume slider clicks.
+// that is no longer listed fades out over a few milliseconds, a change of gain glides over the
+// same time, and a sound that does not loop fades over its last milliseconds, so neither a stop,
+// a volume slider nor a sound's end clicks.
 class AudioMixer {
 public:
     struct Voice {
