@@ -3,6 +3,7 @@
 #include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
 #include "match/PickupItemsContainer.hpp"
+#include "match/TutorialMenuManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
@@ -185,8 +186,60 @@ GameObject* FightPilot::propToFetch() {
     return nearest;
 }
 
+bool FightPilot::playTheBriefcaseFinale() {
+    if (GameConstants::mode != GameConstants::GameMode::CLASHMODE || AiScript::currentState != AiScript::EnemyState::death ||
+        GameConstants::isPlayerDead || GameConstants::winStatus != GameConstants::WinStatus::NONE) {
+        return false;
+    }
+    // Set up: the climb and the grab at the top run by themselves.
+    if (playerCombat::currentState == playerCombat::myPlayerState::afterDeath) {
+        letGo();
+        return true;
+    }
+    const HUDMenu* hud = HUDMenu::Share.get();
+    GameObject* human = GameObject::findWithTag("MyPlayer");
+    if (!human || !hud || !hud->joystick || !hud->joystick->activeInHierarchy()) {
+        letGo();
+        return true;
+    }
+    // First the ladder, the only prop still in the ring (touching it takes it into the
+    // hands), then the spot where it is set up.
+    GameObject* goal = GameConstants::pickedLadder ? GameObject::findWithTag("StairStart") : GameObject::findWithTag("PickUp");
+    if (!goal) {
+        letGo();
+        return true;
+    }
+    const Vector3 own = human->transform()->position();
+    const Vector3 to = goal->transform()->position();
+    steer(Vector3(to.x - own.x, 0.0f, to.z - own.z));
+    return true;
+}
+
+bool FightPilot::takeTheLessons() {
+    const TutorialMenuManager* overlay = TutorialMenuManager::instance.get();
+    if (!overlay) return false;
+    // A finger taps the lesson's button a moment after it shows, as the instruction asks; the
+    // tag lesson's button is the one inside its group.
+    const float now = platform::Time::time();
+    if (now < nextLessonTap_) return true;
+    nextLessonTap_ = now + 1.0f;
+    for (const platform::Ref<GameObject>* lesson : {&overlay->punchesButton, &overlay->kicksButton, &overlay->cutPunchesButton,
+                                                    &overlay->doublePunchButton, &overlay->comboButton, &overlay->switchButton}) {
+        GameObject* shown = lesson->get();
+        if (!shown || !shown->activeInHierarchy()) continue;
+        if (lesson == &overlay->switchButton && shown->transform()->childCount() > 0) {
+            shown = shown->transform()->child(0)->gameObject();
+        }
+        if (platform::UIInput::tap(platform::UIInput::screenPoint(*shown))) ++taps_;
+        return true;
+    }
+    return true;
+}
+
 void FightPilot::beforeFrame() {
     const float now = platform::Time::time();
+    if (playTheBriefcaseFinale()) return;
+    if (takeTheLessons()) return;
     if (!fighting()) {
         letGoOfTheControls();
         // Only a round break or a decided match puts up a screen to tap on (looking for one

@@ -18,9 +18,13 @@ class ActionZone;
 // and then when its wrestler is low and the partner fresher, and when the ring has props it
 // now and then walks to one and strikes there, which picks the prop up and throws it. Its own
 // choices come from its own seeded generator, so a seed gives the same fight every time.
-// Between rounds and once the match is decided it taps on as a player would: the round
-// break's resume, the summary's continue button when it shows, then the reward dialog's
-// button back to the menus.
+// In the briefcase mode a knock-out of the opponent does not decide the match: the pilot
+// then walks to the ladder (the one prop left in the ring; touching it takes it), carries it
+// to the spot the hint marks, where it is set up and climbed, and the briefcase grabbed at
+// the top ends the match. In the tutorial it first takes the lessons: it taps the button each
+// lesson shows, until the overlay closes and the fight begins. Between rounds and once the
+// match is decided it taps on as a player would: the round break's resume, the summary's
+// continue button when it shows, then the reward dialog's button back to the menus.
 class FightPilot {
 public:
     explicit FightPilot(std::uint64_t seed);
@@ -46,6 +50,10 @@ private:
     platform::GameObject* buttonFor(const std::string& handler);
     bool tryTagOut();
     platform::GameObject* propToFetch();
+    // The briefcase finale after the opponent's knock-out; true while it plays it.
+    bool playTheBriefcaseFinale();
+    // The tutorial's lessons while its overlay is up; true while it takes them.
+    bool takeTheLessons();
 
     std::uint64_t state_;
     bool steering_ = false;
@@ -60,6 +68,7 @@ private:
     int tags_ = 0;
     float nextTagThought_ = 0.0f;
     float nextPropThought_ = 0.0f;
+    float nextLessonTap_ = 0.0f;
     bool fetching_ = false;
     // The buttons and touch zones of the world, in the order the finders give them, as they
     // stood at this world version (their handlers are read afresh at every look).

@@ -13,11 +13,13 @@
 #include "platform/core/Time.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
+#include "wrestlers/opponent/AiMovement.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
 #include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
+#include "wrestlers/player/playerMovement.hpp"
 
 namespace {
 
@@ -207,6 +209,34 @@ void FightReport::tagsAndProps(bool playerLanded, bool opponentLanded) {
     if (opponentLanded && opponent && weaponBlend(opponent->animator.get())) line("the opponent's prop hits the player");
 }
 
+void FightReport::briefcase() {
+    // The briefcase finale: the ladder taken after the knock-out, set up and climbed, the
+    // briefcase grabbed at the top, by whichever side is still standing.
+    if (GameConstants::mode != GameConstants::GameMode::CLASHMODE) return;
+    const LevelManager* lm = LevelManager::lInstance.get();
+    if (!lm) return;
+    if (GameConstants::pickedLadder && !ladderTaken_) {
+        ladderTaken_ = true;
+        line("briefcase: the player takes the ladder");
+    }
+    const AiMovement* opponent = AiMovement::_instance.get();
+    if (opponent && opponent->enableAfterDeath && !opponent->death_MoveToWeapon && !ladderTaken_) {
+        ladderTaken_ = true;
+        line("briefcase: the opponent takes the ladder");
+    }
+    const playerMovement* human = playerMovement::_instance.get();
+    const bool playerClimbs = human && human->moveUp;
+    const bool opponentClimbs = opponent && opponent->moveUp;
+    if ((playerClimbs || opponentClimbs) && !climbing_) {
+        climbing_ = true;
+        line(std::string("briefcase: the ladder stands, the ") + (playerClimbs ? "player" : "opponent") + " climbs");
+    }
+    if (!lm->briefcaseTakenBy.empty() && !grabbed_) {
+        grabbed_ = true;
+        line("briefcase: the " + std::string(lm->briefcaseTakenBy == "player" ? "player" : "opponent") + " grabs the briefcase");
+    }
+}
+
 void FightReport::afterFrame() {
     if (finished_) return;
     // Stamps count the match's time, also for the way out once the menus are loading.
@@ -253,6 +283,7 @@ void FightReport::afterFrame() {
         line("opponent lands a hit (" + std::to_string(enemyLanded_) + ")" + lives());
     }
     tagsAndProps(playerLandedNow, enemyLandedNow);
+    briefcase();
     // Life also goes through a guard, which counts no landed hit.
     if (GameConstants::playerLife < playerLife_ - 0.001f || GameConstants::enemyLife < enemyLife_ - 0.001f) {
         if (GameConstants::playerLife < playerLife_ - 0.001f && !enemyLandedNow && GameConstants::playerLife > 0.0f) {

@@ -5,7 +5,8 @@
 // Follows a fight from the outside and prints its course: the warm-up's steps (the entrances,
 // the announcement, the hand-over), every attack and landed hit with the lives after it, each
 // tag-out (who goes out, who comes in), each prop picked up, thrown and landing on a wrestler,
-// the knock-out, the pin, the end of the count, the camera's states from the knock-out on (with
+// the knock-out, in the briefcase mode the ladder taken, set up and climbed and the briefcase
+// grabbed, the pin, the end of the count, the camera's states from the knock-out on (with
 // the time scale of its slow-down) and the result, then the way out: the summary, the reward
 // dialog's payment (coins and the match counters it wrote) and the arrival in the menu scene.
 // It reads the match's shared state once per frame and prints what changed, stamped with the
@@ -25,6 +26,7 @@ public:
 private:
     void line(const std::string& text);
     void tagsAndProps(bool playerLanded, bool opponentLanded);
+    void briefcase();
     void warmUp();
     void camera();
 
@@ -43,6 +45,7 @@ private:
     int round_ = 0;
     bool playerSwap_ = false, opponentTag_ = false;
     bool playerHolds_ = false, opponentHolds_ = false, playerThrow_ = false, opponentThrow_ = false;
+    bool ladderTaken_ = false, climbing_ = false, grabbed_ = false;
     // The warm-up.
     bool warmUpSeen_ = false, playersWalk_ = false, opponentsShown_ = false, opponentsWalk_ = false, announced_ = false,
          handedOver_ = false;

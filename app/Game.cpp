@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -27,6 +28,8 @@
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/services/AudioDevice.hpp"
 #include "platform/services/Files.hpp"
+#include "platform/services/Host.hpp"
+#include "platform/services/SaveFailures.hpp"
 #include "state/GameConstants.hpp"
 
 namespace {
@@ -62,21 +65,42 @@ private:
     platform::LogLevel saved_;
 };
 
+// Links go to the desktop's browser for the length of one run.
+class DesktopBrowser {
+public:
+    explicit DesktopBrowser(bool on) : saved_(platform::Host::usesDesktopBrowser()) {
+        platform::Host::setUseDesktopBrowser(on);
+    }
+    ~DesktopBrowser() { platform::Host::setUseDesktopBrowser(saved_); }
+
+private:
+    bool saved_;
+};
+
+// The window stands on a person's desktop, not on one of SDL's drivers without a screen.
+bool onDesktop() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string name = driver ? driver : "";
+    return name != "dummy" && name != "offscreen";
+}
+
 // Makes the data folder ready for this game alone: it exists, no other game holds it, it can
-// be written. Says what is wrong on err otherwise (and then has touched none of its files).
-std::unique_ptr<DataFolderLock> takeDataFolder(const std::filesystem::path& dataDir, std::ostream& err) {
+// be written. Says what is wrong on err otherwise (and then has touched none of its files),
+// naming the folder as the player gave it (shown).
+std::unique_ptr<DataFolderLock> takeDataFolder(const std::filesystem::path& dataDir, const std::filesystem::path& shown,
+                                               std::ostream& err) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
-        err << "wrestling: cannot use the data folder " << dataDir.string() << ": " << ec.message() << "\n";
+        err << "wrestling: cannot use the data folder " << shown.string() << ": " << ec.message() << "\n";
         return nullptr;
     }
     DataFolderLock::Outcome outcome;
     std::string why;
     auto lock = DataFolderLock::take(dataDir, outcome, why);
     if (outcome == DataFolderLock::Outcome::InUse) {
-        err << "wrestling: the data folder " << dataDir.string() << " is in use: " << why
+        err << "wrestling: the data folder " << shown.string() << " is in use: " << why
             << " (one game per data folder; give this one another with --data-dir)\n";
         return nullptr;
     }
@@ -85,7 +109,7 @@ std::unique_ptr<DataFolderLock> takeDataFolder(const std::filesystem::path& data
     const int fd = lock ? ::mkstemp(probe.data()) : -1;
     if (!lock || fd < 0) {
         if (lock) why = std::strerror(errno);
-        err << "wrestling: the data folder " << dataDir.string() << " cannot be written (" << why
+        err << "wrestling: the data folder " << shown.string() << " cannot be written (" << why
             << "), so no progress could be saved; give another with --data-dir\n";
         return nullptr;
     }
@@ -133,17 +157,29 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     namespace fs = std::filesystem;
     g_stop = false;
     const EchoLevel echoLevel(options.logLevel);
-    const fs::path dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    // The folder as the player gave it, for messages; the game works on its absolute form,
+    // made once here, so that every file of the run (the store, the record files) is found
+    // in the same place whatever the current folder.
+    const fs::path shownDataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code absoluteError;
+    const fs::path dataDir = fs::absolute(shownDataDir, absoluteError).lexically_normal();
+    if (absoluteError) {
+        err << "wrestling: cannot use the data folder " << shownDataDir.string() << ": " << absoluteError.message()
+            << "\n";
+        return 1;
+    }
 
     content::registerAll();
     if (!options.startScene.empty() && !platform::SceneManager::hasScene(options.startScene)) {
         err << "wrestling: there is no scene named '" << options.startScene << "'\n";
         return 2;
     }
+    const int width = options.window ? options.window->first : kDefaultWindow.first;
+    const int height = options.window ? options.window->second : kDefaultWindow.second;
     std::optional<ScriptPlan> script;
     if (!options.script.empty()) {
         std::string error;
-        script = readScriptPlan(options.script, &error);
+        script = readScriptPlan(options.script, &error, {width, height});
         if (!script) {
             err << "wrestling: " << error << "\n";
             return 2;
@@ -155,9 +191,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    const int width = options.window ? options.window->first : 1280;
-    const int height = options.window ? options.window->second : 720;
-    const std::unique_ptr<DataFolderLock> lock = takeDataFolder(dataDir, err);
+    const std::unique_ptr<DataFolderLock> lock = takeDataFolder(dataDir, shownDataDir, err);
     if (!lock) {
         return 1;
     }
@@ -173,6 +207,9 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             window->scene().caption = wrestlerCaption;
         }
     }
+    // A person at the window sees the links the game opens in the desktop's browser; a run
+    // without a window (or on SDL's dummy or off-screen driver, as the tests use) records them.
+    const DesktopBrowser browser(window != nullptr && onDesktop());
 
     // The sound: with the window, or when asked for.
     std::unique_ptr<platform::AudioDevice> audio;
@@ -185,7 +222,9 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     }
 
     const bool fightRun = options.startScene == kMatchScene;
-    if (!window && !options.frames && !fightRun) {
+    // Said where it helps: a run that would otherwise sit silently at a scene. A script run
+    // has its input already, a fight run its report.
+    if (!window && !options.frames && !fightRun && options.script.empty()) {
         const std::string where = options.startScene.empty() ? "at the main menu" : "at the scene " + options.startScene;
         err << "wrestling: running headless (nothing is drawn) " << where
             << " until stopped (Ctrl-C). To play one fight: --start-scene Wrestling_Match; to drive the input: "
@@ -290,5 +329,16 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << "frames: " << frame << ", simulated: " << frame * static_cast<double>(kFrame) << " s, real: " << real
         << " s\n";
+    // A save that did not reach the disk is progress lost: the run does not end as a success.
+    if (const int failed = platform::SaveFailures::count(); failed > 0) {
+        const auto& files = platform::SaveFailures::files();
+        err << "wrestling: " << failed << (failed == 1 ? " save" : " saves") << " could not be written in the data folder "
+            << shownDataDir.string() << " (";
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            err << (i ? ", " : "") << fs::path(files[i]).filename().string();
+        }
+        err << "; the log says why): the progress they held is lost\n";
+        return 1;
+    }
     return pictured ? 0 : 2;
 }

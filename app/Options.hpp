@@ -8,6 +8,9 @@
 
 #include "platform/core/Log.hpp"
 
+// The window's (and a screenshot's) size when --window gives none.
+inline constexpr std::pair<int, int> kDefaultWindow{1280, 720};
+
 // What the wrestling executable was asked to do.
 struct Options {
     std::filesystem::path dataDir;   // empty: the user's data folder for the game

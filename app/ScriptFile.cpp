@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/input/ScriptedInput.hpp"
+#include "platform/render/SceneRenderer.hpp"
 #include "platform/services/Files.hpp"
 
 namespace {
@@ -17,19 +18,43 @@ bool isNumber(const std::string& word) {
     return ec == std::errc() && ptr == last;
 }
 
-// "tap X Y" stays a tap at a screen point; "tap" followed by a path (a first word that is not
-// a number) taps that path. A tap whose first word is a number but that is not two numbers
-// ("tap 100", a point with a number missing) fits neither and is refused: fault says why.
-std::string rewriteLine(const std::string& line, std::string& fault) {
+float toFloat(const std::string& word) {
+    float v = 0.0f;
+    std::from_chars(word.data(), word.data() + word.size(), v);
+    return v;
+}
+
+// A command with a point of the window, as the same command with that point on the canvas.
+std::string onCanvas(const std::string& command, const std::string& x, const std::string& y, ScriptWindow window) {
+    const platform::Vector2 p =
+        platform::SceneRenderer::canvasPoint({toFloat(x), toFloat(y)}, window.width, window.height);
+    std::ostringstream out;
+    out << command << " " << p.x << " " << p.y;
+    return out.str();
+}
+
+// "tap X Y" stays a tap at a point (of the window, as the points of the touch and mouse
+// commands); "tap" followed by a path (a first word that is not a number) taps that path. A
+// tap whose first word is a number but that is not two numbers ("tap 100", a point with a
+// number missing) fits neither and is refused: fault says why.
+std::string rewriteLine(const std::string& line, std::string& fault, ScriptWindow window) {
     std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line.compare(start, 4, "tap ") != 0) return line;
-    const std::string rest = line.substr(start + 4);
-    std::istringstream in(rest.substr(0, rest.find('#')));
+    if (start == std::string::npos) return line;
+    std::istringstream all(line.substr(start, line.find('#') == std::string::npos ? std::string::npos : line.find('#') - start));
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; all >> w;) words.push_back(w);
+    if (words.empty()) return line;
+    const std::string command = words[0];
+    words.erase(words.begin());
+    const bool point = words.size() == 2 && isNumber(words[0]) && isNumber(words[1]);
+    if (command == "touch-down" || command == "touch-move" || command == "mouse-move") {
+        return point ? line.substr(0, start) + onCanvas(command, words[0], words[1], window) : line;
+    }
+    if (command != "tap" || line.compare(start, 4, "tap ") != 0) return line;
+    const std::string rest = line.substr(start + 4);
     if (words.empty()) return line; // the platform's reader says what is missing
     if (isNumber(words[0])) {
-        if (words.size() == 2 && isNumber(words[1])) return line;
+        if (point) return line.substr(0, start) + onCanvas("tap", words[0], words[1], window);
         std::string given;
         for (const std::string& w : words) given += (given.empty() ? "" : " ") + w;
         fault = "\"tap\" takes a screen point (tap X Y: two numbers) or an object path (tap UI Root/...), not \"" +
@@ -41,13 +66,13 @@ std::string rewriteLine(const std::string& line, std::string& fault) {
 
 } // namespace
 
-std::optional<platform::InputScript> parseScriptText(std::string_view text, std::string* error) {
+std::optional<platform::InputScript> parseScriptText(std::string_view text, std::string* error, ScriptWindow window) {
     std::string rewritten;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string fault;
-        rewritten += rewriteLine(line, fault) + "\n";
+        rewritten += rewriteLine(line, fault, window) + "\n";
         if (!fault.empty()) {
             if (error) *error = "line " + std::to_string(number) + ": " + fault;
             return std::nullopt;
@@ -65,7 +90,7 @@ bool isPilotLine(const std::string& line) {
 }
 } // namespace
 
-std::optional<ScriptPlan> parseScriptPlan(std::string_view text, std::string* error) {
+std::optional<ScriptPlan> parseScriptPlan(std::string_view text, std::string* error, ScriptWindow window) {
     std::vector<std::string> lines;
     std::istringstream in{std::string(text)};
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -76,7 +101,7 @@ std::optional<ScriptPlan> parseScriptPlan(std::string_view text, std::string* er
         if (end < lines.size() && !isPilotLine(lines[end])) continue;
         std::string part(from, '\n');
         for (std::size_t i = from; i < end; ++i) part += lines[i] + "\n";
-        auto script = parseScriptText(part, error);
+        auto script = parseScriptText(part, error, window);
         if (!script) return std::nullopt;
         plan.parts.push_back(std::move(*script));
         from = end + 1;
@@ -84,26 +109,26 @@ std::optional<ScriptPlan> parseScriptPlan(std::string_view text, std::string* er
     return plan;
 }
 
-std::optional<ScriptPlan> readScriptPlan(const std::filesystem::path& file, std::string* error) {
+std::optional<ScriptPlan> readScriptPlan(const std::filesystem::path& file, std::string* error, ScriptWindow window) {
     std::string text;
     std::string why;
     if (!platform::Files::readAll(file, text, why)) {
         if (error) *error = "cannot read the script file " + file.string() + ": " + why;
         return std::nullopt;
     }
-    auto plan = parseScriptPlan(text, &why);
+    auto plan = parseScriptPlan(text, &why, window);
     if (!plan && error) *error = file.string() + ": " + why;
     return plan;
 }
 
-std::optional<platform::InputScript> readScriptFile(const std::filesystem::path& file, std::string* error) {
+std::optional<platform::InputScript> readScriptFile(const std::filesystem::path& file, std::string* error, ScriptWindow window) {
     std::string text;
     std::string why;
     if (!platform::Files::readAll(file, text, why, platform::ScriptedInput::maxScriptBytes)) {
         if (error) *error = "cannot read the script file " + file.string() + ": " + why;
         return std::nullopt;
     }
-    auto script = parseScriptText(text, &why);
+    auto script = parseScriptText(text, &why, window);
     if (!script && error) *error = file.string() + ": " + why;
     return script;
 }

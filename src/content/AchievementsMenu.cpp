@@ -40,8 +40,8 @@ void buildAchievementsMenu(GameObject& root) {
     screen->progressSlider = progress;
     screen->percentageSliderLabel = label("Percentage", bar->transform(), {0.0f, -60.0f}, kLine);
     screen->percentageSliderLabel->setText("--");
-    button("HelpButton", t, {840.0f, 420.0f}, kIcon, screen, "progressBarHelpButton");
-    button("BackButton", t, {-840.0f, 420.0f}, kIcon, screen, "backButtonClicked");
+    captioned(button("HelpButton", t, {840.0f, 350.0f}, kIcon, screen, "progressBarHelpButton"), "Help");
+    captioned(button("BackButton", t, {-840.0f, 350.0f}, kIcon, screen, "backButtonClicked"), "Back");
 }
 
 } // namespace

@@ -22,9 +22,11 @@ constexpr int kScreenDepth = 1;
 constexpr int kDialogDepth = 20;
 constexpr int kStages = 4;
 const Vector2 kWide{360.0f, 100.0f};
+const Vector2 kRowButton{300.0f, 90.0f}; // three side by side in the body
 const Vector2 kIcon{110.0f, 110.0f};
 const Vector2 kFlag{120.0f, 80.0f};
 const Vector2 kLine{300.0f, 50.0f};
+constexpr platform::Color kLockedPlate{0.09f, 0.11f, 0.17f, 1.0f};
 
 // A group whose child 1 is its label (child 0 its icon).
 void labelGroup(const std::string& name, platform::Transform* row, Vector2 at, const std::string& icon) {
@@ -37,24 +39,35 @@ void buildLevelsMenu(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* screen = root.addComponent<TorunamentLevelsMenuManager>();
     platform::Transform* t = root.transform();
-    screen->matchTitleLabel = label("MatchTitle", t, {0.0f, 400.0f}, {600.0f, 80.0f});
+    // Below the header bar, which stands over the top of the screen.
+    captioned(button("BackButton", t, {-840.0f, 330.0f}, kIcon, screen, "backButtonClicked"), "Back");
+    screen->matchTitleLabel = label("MatchTitle", t, {0.0f, 330.0f}, {600.0f, 80.0f});
+    // The table: what each column holds, then one row per stage.
+    label("StageHeading", t, {-250.0f, 240.0f}, kLine, "Stage");
+    label("CountryHeading", t, {100.0f, 240.0f}, kLine, "Country");
+    label("SkillHeading", t, {450.0f, 240.0f}, kLine, "Skill");
     GameObject* rows = node("Stages", t);
     screen->tournamentTeamContainer = rows;
     for (int i = 0; i < kStages; ++i) {
-        GameObject* row = node("Stage" + std::to_string(i), rows->transform(), {0.0f, 240.0f - 150.0f * static_cast<float>(i)});
+        GameObject* row = node("Stage" + std::to_string(i), rows->transform(), {0.0f, 150.0f - 130.0f * static_cast<float>(i)});
         picture("Flag", row->transform(), {-500.0f, 0.0f}, kFlag, "");
         label("Title", row->transform(), {-250.0f, 0.0f}, kLine);
         labelGroup("Country", row->transform(), {100.0f, 0.0f}, "icon_country");
         labelGroup("Skill", row->transform(), {450.0f, 0.0f}, "icon_skill");
-        picture("Cover", row->transform(), {}, {1300.0f, 120.0f}, "stage_cover");
+        // A stage not reached yet lies on a dark plate (drawn behind the row).
+        platform::Sprite* cover = picture("Cover", row->transform(), {}, {1300.0f, 120.0f}, "stage_cover");
+        cover->setColor(kLockedPlate);
+        cover->setDepth(-1);
     }
-    screen->arrowPointingCurrentMatch = picture("Arrow", t, {-620.0f, 240.0f}, {80.0f, 80.0f}, "arrow")->gameObject();
-    button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked");
-    button("BackButton", t, {-840.0f, 420.0f}, kIcon, screen, "backButtonClicked");
+    // The pointer at the current stage: a frame behind its flag that pulses.
+    platform::Sprite* arrow = picture("Arrow", t, {-500.0f, 150.0f}, {170.0f, 120.0f}, "arrow");
+    arrow->setDepth(-1);
+    screen->arrowPointingCurrentMatch = arrow->gameObject();
+    captioned(button("NextButton", t, {700.0f, -400.0f}, kWide, screen, "nextButtonClicked"), "Next");
 }
 
 void buildMatchEnd(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* screen = root.addComponent<TournamentMatchEndMenuManager>();
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize({1100.0f, 700.0f});
@@ -64,13 +77,15 @@ void buildMatchEnd(GameObject& root) {
     screen->team1Label = label("Team1", t, {-300.0f, 30.0f}, kLine);
     screen->team2Sprite = picture("Team2Flag", t, {300.0f, 120.0f}, kFlag, "");
     screen->team2Label = label("Team2", t, {300.0f, 30.0f}, kLine);
+    label("GoalsTitle", t, {0.0f, 140.0f}, {200.0f, 50.0f}, "Score");
     screen->goalsLabel = label("Goals", t, {0.0f, 80.0f}, {200.0f, 60.0f});
-    GameObject* next = button("NextButton", t, {350.0f, -220.0f}, kWide, screen, "nextMatchButtonClicked");
-    picture("Face", next->transform(), {}, {80.0f, 80.0f}, "arrow");
+    GameObject* next = button("NextButton", t, {350.0f, -220.0f}, kRowButton, screen, "nextMatchButtonClicked");
+    picture("Face", next->transform(), {110.0f, 0.0f}, {50.0f, 50.0f}, "arrow"); // beside its caption, where it bobs
+    captioned(next, "Next"); // after its face: the screen bobs its first child
     screen->nextMatchButton = next;
-    button("RestartButton", t, {0.0f, -220.0f}, kWide, screen, "restartButtonClicked");
-    button("QuitButton", t, {-350.0f, -220.0f}, kWide, screen, "QuitMatchButtonClicked");
-    button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked");
+    captioned(button("RestartButton", t, {0.0f, -220.0f}, kRowButton, screen, "restartButtonClicked"), "Restart");
+    captioned(button("QuitButton", t, {-350.0f, -220.0f}, kRowButton, screen, "QuitMatchButtonClicked"), "Quit");
+    captioned(button("ShareButton", t, {480.0f, 280.0f}, kIcon, screen, "tellFriendButtonClicked"), "Share");
 }
 
 } // namespace

@@ -56,10 +56,11 @@ void buildClashModeMenu(GameObject& root) {
     }
     box("Winner", t, {150.0f, 30.0f}, screen->Winner, &screen->_Winner);
     screen->WinnerLabel = label("WinnerLabel", t, {150.0f, -60.0f}, {200.0f, 60.0f});
-    screen->nextBtn = button("NextButton", t, {600.0f, -430.0f}, {320.0f, 100.0f}, screen, "nextButtonClicked");
-    button("BackButton", t, {-840.0f, 480.0f}, {110.0f, 110.0f}, screen, "backBtn");
-    button("ResetButton", t, {600.0f, -300.0f}, {320.0f, 100.0f}, screen, "clashResetButton");
-    button("WinButton", t, {600.0f, -170.0f}, {320.0f, 100.0f}, screen, "WinMatch");
+    screen->nextBtn = captioned(button("NextButton", t, {600.0f, -430.0f}, {320.0f, 100.0f}, screen, "nextButtonClicked"),
+                                "Next");
+    captioned(button("BackButton", t, {-840.0f, 480.0f}, {110.0f, 110.0f}, screen, "backBtn"), "Back");
+    captioned(button("ResetButton", t, {600.0f, -300.0f}, {320.0f, 100.0f}, screen, "clashResetButton"), "Reset");
+    captioned(button("WinButton", t, {600.0f, -170.0f}, {320.0f, 100.0f}, screen, "WinMatch"), "Win");
 }
 
 } // namespace

@@ -32,19 +32,22 @@ void buildCareerMenu(GameObject& root) {
     platform::Transform* t = root.transform();
     label("Title", t, {0.0f, 380.0f}, {600.0f, 80.0f}, "CAREER");
 
-    button("KnockOutButton", t, {-400.0f, 80.0f}, kWide, hub, "KnockOutButtonClicked");
+    captioned(button("KnockOutButton", t, {-400.0f, 80.0f}, kWide, hub, "KnockOutButtonClicked"), "Knockout Tournament");
     GameObject* ko = node("KoProgress", t, {-400.0f, -60.0f});
     hub->KoProgressWidget = ko;
+    // The ladder's progress: matches won of 8; the world cup's: matches played of 5.
     hub->KOMatchProgress = bar(ko->transform(), {0.0f, 0.0f});
-    hub->totalKOteamsLabel = label("Count", ko->transform(), {0.0f, -50.0f}, {200.0f, 50.0f});
+    label("CountTitle", ko->transform(), {-90.0f, -50.0f}, {160.0f, 44.0f}, "Won");
+    hub->totalKOteamsLabel = label("Count", ko->transform(), {80.0f, -50.0f}, {160.0f, 50.0f});
 
-    button("ChampionShipButton", t, {400.0f, 80.0f}, kWide, hub, "ChampionShipButtonClicked");
+    captioned(button("ChampionShipButton", t, {400.0f, 80.0f}, kWide, hub, "ChampionShipButtonClicked"), "World Cup");
     GameObject* wc = node("WcProgress", t, {400.0f, -60.0f});
     hub->WcProgressWidget = wc;
     hub->wcMatchprogress = bar(wc->transform(), {0.0f, 0.0f});
-    hub->wcTotalMatchesPlayedLabel = label("Count", wc->transform(), {0.0f, -50.0f}, {200.0f, 50.0f});
+    label("CountTitle", wc->transform(), {-90.0f, -50.0f}, {160.0f, 44.0f}, "Played");
+    hub->wcTotalMatchesPlayedLabel = label("Count", wc->transform(), {80.0f, -50.0f}, {160.0f, 50.0f});
 
-    button("BackButton", t, {-840.0f, 300.0f}, kIcon, hub, "BackButtonClicked");
+    captioned(button("BackButton", t, {-840.0f, 300.0f}, kIcon, hub, "BackButtonClicked"), "Back");
 }
 
 } // namespace

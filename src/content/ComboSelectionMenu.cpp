@@ -34,6 +34,7 @@ constexpr int kTutorialDepth = 17;
 constexpr int kCombos = 18;
 constexpr int kPerRow = 9;
 const platform::Vector2 kComboSize{140.0f, 90.0f};
+const platform::Vector2 kLockPlate{140.0f, 50.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 constexpr const char* kPreviewController = "ComboPreview_AnimatorController";
@@ -57,15 +58,17 @@ void buildComboSelectionMenu(GameObject& root) {
     platform::Transform* h = holder->transform();
     GameObject* list = node("CombosList", h, {-240.0f, 300.0f});
     GameObject* locks = node("Locks", h);
+    // A combo's name in the upper part of its button; a locked combo's plate, which the shop
+    // anchors at the button's foot, holds the level that opens it.
     for (int k = 0; k < kCombos; ++k) {
         const float x = -600.0f + 150.0f * static_cast<float>(k % kPerRow);
-        const float y = k < kPerRow ? 0.0f : -110.0f;
+        const float y = k < kPerRow ? 0.0f : -130.0f;
         GameObject* combo = button("Combo_" + std::to_string(k), list->transform(), {x, y}, kComboSize, shop, "Attack");
         combo->getComponent<platform::Button>()->onClick.clear();
         combo->getComponent<platform::Button>()->onClick.add(shop, "Attack", k);
-        label("Label", combo->transform(), {}, kComboSize);
-        GameObject* lock = picture("Lock_" + std::to_string(k), locks->transform(), {}, kComboSize, "combo_lock")->gameObject();
-        label("Label", lock->transform(), {}, kComboSize);
+        label("Label", combo->transform(), {0.0f, 20.0f}, {kComboSize.x, 40.0f});
+        GameObject* lock = picture("Lock_" + std::to_string(k), locks->transform(), {}, kLockPlate, "combo_lock")->gameObject();
+        label("Label", lock->transform(), {}, kLockPlate);
         shop->Locks.emplace_back(lock);
     }
     shop->combosContainer = list;
@@ -90,8 +93,9 @@ void buildComboSelectionMenu(GameObject& root) {
     shop->inventoryRemainingCombos = text("Counter", inventory->transform(), {0.0f, 300.0f}, {200.0f, 60.0f});
     shop->inventoryContainer = node("Items", inventory->transform());
 
-    button("BackButton", h, {-840.0f, -440.0f}, kIcon, shop, "BackButton");
-    shop->startMatchButton = button("StartMatchButton", h, {780.0f, -440.0f}, kWide, shop, "StartMatch");
+    captioned(button("BackButton", h, {-840.0f, -440.0f}, kIcon, shop, "BackButton"), "Back");
+    shop->startMatchButton = captioned(button("StartMatchButton", h, {780.0f, -440.0f}, kWide, shop, "StartMatch"),
+                                       "Start Match");
 
     GameObject* preview = GameObject::create("Preview", root.transform());
     shop->player1 = previewWrestler("Player1", preview->transform(), kAttackerAt, {0.0f, 90.0f, 0.0f});

@@ -26,6 +26,7 @@ void registerAll() {
     registerProfileMenu();
     registerQuickVersusMenu();
     registerPromotionWidgets();
+    registerHitEffects();
     registerLooksTextures();
     registerLooksShop();
     registerSquadScreens();

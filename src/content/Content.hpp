@@ -89,6 +89,8 @@ void registerQuickVersusMenu();
 // badge and panel, banner, promotion and store buttons) built under the given parent.
 void registerPromotionWidgets();
 void buildPromotionCorner(platform::Transform* parent);
+// The hit and cash effects ("Effects/HitEffect0" to "8", "Effects/CashExplode").
+void registerHitEffects();
 // The looks' textures and the colour picker's chart.
 void registerLooksTextures();
 // The looks shop with its packs and model, and the gloves and body texture picker.
@@ -107,6 +109,14 @@ std::vector<std::string> wrestlerAvatars();
 // The match's dialogs and end screens (pause, round break, summaries, reward dialog).
 void registerMatchScreens();
 // Parts of the match scene: the HUD root, the overlays root, the briefcase set and the crowd.
+// The HUD lays its combo ring round the touch panel's combo button and its own pause button
+// under the touch panel's (canvas points of the 1920 x 1080 screen, from the bottom-left).
+struct CanvasPoint {
+    float x, y;
+};
+inline constexpr CanvasPoint kComboButtonAt{1700.0f, 450.0f};
+inline constexpr CanvasPoint kPauseButtonAt{960.0f, 1020.0f};
+inline constexpr float kPauseButtonSide = 90.0f;
 platform::GameObject* buildMatchHud();
 platform::GameObject* buildMatchOverlays();
 platform::GameObject* buildBriefcaseGroup();

@@ -30,7 +30,7 @@ void buildCountrySelection(GameObject& root) {
         flag->addComponent<platform::Button>();
         flag->addComponent<CountrySelectionButtonListener>();
     }
-    button("BackButton", root.transform(), {-840.0f, -460.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, -460.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
 }
 
 } // namespace

@@ -31,17 +31,19 @@ void buildEntranceMenu(GameObject& root) {
     view->addComponent<platform::RawImage>()->setSize({1100.0f, 620.0f});
     auto* pictures = view->addComponent<ChangeEntranceMenuTexture>();
 
-    screen->danceButton = button("DanceButton", t, {-320.0f, -380.0f}, kChoice, screen, "SelectDancesEntrance");
-    screen->carButton = button("CarButton", t, {0.0f, -380.0f}, kChoice, screen, "SelectCarEntrance");
-    screen->bikeButton = button("BikeButton", t, {320.0f, -380.0f}, kChoice, screen, "SelectBikeEntrance");
+    screen->danceButton = captioned(button("DanceButton", t, {-320.0f, -380.0f}, kChoice, screen, "SelectDancesEntrance"),
+                                    "Dance");
+    screen->carButton = captioned(button("CarButton", t, {0.0f, -380.0f}, kChoice, screen, "SelectCarEntrance"), "Car");
+    screen->bikeButton = captioned(button("BikeButton", t, {320.0f, -380.0f}, kChoice, screen, "SelectBikeEntrance"), "Bike");
     screen->danceButton->getComponent<platform::Button>()->onClick.add(pictures, "SetDanceTexture");
     screen->carButton->getComponent<platform::Button>()->onClick.add(pictures, "SetCarTexture");
     screen->bikeButton->getComponent<platform::Button>()->onClick.add(pictures, "SetBikeTexture");
     auto* selector = node("Selector", t, {-320.0f, -380.0f})->addComponent<platform::Image>();
     selector->setSize({280.0f, 120.0f});
     selector->setSprite("selector");
+    selector->setDepth(-1); // a frame round the chosen button, under it
     screen->selector = selector;
-    button("DoneButton", t, {760.0f, -460.0f}, kChoice, screen, "DoneButton");
+    captioned(button("DoneButton", t, {760.0f, -460.0f}, kChoice, screen, "DoneButton"), "Done");
 
     screen->carSound = platform::Resources::load<platform::AudioClip>("Sounds/EntranceCar");
     screen->bikeSound = platform::Resources::load<platform::AudioClip>("Sounds/EntranceBike");

@@ -26,7 +26,7 @@ const platform::Vector2 kIcon{110.0f, 110.0f};
 void buildEpisodeMenu(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* menu = root.addComponent<EpisodeMenuListener>();
-    label("Title", root.transform(), {0.0f, 420.0f}, {800.0f, 80.0f}, "Episodes");
+    label("Title", root.transform(), {0.0f, 360.0f}, {800.0f, 80.0f}, "Episodes");
     GameObject* episodes = node("Episodes", root.transform());
     for (int i = 0; i < 4; ++i) {
         const std::string number = std::to_string(i + 1);
@@ -46,8 +46,9 @@ void buildEpisodeMenu(GameObject& root) {
         menu->RewardVideoIcons[static_cast<std::size_t>(i)] =
             picture("VideoBadge", entry->transform(), {140.0f, 220.0f}, {80.0f, 80.0f}, "icon_video")->gameObject();
     }
-    button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, menu, "Back");
-    button("MoreGamesButton", root.transform(), {840.0f, -440.0f}, kIcon, menu, "MoreGamesButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, menu, "Back"), "Back");
+    captioned(button("MoreGamesButton", root.transform(), {840.0f, -440.0f}, kIcon, menu, "MoreGamesButtonClicked"),
+              "More Games");
 }
 
 } // namespace

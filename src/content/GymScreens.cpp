@@ -65,7 +65,7 @@ void buildGym(GameObject& root) {
     gym->playerNationality = picture("Flag", root.transform(), {-320.0f, 360.0f}, {90.0f, 60.0f}, "USA");
     gym->totalCoins = label("Coins", root.transform(), {600.0f, 360.0f}, {160.0f, 60.0f});
     gymRows(root, gym);
-    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, gym, "BackButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, gym, "BackButtonClicked"), "Back");
 }
 
 void buildEfficiency(GameObject& root) {
@@ -74,7 +74,7 @@ void buildEfficiency(GameObject& root) {
     auto* gym = root.addComponent<PlayerEfficiencyMenuListener>();
     gym->totalCoins = label("Coins", root.transform(), {600.0f, 360.0f}, {160.0f, 60.0f});
     gymRows(root, gym);
-    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, gym, "BackButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, gym, "BackButtonClicked"), "Back");
 }
 
 } // namespace

@@ -17,12 +17,16 @@ using namespace menu;
 constexpr int kHeaderDepth = 5;
 constexpr float kTop = 480.0f; // the bar's height above the screen centre
 const platform::Vector2 kIconSize{100.0f, 100.0f};
+constexpr float kBarHeight = 120.0f;
+constexpr platform::Color kBarColour{0.08f, 0.10f, 0.16f, 1.0f};
 
 void buildHeader(GameObject& root) {
     root.setTag("Header");
     rootPanel(root, kHeaderDepth);
     root.transform()->setPosition({kScreenCentreX, kScreenCentreY + kTop, 0.0f});
     auto* header = root.addComponent<HeaderMenuListener>();
+    // The bar itself, across the top of the screen under its buttons.
+    picture("Background", root.transform(), {}, {1920.0f, kBarHeight}, "header_bg")->setColor(kBarColour);
 
     GameObject* coins = node("Coins", root.transform(), {560.0f, 0.0f});
     picture("CoinIcon", coins->transform(), {-90.0f, 0.0f}, {64.0f, 64.0f}, "coin");
@@ -34,17 +38,21 @@ void buildHeader(GameObject& root) {
     header->ownFace1 = picture("Face1", root.transform(), {-160.0f, 0.0f}, kIconSize, "w_1");
     header->ownFace2 = picture("Face2", root.transform(), {-40.0f, 0.0f}, kIconSize, "w_11");
 
-    header->homeButton = button("HomeButton", root.transform(), {-860.0f, 0.0f}, kIconSize, header, "homeButtonClicked");
+    header->homeButton =
+        captioned(button("HomeButton", root.transform(), {-860.0f, 0.0f}, kIconSize, header, "homeButtonClicked"), "Home");
     GameObject* settings =
         button("SettingsButton", root.transform(), {860.0f, 0.0f}, kIconSize, header, "settingsButtonClicked");
+    captioned(settings, "Settings");
     auto* spin = settings->addComponent<platform::TweenRotation>();
     spin->to = {0.0f, 0.0f, -360.0f};
     spin->duration = 4.0f;
     spin->style = platform::TweenStyle::Loop;
     header->settingButon = settings;
-    button("ProfileButton", root.transform(), {-740.0f, 0.0f}, kIconSize, header, "updateProfileButtonClicked");
-    button("MoreGamesButton", root.transform(), {740.0f, 0.0f}, kIconSize, header, "moreGamesButtonClicked");
-    button("VideoButton", root.transform(), {300.0f, 0.0f}, kIconSize, header, "showRewardedVideo");
+    captioned(button("ProfileButton", root.transform(), {-740.0f, 0.0f}, kIconSize, header, "updateProfileButtonClicked"),
+              "Profile");
+    captioned(button("MoreGamesButton", root.transform(), {740.0f, 0.0f}, kIconSize, header, "moreGamesButtonClicked"),
+              "More Games");
+    captioned(button("VideoButton", root.transform(), {300.0f, 0.0f}, kIconSize, header, "showRewardedVideo"), "Video");
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void buildLooksShop(GameObject& root) {
     shop->OwnPlayerShoesMaterial = LooksMaterials::get("OwnPlayerShoesMaterial");
     shop->OwnPlayerShirtMaterial = LooksMaterials::get("OwnPlayerShirtMaterial");
 
-    GameObject* bar = node("Categories", t, {0.0f, 380.0f});
+    GameObject* bar = node("Categories", t, {0.0f, 350.0f}); // below the header bar
     for (int c = 1; c <= 8; ++c) {
         GameObject* b = button(kCategories[c - 1], bar->transform(), {-770.0f + 220.0f * static_cast<float>(c - 1), 0.0f},
                                {200.0f, 90.0f}, shop, "CategoryButtonClicked");
@@ -111,9 +111,9 @@ void buildLooksShop(GameObject& root) {
     picker->setActive(false);
     shop->colorPickerWidget = picker;
 
-    button("BackButton", t, {-840.0f, -380.0f}, kIcon, shop, "backButtonClicked");
-    button("CancelButton", t, {-560.0f, -380.0f}, kWide, shop, "cancelButtonClicked");
-    button("ResetButton", t, {-260.0f, -380.0f}, kWide, shop, "defaultResetButtonClicked");
+    captioned(button("BackButton", t, {-840.0f, -380.0f}, kIcon, shop, "backButtonClicked"), "Back");
+    captioned(button("CancelButton", t, {-560.0f, -380.0f}, kWide, shop, "cancelButtonClicked"), "Cancel");
+    captioned(button("ResetButton", t, {-260.0f, -380.0f}, kWide, shop, "defaultResetButtonClicked"), "Reset");
     GameObject* textures = button("TextureButton", t, {100.0f, -380.0f}, kWide, shop, "textureButtonClicked");
     label("Label", textures->transform(), {}, kWide, "Gloves & body");
 }
@@ -150,16 +150,16 @@ void buildTexturePicker(GameObject& root) {
     picker->bodyMaterial = LooksMaterials::get("OwnPlayerBodyMaterial");
     platform::Transform* t = root.transform();
     label("GlovesTitle", t, {-400.0f, 200.0f}, {300.0f, 60.0f}, "Gloves");
-    button("BackGloves", t, {-600.0f, 100.0f}, kIcon, picker, "backGlovesArrowClicked");
-    button("NextGloves", t, {-200.0f, 100.0f}, kIcon, picker, "nextGlovesArrowClicked");
+    captioned(button("BackGloves", t, {-600.0f, 100.0f}, kIcon, picker, "backGlovesArrowClicked"), "◀");
+    captioned(button("NextGloves", t, {-200.0f, 100.0f}, kIcon, picker, "nextGlovesArrowClicked"), "▶");
     label("BodyTitle", t, {400.0f, 200.0f}, {300.0f, 60.0f}, "Body");
-    button("BackBody", t, {200.0f, 100.0f}, kIcon, picker, "backBodyArrowClicked");
-    button("NextBody", t, {600.0f, 100.0f}, kIcon, picker, "nextBodyArrowClicked");
-    button("UpArrow", t, {-200.0f, -120.0f}, kIcon, picker, "upArrowClicked");
-    button("DownArrow", t, {200.0f, -120.0f}, kIcon, picker, "downArrowClicked");
-    button("BackButton", t, {-840.0f, 380.0f}, kIcon, picker, "backButtonClicked");
-    button("CustomizeButton", t, {-300.0f, -380.0f}, kWide, picker, "customizePlayerButtonClicked");
-    button("NextButton", t, {700.0f, -380.0f}, kWide, picker, "nextButtonClicked");
+    captioned(button("BackBody", t, {200.0f, 100.0f}, kIcon, picker, "backBodyArrowClicked"), "◀");
+    captioned(button("NextBody", t, {600.0f, 100.0f}, kIcon, picker, "nextBodyArrowClicked"), "▶");
+    captioned(button("UpArrow", t, {-200.0f, -120.0f}, kIcon, picker, "upArrowClicked"), "▲");
+    captioned(button("DownArrow", t, {200.0f, -120.0f}, kIcon, picker, "downArrowClicked"), "▼");
+    captioned(button("BackButton", t, {-840.0f, 350.0f}, kIcon, picker, "backButtonClicked"), "Back");
+    captioned(button("CustomizeButton", t, {-300.0f, -380.0f}, kWide, picker, "customizePlayerButtonClicked"), "Main Menu");
+    captioned(button("NextButton", t, {700.0f, -380.0f}, kWide, picker, "nextButtonClicked"), "Next");
 }
 
 } // namespace

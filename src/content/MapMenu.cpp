@@ -31,7 +31,7 @@ void buildMapMenu(GameObject& root) {
     auto* map = root.addComponent<MapManager>();
     auto* levels = root.addComponent<CanvasManager>();
 
-    GameObject* slider = picture("Slider", root.transform(), {0.0f, 420.0f}, {900.0f, 90.0f}, "map_slider")->gameObject();
+    GameObject* slider = picture("Slider", root.transform(), {0.0f, 360.0f}, {900.0f, 90.0f}, "map_slider")->gameObject();
     slider->addComponent<platform::Animator>()->loadController("MapSlider_AnimatorController");
     levels->slider = slider;
 
@@ -60,8 +60,9 @@ void buildMapMenu(GameObject& root) {
     map->tlcImage = picture("TlcBadge", root.transform(), {0.0f, -380.0f}, {60.0f, 60.0f}, "badge_props")->gameObject();
     map->selectionPointer = picture("Pointer", root.transform(), {0.0f, -380.0f}, {50.0f, 70.0f}, "map_pointer")->gameObject();
 
-    button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, levels, "Back");
-    button("ChannelButton", root.transform(), {840.0f, -440.0f}, kIcon, map, "videoChannelButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, levels, "Back"), "Back");
+    captioned(button("ChannelButton", root.transform(), {840.0f, -440.0f}, kIcon, map, "videoChannelButtonClicked"),
+              "Video Channel");
 }
 
 } // namespace

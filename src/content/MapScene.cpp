@@ -27,11 +27,13 @@ void buildMapScene() {
     map->levelCount = 10;
     auto* listener = mapObject->addComponent<MapMenuListner>();
     mapObject->addComponent<LevelsOfPlayer>();
-    button("BackButton", ui->transform(), {-840.0f, -440.0f}, kIcon, listener, "Back");
-    button("MoreGamesButton", ui->transform(), {840.0f, -440.0f}, kIcon, listener, "MoreGamesButtonClicked");
+    captioned(button("BackButton", ui->transform(), {-840.0f, -440.0f}, kIcon, listener, "Back"), "Back");
+    captioned(button("MoreGamesButton", ui->transform(), {840.0f, -440.0f}, kIcon, listener, "MoreGamesButtonClicked"),
+              "More Games");
     GameObject* video = picture("WatchVideo", ui->transform(), {700.0f, 380.0f}, {160.0f, 110.0f}, "btn_watch_video")->gameObject();
     video->addComponent<platform::TapCollider>();
     video->addComponent<WatchVideo>();
+    captioned(video, "Watch Video");
 }
 
 } // namespace

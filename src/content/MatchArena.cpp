@@ -1,7 +1,8 @@
 // The arena around the fight: the briefcase set of the briefcase mode (the prize hung over
-// the ring with its trigger, and the hint of the ladder spot with its marks), the crowd
-// figures around the ring, and the dressing: backdrop and ground pairs, ring and arena
-// textures, painted and flashing lights and a turning lighting rig.
+// the ring with its trigger, the spot "StairStart" where the human side sets up the ladder,
+// and the hint of that spot with its marks), the crowd figures around the ring, and the
+// dressing: backdrop and ground pairs, ring and arena textures, painted and flashing lights
+// and a turning lighting rig.
 #include <string>
 
 #include "content/Content.hpp"
@@ -95,11 +96,26 @@ GameObject* buildBriefcaseGroup() {
     prize->addComponent<platform::Rigidbody>()->setKinematic(true);
     prize->addComponent<TitleRewardController>();
 
+    // The spot where the human side sets up the ladder: beside the ring's own ladder, which
+    // stands under the briefcase at the ring centre. The wrestler's reach trigger meets it a
+    // little over a metre away; turned to the ladder, his climb then brings his reach up to
+    // the briefcase, whichever way he came.
+    GameObject* stairStart = GameObject::create("StairStart", group->transform());
+    stairStart->setTag("StairStart");
+    stairStart->transform()->setLocalPosition({0.0f, 0.85f, 0.0f});
+    auto* stairBox = stairStart->addComponent<platform::BoxCollider>();
+    stairBox->setSize({0.3f, 0.3f, 0.3f});
+    stairBox->setTrigger(true);
+
     GameObject* hint = GameObject::create("MarkerManager", group->transform());
     menu::rootPanel(*hint, 12);
     auto* marker = hint->addComponent<MarkerManager>();
+    // The marks of the spot: a square on the canvas around it (a flat zone, drawn by its rim).
     GameObject* marks = GameObject::create("Markers", group->transform());
-    marks->transform()->setLocalPosition({1.5f, 0.05f, 0.0f});
+    marks->transform()->setLocalPosition({0.0f, 0.02f, 0.0f});
+    auto* marksBox = marks->addComponent<platform::BoxCollider>();
+    marksBox->setSize({1.2f, 0.04f, 1.2f});
+    marksBox->setTrigger(true);
     marker->markers = marks;
     marker->messages = menu::label("Message", hint->transform(), {0.0f, 300.0f}, {1200.0f, 60.0f});
     return group;

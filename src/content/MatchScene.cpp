@@ -1,14 +1,17 @@
-// "Wrestling_Match": the ring (canvas, ropes, apron, centre, the standing ladder and its
-// "StairStart"), the ring props in their container, the sound-effect manager with its crowd
-// loop, the crowd, the match driver on the object tagged "LevelManager" with the HUD root it
-// shows and hides (MatchHud.cpp), the screen overlays, the briefcase set (MatchArena.cpp), the
-// camera frame of the joystick, and the touch panel with its buttons, tag button and zones.
+// "Wrestling_Match": the collision layers of the match, the ring (canvas, ropes, apron,
+// centre, the end-of-match ladder), the ring props in their container, the sound-effect
+// manager with its crowd loop, the crowd, the match driver on the object tagged
+// "LevelManager" with the HUD root it shows and hides (MatchHud.cpp), the screen overlays,
+// the briefcase set (MatchArena.cpp), the camera frame of the joystick, and the touch panel
+// with its buttons, tag button and zones.
 // The driver creates the fighters and benches (the "playerManager" template) when it wakes.
 // The camera rig, the ring-entrance staging, the tutorial's cut-scene and the arena's
 // dressing come from their own files.
 #include <string>
 
 #include "content/Content.hpp"
+#include "content/MenuWidgets.hpp"
+#include "match/IgnoreCollision.hpp"
 #include "match/LevelManager.hpp"
 #include "match/PickItemManager.hpp"
 #include "match/PickupItemsContainer.hpp"
@@ -18,6 +21,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/services/AudioClip.hpp"
@@ -63,18 +67,14 @@ void buildRing() {
         ->getComponent<platform::BoxCollider>()
         ->setTrigger(true);
 
+    // The end-of-match ladder of the briefcase finale, hidden until a wrestler sets it up: it
+    // stands at the ring centre, under the briefcase, where the opponent also puts it up. Its
+    // spot for the human side is in the briefcase set (MatchArena.cpp).
     GameObject* ladder = GameObject::create("Ladder", ring->transform());
     ladder->setTag("Stair");
-    ladder->transform()->setLocalPosition({-3.1f, 0.0f, 2.7f});
-
-    // Where the wrestler carrying the end-of-match ladder sets it up: by the ring's ladder in
-    // a neutral corner, out of the way of the fight (the reach trigger's body meets it).
-    GameObject* stairStart = GameObject::create("StairStart", ring->transform());
-    stairStart->setTag("StairStart");
-    stairStart->transform()->setLocalPosition({-2.8f, 0.85f, 2.2f});
-    auto* stairBox = stairStart->addComponent<platform::BoxCollider>();
-    stairBox->setSize({0.8f, 0.8f, 0.8f});
-    stairBox->setTrigger(true);
+    auto* ladderBox = ladder->addComponent<platform::BoxCollider>();
+    ladderBox->setSize({0.5f, 3.0f, 0.2f});
+    ladderBox->setCenter({0.0f, 1.5f, 0.0f});
 }
 
 // The ring props inside the ropes, each with its body, box and prop component; the first child
@@ -135,6 +135,7 @@ void zoneTo(GameObject& g, ActionSwipeListener& panel, const std::string& presse
 
 void touchPanel() {
     GameObject* root = GameObject::create("UI Root");
+    root->setTag("UI"); // the screens' root, as in the other scenes: the ad moments are reported
     root->addComponent<platform::Panel>()->setDepth(10);
     GameObject* panelObject = GameObject::create("ActionSwipeListener", root->transform());
     auto* panel = panelObject->addComponent<ActionSwipeListener>();
@@ -148,21 +149,28 @@ void touchPanel() {
     panel->ActionSwipeButtons = swipes;
 
     GameObject* actions = GameObject::create("ActionButtons", panelObject->transform());
-    clickTo(*button("PunchesButton", actions->transform(), {1500.0f, 140.0f}, {120.0f, 120.0f}), *panel, "PunchesButton");
-    clickTo(*button("JabButton", actions->transform(), {1640.0f, 140.0f}, {120.0f, 120.0f}), *panel, "Button_Jab_Cross");
-    clickTo(*button("UpperCutButton", actions->transform(), {1780.0f, 140.0f}, {120.0f, 120.0f}), *panel, "ButtonUpperCut_Left_Right");
-    clickTo(*button("HookButton", actions->transform(), {1640.0f, 280.0f}, {120.0f, 120.0f}), *panel, "ButtonHook_Left_Right");
-    clickTo(*button("DoublePunchButton", actions->transform(), {1780.0f, 280.0f}, {120.0f, 120.0f}), *panel, "Button_DoublePunch");
-    zoneTo(*button("BlockButton", actions->transform(), {1500.0f, 280.0f}, {120.0f, 120.0f}), *panel, "blockPressed", "blockReleased");
+    clickTo(*menu::captioned(button("PunchesButton", actions->transform(), {1500.0f, 140.0f}, {120.0f, 120.0f}),
+                             "Punches"), *panel, "PunchesButton");
+    clickTo(*menu::captioned(button("JabButton", actions->transform(), {1640.0f, 140.0f}, {120.0f, 120.0f}),
+                             "Jab"), *panel, "Button_Jab_Cross");
+    clickTo(*menu::captioned(button("UpperCutButton", actions->transform(), {1780.0f, 140.0f}, {120.0f, 120.0f}),
+                             "Uppercut"), *panel, "ButtonUpperCut_Left_Right");
+    clickTo(*menu::captioned(button("HookButton", actions->transform(), {1640.0f, 280.0f}, {120.0f, 120.0f}),
+                             "Hook"), *panel, "ButtonHook_Left_Right");
+    clickTo(*menu::captioned(button("DoublePunchButton", actions->transform(), {1780.0f, 280.0f}, {120.0f, 120.0f}),
+                             "Double Punch"), *panel, "Button_DoublePunch");
+    zoneTo(*menu::captioned(button("BlockButton", actions->transform(), {1500.0f, 280.0f}, {120.0f, 120.0f}),
+                            "Block"), *panel, "blockPressed", "blockReleased");
     panel->ActionButtons = actions;
 
-    GameObject* combo = button("ComboButton", panelObject->transform(), {1700.0f, 420.0f}, {150.0f, 150.0f});
+    GameObject* combo = button("ComboButton", panelObject->transform(), {kComboButtonAt.x, kComboButtonAt.y}, {150.0f, 150.0f});
     clickTo(*combo, *panel, "AttackCombo");
+    menu::captioned(combo, "Combo");
     panel->comboButton = combo;
     // The tag button: named after the team index it brings in; its life bar (child 0), the
     // partner's face (child 1) and the ready mark shown while it is enabled (child 2).
     GameObject* subs = GameObject::create("SubstituteButtons", panelObject->transform());
-    GameObject* tag = button("2", subs->transform(), {160.0f, 900.0f}, {130.0f, 130.0f});
+    GameObject* tag = button("2", subs->transform(), {85.0f, 860.0f}, {130.0f, 130.0f});
     tag->getComponent<platform::Sprite>()->setSpriteName("tag_button");
     tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
     auto* bar = GameObject::create("LifeBar", tag->transform())->addComponent<platform::Sprite>();
@@ -172,12 +180,15 @@ void touchPanel() {
     auto* face = GameObject::create("Face", tag->transform())->addComponent<platform::Sprite>();
     face->setSize({100.0f, 100.0f});
     GameObject::create("Ready", tag->transform())->addComponent<platform::Sprite>()->setSpriteName("tag_ready");
+    menu::captioned(tag, "Tag");
     panel->substituteButton = subs;
     panel->subAvatar = {{}, face};
     panel->subProgress = {{}, bar};
 
-    GameObject* pause = button("PauseButton", panelObject->transform(), {960.0f, 1020.0f}, {90.0f, 90.0f});
+    GameObject* pause = button("PauseButton", panelObject->transform(), {kPauseButtonAt.x, kPauseButtonAt.y},
+                               {kPauseButtonSide, kPauseButtonSide});
     clickTo(*pause, *panel, "pauseButtonClicked");
+    menu::captioned(pause, "Pause");
     panel->pauseButton = pause;
 }
 
@@ -208,7 +219,15 @@ void soundEffects() {
     }
 }
 
+// Which collision layers of the match meet. The opponent walking to the ring weapon it chose
+// (layer 13) passes through the props, which lie on a layer of their own for that walk (16):
+// another prop lying in its way, or pinned against the chosen one, would otherwise hold the
+// walk up for good, and with it the whole fight (the opponent fights again only once it holds
+// its weapon).
+void collisionLayers() { platform::Physics::ignoreLayerCollision(13, 16); }
+
 void buildMatchScene() {
+    collisionLayers();
     buildRing();
     buildMatchEnvironment();
     GameObject* camera = GameObject::create("CameraObject");
@@ -229,6 +248,11 @@ void buildMatchScene() {
     driver->BellAudio = platform::Resources::load<platform::AudioClip>("Sounds/Bell");
     driver->PeopleAudio = platform::Resources::load<platform::AudioClip>("Sounds/Crowd");
     driver->ApplauseAudio = platform::Resources::load<platform::AudioClip>("Sounds/Applause");
+    // The fighters pass through the ring's ladder once it stands in the briefcase finale: the
+    // climber leans into it, and the other wrestler may lie or stand beside it.
+    if (GameObject* ladder = GameObject::findWithTag("Stair")) {
+        ladder->addComponent<IgnoreCollision>()->player = {driver->player, driver->enemy};
+    }
 
     touchPanel();
     buildCameraRig();

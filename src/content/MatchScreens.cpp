@@ -28,13 +28,14 @@ using platform::Vector2;
 using namespace menu;
 
 constexpr int kDialogDepth = 20;
+constexpr int kVictoryDepth = 11; // over the touch panel (10)
 const Vector2 kBodySize{1100.0f, 760.0f};
 const Vector2 kButton{260.0f, 90.0f};
 const Vector2 kLine{500.0f, 50.0f};
 const Vector2 kFlag{120.0f, 80.0f};
 
 GameObject* body(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize(kBodySize);
     return b;
@@ -51,22 +52,18 @@ platform::ProgressBar* bar(const std::string& name, platform::Transform* parent,
 
 void buildPauseMenu(GameObject& root) {
     auto* menu = root.addComponent<PauseMenuListener>();
-    rootPanel(root, kDialogDepth);
-    // A dim shade over the whole screen takes the taps meant for the frozen match below (the
-    // HUD's pause button among them).
-    platform::Sprite* shade = picture("Shade", root.transform(), {}, {1920.0f, 1080.0f}, "shade");
-    shade->setColor(platform::Color(0.0f, 0.0f, 0.0f, 0.5f));
-    shade->setDepth(-1);
-    shade->gameObject()->addComponent<platform::TapCollider>();
     GameObject* b = body(root);
+    // Its backdrop dims the frozen match and stops the taps meant for it (the HUD's pause
+    // button among them).
+    root.getComponent<platform::Panel>()->setBackdrop(kDialogBackdrop, true);
     platform::Transform* t = b->transform();
     label("Title", t, {0.0f, 300.0f}, kLine, "PAUSED");
-    button("ResumeButton", t, {0.0f, 160.0f}, kButton, menu, "ResumeButtonClicked");
-    button("RestartButton", t, {0.0f, 50.0f}, kButton, menu, "RestartButtonClicked");
-    button("EndMatchButton", t, {0.0f, -60.0f}, kButton, menu, "EndMatchButtonClicked");
-    button("QuitMatchButton", t, {0.0f, -170.0f}, kButton, menu, "QuitMatchConfirm");
-    button("MoreGamesButton", t, {-400.0f, -300.0f}, {120.0f, 120.0f}, menu, "MoreGamesButtonClicked");
-    button("WatchVideoButton", t, {400.0f, -300.0f}, {120.0f, 120.0f}, menu, "WatchVideo");
+    captioned(button("ResumeButton", t, {0.0f, 160.0f}, kButton, menu, "ResumeButtonClicked"), "Resume");
+    captioned(button("RestartButton", t, {0.0f, 50.0f}, kButton, menu, "RestartButtonClicked"), "Restart");
+    captioned(button("EndMatchButton", t, {0.0f, -60.0f}, kButton, menu, "EndMatchButtonClicked"), "End Match");
+    captioned(button("QuitMatchButton", t, {0.0f, -170.0f}, kButton, menu, "QuitMatchConfirm"), "Quit Match");
+    captioned(button("MoreGamesButton", t, {-400.0f, -300.0f}, {120.0f, 120.0f}, menu, "MoreGamesButtonClicked"), "More Games");
+    captioned(button("WatchVideoButton", t, {400.0f, -300.0f}, {120.0f, 120.0f}, menu, "WatchVideo"), "Watch Video");
     ScreenHandover::popIn(b); // on real time: the menu opens over the frozen match
 }
 
@@ -89,7 +86,7 @@ void buildRoundUpMenu(GameObject& root) {
         *own[i] = label(std::string("Player") + rows[i], t, {-400.0f, y}, {200.0f, 50.0f});
         *other[i] = label(std::string("Opponent") + rows[i], t, {400.0f, y}, {200.0f, 50.0f});
     }
-    button("ResumeButton", t, {0.0f, -300.0f}, kButton, dialog, "resumeButtonClicked");
+    captioned(button("ResumeButton", t, {0.0f, -300.0f}, kButton, dialog, "resumeButtonClicked"), "Resume");
 }
 
 // Names and flags of both sides, as the two summaries show them.
@@ -114,20 +111,21 @@ void buildKoMatchSummary(GameObject& root) {
     summary->ownTeamSprite = s.ownFlag;
     summary->otherTeamSprite = s.otherFlag;
     GameObject* canvas = node("Canvas", t);
-    summary->_ownTeamLabel = text("OwnTeam", canvas->transform(), {-330.0f, 190.0f}, {360.0f, 40.0f});
-    summary->_otherTeamLabel = text("OtherTeam", canvas->transform(), {330.0f, 190.0f}, {360.0f, 40.0f});
-    summary->_results = text("Results", canvas->transform(), {0.0f, 20.0f}, {700.0f, 40.0f});
+    summary->_ownTeamLabel = canvasTwin(text("OwnTeam", canvas->transform(), {-330.0f, 190.0f}, {360.0f, 40.0f}));
+    summary->_otherTeamLabel = canvasTwin(text("OtherTeam", canvas->transform(), {330.0f, 190.0f}, {360.0f, 40.0f}));
+    summary->_results = canvasTwin(text("Results", canvas->transform(), {0.0f, 20.0f}, {700.0f, 40.0f}));
     summary->results = label("Results", t, {0.0f, 90.0f}, {700.0f, 60.0f});
     summary->adProgressBar = bar("AdProgressBar", t, {0.0f, -60.0f});
     auto* image = node("AdProgressImage", canvas->transform(), {0.0f, -100.0f})->addComponent<platform::Image>();
     image->setSize({600.0f, 20.0f});
     image->setSprite("bar_fill");
-    summary->_adProgressBar = image;
+    summary->_adProgressBar = canvasTwin(image);
     // Hidden until the bar is full, from the first frame on.
-    summary->continueButton = button("ContinueButton", t, {0.0f, -220.0f}, kButton, summary, "QuitMatchButtonClicked");
+    summary->continueButton = captioned(button("ContinueButton", t, {0.0f, -220.0f}, kButton, summary, "QuitMatchButtonClicked"),
+                                        "Continue");
     summary->continueButton->setActive(false);
-    button("RestartButton", t, {-380.0f, -300.0f}, kButton, summary, "restartButtonClicked");
-    button("TellFriendButton", t, {380.0f, -300.0f}, kButton, summary, "tellFriendButtonClicked");
+    captioned(button("RestartButton", t, {-380.0f, -300.0f}, kButton, summary, "restartButtonClicked"), "Restart");
+    captioned(button("TellFriendButton", t, {380.0f, -300.0f}, kButton, summary, "tellFriendButtonClicked"), "Tell a Friend");
 }
 
 void buildMatchSummary(GameObject& root) {
@@ -147,12 +145,13 @@ void buildMatchSummary(GameObject& root) {
         summary->AIPointsLabel.emplace_back(label("AIPoints", row->transform(), {330.0f, 0.0f}, {160.0f, 22.0f}));
         summary->Hidelables.emplace_back(row);
     }
+    label("TotalPointsTitle", t, {0.0f, -200.0f}, {240.0f, 50.0f}, "Points");
     summary->totalPlayerPointsLabel = label("TotalPlayerPoints", t, {-330.0f, -200.0f}, {200.0f, 50.0f});
     summary->totalAIPointsLabel = label("TotalAIPoints", t, {330.0f, -200.0f}, {200.0f, 50.0f});
     summary->results = label("Results", t, {0.0f, -250.0f}, {700.0f, 50.0f});
-    button("ContinueButton", t, {0.0f, -320.0f}, kButton, summary, "QuitMatchButtonClicked");
-    button("RestartButton", t, {-380.0f, -320.0f}, kButton, summary, "restartButtonClicked");
-    button("TellFriendButton", t, {380.0f, -320.0f}, kButton, summary, "tellFriendButtonClicked");
+    captioned(button("ContinueButton", t, {0.0f, -320.0f}, kButton, summary, "QuitMatchButtonClicked"), "Continue");
+    captioned(button("RestartButton", t, {-380.0f, -320.0f}, kButton, summary, "restartButtonClicked"), "Restart");
+    captioned(button("TellFriendButton", t, {380.0f, -320.0f}, kButton, summary, "tellFriendButtonClicked"), "Tell a Friend");
 }
 
 void buildRewardDialog(GameObject& root) {
@@ -160,25 +159,27 @@ void buildRewardDialog(GameObject& root) {
     GameObject* b = body(root);
     platform::Transform* t = b->transform();
     dialog->winBonusLabel = label("WinBonus", t, {0.0f, 260.0f}, {500.0f, 60.0f});
-    picture("CoinIcon", t, {-120.0f, 140.0f}, {80.0f, 80.0f}, "coin");
-    platform::Label* coins = label("Coins", t, {40.0f, 140.0f}, {200.0f, 70.0f});
+    picture("CoinIcon", t, {-240.0f, 140.0f}, {70.0f, 70.0f}, "coin");
+    label("CoinsTitle", t, {-110.0f, 140.0f}, {180.0f, 60.0f}, "Coins");
+    platform::Label* coins = label("Coins", t, {70.0f, 140.0f}, {200.0f, 70.0f});
     auto* count = coins->gameObject()->addComponent<CountingLabelScript>();
     count->endingAnimation = true;
     dialog->coinLabel = coins;
-    dialog->_coinsLabe = text("Coins", node("Canvas", t)->transform(), {40.0f, 80.0f}, {200.0f, 40.0f});
+    dialog->_coinsLabe = canvasTwin(text("Coins", node("Canvas", t)->transform(), {40.0f, 80.0f}, {200.0f, 40.0f}));
     GameObject* bonus = node("BonusWidget", t, {0.0f, 0.0f});
     label("Title", bonus->transform(), {-120.0f, 0.0f}, {200.0f, 50.0f}, "Cash");
     dialog->bonusLabel = label("Bonus", bonus->transform(), {80.0f, 0.0f}, {160.0f, 50.0f});
     dialog->bonusWidget = bonus;
-    button("ResumeButton", t, {-300.0f, -200.0f}, kButton, dialog, "ResumeButtonClicked");
-    button("EndMatchButton", t, {0.0f, -200.0f}, kButton, dialog, "EndMatchButtonClicked");
-    dialog->restartButton = button("RestartButton", t, {300.0f, -200.0f}, kButton, dialog, "RestartButtonClicked");
-    button("MoreGamesButton", t, {-300.0f, -320.0f}, {120.0f, 120.0f}, dialog, "MoreGamesButtonCLicked");
-    button("WatchVideoButton", t, {300.0f, -320.0f}, {120.0f, 120.0f}, dialog, "Watch_Video");
+    captioned(button("ResumeButton", t, {-300.0f, -200.0f}, kButton, dialog, "ResumeButtonClicked"), "Resume");
+    captioned(button("EndMatchButton", t, {0.0f, -200.0f}, kButton, dialog, "EndMatchButtonClicked"), "End Match");
+    dialog->restartButton = captioned(button("RestartButton", t, {300.0f, -200.0f}, kButton, dialog, "RestartButtonClicked"),
+                                      "Restart");
+    captioned(button("MoreGamesButton", t, {-300.0f, -320.0f}, {120.0f, 120.0f}, dialog, "MoreGamesButtonCLicked"), "More Games");
+    captioned(button("WatchVideoButton", t, {300.0f, -320.0f}, {120.0f, 120.0f}, dialog, "Watch_Video"), "Watch Video");
 }
 
 void buildYouLoseDialog(GameObject& root) {
-    rootPanel(root, kDialogDepth + 1);
+    rootPanel(root, kDialogDepth + 1, kDialogBackdrop);
     auto* dialog = root.addComponent<YouLoseDialogManager>();
     dialog->descriptionText = {"Well fought! Every match makes your wrestler stronger.",
                                "Win matches to earn coins, then buy combos and train in the gym."};
@@ -190,12 +191,12 @@ void buildYouLoseDialog(GameObject& root) {
     dialog->descriptionLabel = label("Description", b->transform(), {0.0f, 60.0f}, {780.0f, 200.0f});
     GameObject* ok = button("OkButton", b->transform(), {0.0f, -170.0f}, {220.0f, 80.0f}, dialog, "okButtonClicked");
     label("Label", ok->transform(), {}, {220.0f, 80.0f}, "OK");
-    button("CloseButton", b->transform(), {410.0f, 210.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked");
+    captioned(button("CloseButton", b->transform(), {410.0f, 210.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked"), "✕");
 }
 
-// The winner's flourish over the ring.
+// The winner's flourish over the ring and its controls, under the screens that follow.
 void buildVictoryEffect(GameObject& root) {
-    rootPanel(root, kDialogDepth - 1);
+    rootPanel(root, kVictoryDepth);
     picture("Confetti", root.transform(), {0.0f, 300.0f}, {1920.0f, 400.0f}, "victory_confetti");
 }
 
@@ -216,7 +217,7 @@ void buildSummaryMenu(GameObject& root) {
     summary->content = content;
     summary->adProgressBar = bar("AdProgressBar", t, {0.0f, -100.0f});
     summary->adProgressBar->setValueSilently(0.0f);
-    button("ContinueButton", t, {0.0f, -250.0f}, kButton, summary, "continueButtonClicked");
+    captioned(button("ContinueButton", t, {0.0f, -250.0f}, kButton, summary, "continueButtonClicked"), "Continue");
 }
 
 void add(const std::string& path, const std::string& name, void (*build)(GameObject&)) {

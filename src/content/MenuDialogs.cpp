@@ -18,14 +18,16 @@ using platform::GameObject;
 using namespace menu;
 
 constexpr int kDialogDepth = 20;
+constexpr int kNoticeDepth = 25;
 const platform::Vector2 kBodySize{900.0f, 560.0f};
 const platform::Vector2 kButtonSize{240.0f, 90.0f};
 const platform::Vector2 kCloseSize{80.0f, 80.0f};
 const platform::Vector2 kOkAt{0.0f, -190.0f};
 const platform::Vector2 kCloseAt{420.0f, 250.0f};
 
-GameObject* body(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+// The questions and notices stand over any screen or dialog that asks them.
+GameObject* body(GameObject& root, int depth = kNoticeDepth) {
+    rootPanel(root, depth, kDialogBackdrop);
     GameObject* b = node("Body", root.transform());
     b->addComponent<platform::Sprite>()->setSize(kBodySize);
     return b;
@@ -42,7 +44,7 @@ void buildAlertDialog(GameObject& root) {
     dialog->coinWidget = coins;
     GameObject* ok = button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
     label("Label", ok->transform(), {}, kButtonSize, "OK");
-    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildInsufficientAmountDialog(GameObject& root) {
@@ -52,28 +54,35 @@ void buildInsufficientAmountDialog(GameObject& root) {
     label("Title", b->transform(), {0.0f, 210.0f}, {780.0f, 60.0f}, "InSufficient Coins");
     dialog->descriptionLabel = text("Message", b->transform(), {0.0f, 90.0f}, {780.0f, 140.0f});
     dialog->neededCoinsLabel = text("NeededCoins", b->transform(), {0.0f, -30.0f}, {240.0f, 60.0f});
-    button("OkButton", b->transform(), {-150.0f, -190.0f}, kButtonSize, dialog, "okButtonClicked");
-    button("WatchVideoButton", b->transform(), {150.0f, -190.0f}, kButtonSize, dialog, "Watch_Video");
-    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+    captioned(button("OkButton", b->transform(), {-150.0f, -190.0f}, kButtonSize, dialog, "okButtonClicked"), "OK");
+    captioned(button("WatchVideoButton", b->transform(), {150.0f, -190.0f}, kButtonSize, dialog, "Watch_Video"), "Watch Video");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildEntryFeeDialog(GameObject& root) {
     auto* dialog = root.addComponent<MatchFeeDialogListener>();
-    GameObject* b = body(root);
+    GameObject* b = body(root, kDialogDepth);
     dialog->alertBoxBody = b;
-    dialog->descriptionLabel = label("Fee", b->transform(), {0.0f, 130.0f}, {600.0f, 60.0f});
-    dialog->winningPrize = label("Prize", b->transform(), {0.0f, 40.0f}, {600.0f, 60.0f});
-    dialog->rewardLabel = label("Reward", b->transform(), {0.0f, -50.0f}, {600.0f, 60.0f});
-    button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked");
-    dialog->closeButton = button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked");
+    // Three figures in coins, each after the word for it: what entering costs, the
+    // tournament's prize and what its matches reward.
+    label("CoinsHeading", b->transform(), {150.0f, 210.0f}, {220.0f, 50.0f}, "Coins");
+    const char* rows[][2] = {{"FeeTitle", "Entry fee"}, {"PrizeTitle", "Prize"}, {"RewardTitle", "Reward"}};
+    for (int i = 0; i < 3; ++i) {
+        label(rows[i][0], b->transform(), {-130.0f, 130.0f - 90.0f * static_cast<float>(i)}, {300.0f, 60.0f}, rows[i][1]);
+    }
+    dialog->descriptionLabel = label("Fee", b->transform(), {150.0f, 130.0f}, {220.0f, 60.0f});
+    dialog->winningPrize = label("Prize", b->transform(), {150.0f, 40.0f}, {220.0f, 60.0f});
+    dialog->rewardLabel = label("Reward", b->transform(), {150.0f, -50.0f}, {220.0f, 60.0f});
+    captioned(button("OkButton", b->transform(), kOkAt, kButtonSize, dialog, "okButtonClicked"), "OK");
+    dialog->closeButton = captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, dialog, "closeButtonClicked"), "✕");
 }
 
 void buildNoAdsAvailable(GameObject& root) {
     auto* notice = root.addComponent<NoAdsAvailableManager>();
     GameObject* b = body(root);
     notice->descriptionLabel = label("Message", b->transform(), {0.0f, 60.0f}, {780.0f, 200.0f});
-    button("OkButton", b->transform(), kOkAt, kButtonSize, notice, "okButtonClicked");
-    button("CloseButton", b->transform(), kCloseAt, kCloseSize, notice, "closeButtonClicked");
+    captioned(button("OkButton", b->transform(), kOkAt, kButtonSize, notice, "okButtonClicked"), "OK");
+    captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, notice, "closeButtonClicked"), "✕");
 }
 
 void add(const std::string& path, const platform::TemplateRef& tmpl) {

@@ -1,6 +1,8 @@
 #pragma once
 // The widgets the menu screens and dialogs are built of (screen pixels, 1920 x 1080, origin
 // at the bottom-left; a child stands at its parent's position plus its local offset).
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/core/GameObject.hpp"
@@ -30,10 +32,19 @@ inline platform::GameObject* node(const std::string& name, platform::Transform* 
     return g;
 }
 
-// A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20).
-inline platform::GameObject* rootPanel(platform::GameObject& root, int depth) {
+// What a dialog lays over the screens under it (they show through, dimmed), and what a
+// full screen opened over a live one lays over it (it hides them, the world too).
+inline constexpr platform::Color kDialogBackdrop{0.02f, 0.03f, 0.06f, 0.62f};
+inline constexpr platform::Color kScreenBackdrop{0.13f, 0.15f, 0.23f, 1.0f};
+
+// A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20),
+// with a backdrop over all of a lower depth when given one.
+inline platform::GameObject* rootPanel(platform::GameObject& root, int depth,
+                                       std::optional<platform::Color> backdrop = std::nullopt) {
     root.transform()->setPosition({kScreenCentreX, kScreenCentreY, 0.0f});
-    root.addComponent<platform::Panel>()->setDepth(depth);
+    auto* panel = root.addComponent<platform::Panel>();
+    panel->setDepth(depth);
+    if (backdrop) panel->setBackdrop(*backdrop);
     return &root;
 }
 
@@ -63,12 +74,32 @@ inline platform::Label* label(const std::string& name, platform::Transform* pare
     return l;
 }
 
+// A button's caption: a label "Label" over the button, inside its edges. Its words double as
+// their localization key, so a caption the language tables have follows the language. A
+// button shows only the texts it is given: without a caption or a label of its own it is
+// blank. Returns the button.
+inline platform::GameObject* captioned(platform::GameObject* button, const std::string& words) {
+    const platform::Widget* face = button->getComponent<platform::Widget>();
+    const platform::Vector2 size = face ? face->size() : platform::Vector2{200.0f, 80.0f};
+    platform::Label* caption = label("Label", button->transform(), {}, {size.x - 6.0f, std::min(size.y * 0.8f, 72.0f)}, words);
+    if (face) caption->setDepth(face->depth()); // drawn over its button, made after it
+    return button;
+}
+
 // A canvas text.
 inline platform::Text* text(const std::string& name, platform::Transform* parent, platform::Vector2 at,
                             platform::Vector2 size) {
     auto* t = node(name, parent, at)->addComponent<platform::Text>();
     t->setSize(size);
     return t;
+}
+
+// The canvas set's twin of a widget that the game fills alongside it (the same text or
+// picture on the canvas layer): it keeps what the game writes into it but is not drawn, so
+// the screen shows it once, through the toolkit's widget.
+template <class W> W* canvasTwin(W* twin) {
+    twin->setEnabled(false);
+    return twin;
 }
 
 // A bar showing a value from 0 to 1 (its foreground sprite's fill).

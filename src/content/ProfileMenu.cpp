@@ -30,7 +30,8 @@ platform::Toggle* ageToggle(const std::string& name, platform::Transform* parent
 }
 
 void buildProfileMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    // Opened over the main menu (which stays live under it) or on its own: it hides what is under it.
+    rootPanel(root, kScreenDepth, kScreenBackdrop);
     auto* profile = root.addComponent<UserProfileData>();
     platform::Transform* t = root.transform();
     label("Title", t, {0.0f, 380.0f}, {600.0f, 80.0f}, "Profile");
@@ -46,16 +47,16 @@ void buildProfileMenu(GameObject& root) {
 
     GameObject* team = node("Team", t, {100.0f, -60.0f});
     profile->team1Logo = picture("TeamLogo", team->transform(), {}, {150.0f, 100.0f}, "USA");
-    button("UpArrow", team->transform(), {-200.0f, 0.0f}, kIcon, profile, "upArrowClicked");
-    button("DownArrow", team->transform(), {200.0f, 0.0f}, kIcon, profile, "downArrowClicked");
-    button("CountryButton", team->transform(), {380.0f, 0.0f}, kIcon, profile, "countryClicked");
+    captioned(button("UpArrow", team->transform(), {-200.0f, 0.0f}, kIcon, profile, "upArrowClicked"), "◀");
+    captioned(button("DownArrow", team->transform(), {200.0f, 0.0f}, kIcon, profile, "downArrowClicked"), "▶");
+    captioned(button("CountryButton", team->transform(), {380.0f, 0.0f}, kIcon, profile, "countryClicked"), "Country");
 
     profile->status = label("Status", t, {0.0f, -200.0f}, {700.0f, 60.0f});
     GameObject* ok = button("OkButton", t, {0.0f, -330.0f}, kWide, profile, "okBtnClicked");
     label("Label", ok->transform(), {}, kWide, "OK");
-    button("BackButton", t, {-800.0f, 380.0f}, {110.0f, 110.0f}, profile, "backButtonClicked");
-    profile->closeBtn = button("CloseButton", t, {800.0f, 380.0f}, {90.0f, 90.0f}, profile, "backButtonClicked");
-    button("InfoButton", t, {800.0f, -380.0f}, {90.0f, 90.0f}, profile, "infoUpdateClicked");
+    captioned(button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, profile, "backButtonClicked"), "Back");
+    profile->closeBtn = captioned(button("CloseButton", t, {800.0f, 350.0f}, {90.0f, 90.0f}, profile, "backButtonClicked"), "✕");
+    captioned(button("InfoButton", t, {800.0f, -380.0f}, {90.0f, 90.0f}, profile, "infoUpdateClicked"), "Info");
 }
 
 } // namespace

@@ -34,6 +34,7 @@ constexpr int kDialogDepth = 20;
 constexpr int kStars = 5;
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};
+const platform::Vector2 kPromotion{134.0f, 100.0f};
 
 GameObject* tappable(const std::string& name, platform::Transform* parent, platform::Vector2 at, platform::Vector2 size) {
     GameObject* g = picture(name, parent, at, size, "btn_" + name)->gameObject();
@@ -42,7 +43,7 @@ GameObject* tappable(const std::string& name, platform::Transform* parent, platf
 }
 
 void buildRateUsDialog(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* dialog = root.addComponent<RateUsMenuListener>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({900.0f, 500.0f});
@@ -56,34 +57,53 @@ void buildRateUsDialog(GameObject& root) {
         star->addComponent<platform::TapCollider>();
         star->addComponent<platform::Button>()->onClick.add(dialog, "buttonClicked", platform::Ref<GameObject>(star));
         picture("Sprite", star->transform(), {}, {120.0f, 120.0f}, "star_full")->gameObject()->setActive(false);
+        captioned(star, "★");
         dialog->buttons.emplace_back(star);
     }
     dialog->doneLabel = label("Done", body->transform(), {0.0f, -120.0f}, {700.0f, 60.0f}, "Thank you")->gameObject();
-    button("LaterButton", body->transform(), {0.0f, -200.0f}, kWide, dialog, "LaterButtonClicked");
+    captioned(button("LaterButton", body->transform(), {0.0f, -200.0f}, kWide, dialog, "LaterButtonClicked"), "Later");
 }
 
 void buildLikeUsMenu(GameObject& root) {
-    rootPanel(root, kDialogDepth);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* prompt = root.addComponent<LikeUsMenu>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({800.0f, 400.0f});
     label("Question", body->transform(), {0.0f, 80.0f}, {700.0f, 80.0f}, "Do you like this game?");
-    button("YesButton", body->transform(), {-180.0f, -100.0f}, kWide, prompt, "YesButton");
-    button("NoButton", body->transform(), {180.0f, -100.0f}, kWide, prompt, "NoButton");
+    captioned(button("YesButton", body->transform(), {-180.0f, -100.0f}, kWide, prompt, "YesButton"), "Yes");
+    captioned(button("NoButton", body->transform(), {180.0f, -100.0f}, kWide, prompt, "NoButton"), "No");
 }
 
+// The more-games drawer at the screen's left edge. Its holder is drawn at twice its own units,
+// so that the drawer's move from its closed pose to its open one (local x -334.9 to 28.18)
+// takes it from beyond the edge, where the holder's clip region hides it, wholly onto the
+// screen; only its knob stands out while it is closed. Open, it lies over the whole screen
+// with a backdrop that dims the main menu and takes the taps meant for it.
 void buildMoreGamesPanel(platform::Transform* corner) {
-    GameObject* holder = node("MoreGamesPanel", corner, {-500.0f, 0.0f});
+    constexpr float kScale = 2.0f;
+    constexpr int kDrawerDepth = 6; // over the main menu and the header bar
+    GameObject* holder = node("MoreGamesPanel", corner);
+    constexpr platform::Vector2 kAt{300.0f, 400.0f}; // on the screen
+    holder->transform()->setPosition({kAt.x, kAt.y, 0.0f});
+    holder->transform()->setLocalScale({kScale, kScale, 1.0f});
+    // The clip region: the whole screen, in the holder's units.
+    holder->addComponent<platform::Panel>()->setClipRegion(
+        {(kScreenCentreX - kAt.x) / kScale, (kScreenCentreY - kAt.y) / kScale}, {1920.0f / kScale, 1080.0f / kScale});
     auto* panel = holder->addComponent<MoreGamesSlidingMenuManager>();
-    GameObject* backdrop = picture("TransparentBackground", holder->transform(), {}, {1920.0f, 1080.0f}, "backdrop")->gameObject();
+    GameObject* backdrop = node("TransparentBackground", holder->transform());
+    auto* dim = backdrop->addComponent<platform::Panel>();
+    dim->setDepth(kDrawerDepth);
+    dim->setBackdrop(kDialogBackdrop);
     panel->transparentBackgroudImage = backdrop;
     GameObject* sliding = node("SlidingBackground", holder->transform(), {MoreGamesSlidingMenuManager::kClosedX, 0.0f});
-    sliding->addComponent<platform::Sprite>()->setSize({700.0f, 600.0f});
+    sliding->addComponent<platform::Panel>()->setDepth(kDrawerDepth);
+    sliding->addComponent<platform::Sprite>()->setSize({350.0f, 300.0f});
     panel->slidingBackground = sliding;
-    GameObject* knob = button("Knob", sliding->transform(), {370.0f, 0.0f}, kIcon, panel, "knobArrowButtonClicked");
-    panel->knobArrowSprite = picture("KnobArrow", knob->transform(), {}, {60.0f, 60.0f}, "arrow");
-    panel->facebookButton = button("FacebookButton", sliding->transform(), {0.0f, 120.0f}, kWide, panel, "facebookButtonClicked");
-    panel->rateUsButton = button("RateUsButton", sliding->transform(), {0.0f, -60.0f}, kWide, panel, "rateusButtonClicked");
+    GameObject* knob = button("Knob", sliding->transform(), {210.0f, 0.0f}, kIcon / kScale, panel, "knobArrowButtonClicked");
+    panel->knobArrowSprite = picture("KnobArrow", knob->transform(), {}, {30.0f, 30.0f}, "arrow");
+    captioned(knob, "▶");
+    panel->facebookButton = captioned(button("FacebookButton", sliding->transform(), {0.0f, 60.0f}, kWide / kScale, panel, "facebookButtonClicked"), "Facebook");
+    panel->rateUsButton = captioned(button("RateUsButton", sliding->transform(), {0.0f, -40.0f}, kWide / kScale, panel, "rateusButtonClicked"), "Rate us");
 }
 
 } // namespace
@@ -97,6 +117,7 @@ void buildPromotionCorner(platform::Transform* parent) {
     more->addComponent<platform::Button>()->onClick.add(badgeButton, "MoreGamesButtonClicked");
     GameObject* badge = picture("Badge", more->transform(), {40.0f, 40.0f}, {44.0f, 44.0f}, "badge")->gameObject();
     badgeButton->notificationsCountLabel = label("Count", badge->transform(), {}, {40.0f, 40.0f});
+    label("Label", more->transform(), {0.0f, -20.0f}, {90.0f, 50.0f}, "New Games");
 
     buildMoreGamesPanel(c);
 
@@ -123,11 +144,15 @@ void buildPromotionCorner(platform::Transform* parent) {
 
     GameObject* store = tappable("OtherGameButton", c, {-140.0f, -120.0f}, kIcon);
     store->addComponent<OpenUrlOnButtonClick>()->androidURL = platform::Config::getString("promotionPackageId");
-    GameObject* link = tappable("PromotionLinkButton", c, {140.0f, -120.0f}, kIcon);
+    captioned(store, "Other Game");
+    // Wide enough for its word, between the other game's and the like-us buttons.
+    GameObject* link = tappable("PromotionLinkButton", c, {140.0f, -120.0f}, kPromotion);
+    label("Label", link->transform(), {}, kPromotion, "Promotion");
     auto* promotion = link->addComponent<inGamePromotion>();
     link->addComponent<platform::Button>()->onClick.add(promotion, "crossPromotion", platform::Config::getString("promotionLink"));
     GameObject* like = tappable("LikeUsButton", c, {280.0f, -120.0f}, kIcon);
     like->addComponent<OpenScreenOnButtonClick>()->screen = "SubMenus/LikeUsMenu";
+    captioned(like, "Like Us");
 }
 
 void registerPromotionWidgets() {

@@ -43,9 +43,9 @@ void buildQuickVersusMenu(GameObject& root) {
     opener->screen = "Menus/PlayModeMenu";
     opener->closeOwnScreen = true;
     label("Label", length->transform(), {}, kWide, "Match length");
-    button("BackButton", t, {-800.0f, 380.0f}, {110.0f, 110.0f}, versus, "backButtonClicked");
+    captioned(button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, versus, "backButtonClicked"), "Back");
 
-    GameObject* modes = node("ModePanel", t, {0.0f, 420.0f});
+    GameObject* modes = node("ModePanel", t, {0.0f, 370.0f});
     auto* panel = modes->addComponent<ModeSelection>();
     panel->quickMode = label("QuickMode", modes->transform(), {}, {600.0f, 70.0f}, "Quick Match")->gameObject();
     panel->tournamentMode = label("TournamentMode", modes->transform(), {}, {600.0f, 70.0f}, "Knockout Tournament")->gameObject();

@@ -21,18 +21,23 @@ using namespace menu;
 
 constexpr int kPopUpDepth = 20;
 constexpr int kScreenDepth = 1;
+constexpr int kOverScreenDepth = 2; // over a screen that stays live under it
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{360.0f, 100.0f};
+const platform::Vector2 kLink{140.0f, 100.0f}; // five in a row, 150 apart
 
-// A link button: its own copy of the settings component answers the widget's OnClick.
-void linkButton(const std::string& name, platform::Transform* parent, platform::Vector2 at, const std::string& sprite) {
-    GameObject* g = picture(name, parent, at, kIcon, sprite)->gameObject();
+// A link button with its caption: its own copy of the settings component answers the
+// widget's OnClick.
+void linkButton(const std::string& name, platform::Transform* parent, platform::Vector2 at, const std::string& sprite,
+                const std::string& caption) {
+    GameObject* g = picture(name, parent, at, kLink, sprite)->gameObject();
     g->addComponent<platform::TapCollider>();
     g->addComponent<SettingsMenuListener>();
+    label("Label", g->transform(), {}, kLink * 0.92f, caption);
 }
 
 void buildSettingsMenu(GameObject& root) {
-    rootPanel(root, kPopUpDepth);
+    rootPanel(root, kPopUpDepth, kDialogBackdrop);
     auto* settings = root.addComponent<SettingsMenuListener>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({1000.0f, 700.0f});
@@ -42,9 +47,10 @@ void buildSettingsMenu(GameObject& root) {
 
     GameObject* language = node("Language", b, {0.0f, 180.0f});
     settings->languageLabel = label("LanguageLabel", language->transform(), {}, {400.0f, 70.0f}, "Language");
-    button("LangDown", language->transform(), {-300.0f, 0.0f}, kIcon, settings, "langDown");
-    button("LangUp", language->transform(), {300.0f, 0.0f}, kIcon, settings, "langUp");
-    GameObject* languages = picture("LanguageButton", language->transform(), {420.0f, 0.0f}, kIcon, "btn_language")->gameObject();
+    captioned(button("LangDown", language->transform(), {-300.0f, 0.0f}, kIcon, settings, "langDown"), "◀");
+    captioned(button("LangUp", language->transform(), {300.0f, 0.0f}, kIcon, settings, "langUp"), "▶");
+    GameObject* languages = picture("LanguageButton", language->transform(), {425.0f, 0.0f}, kLink, "btn_language")->gameObject();
+    label("Label", languages->transform(), {}, kLink * 0.92f, "Language");
     languages->addComponent<platform::TapCollider>();
     auto* opener = languages->addComponent<OpenScreenOnButtonClick>();
     opener->screen = "Menus/LanguageMenu";
@@ -53,6 +59,7 @@ void buildSettingsMenu(GameObject& root) {
     GameObject* sound = button("SoundButton", b, {-300.0f, 40.0f}, kIcon, settings, "gameSoundOnOff");
     sound->getComponent<platform::Sprite>()->setSpriteName("Btn_ON");
     settings->soundButton = sound;
+    captioned(sound, "On / Off");
     label("MusicTitle", b, {-300.0f, 110.0f}, {300.0f, 50.0f}, "Music")->gameObject()->setTag("music");
 
     GameObject* volume = node("VolumeSlider", b, {150.0f, 40.0f});
@@ -64,34 +71,37 @@ void buildSettingsMenu(GameObject& root) {
 
     GameObject* tutorial = button("TutorialButton", b, {0.0f, -90.0f}, kWide, settings, "showTutorialButton");
     label("Label", tutorial->transform(), {}, kWide, "Tutorial");
-    button("MoreGamesButton", b, {300.0f, -90.0f}, kIcon, settings, "moreGamesButtonClicked");
+    captioned(button("MoreGamesButton", b, {300.0f, -90.0f}, kIcon, settings, "moreGamesButtonClicked"), "More Games");
 
     GameObject* links = node("Links", b, {0.0f, -230.0f});
-    linkButton("FacebookButton", links->transform(), {-300.0f, 0.0f}, "btn_facebook");
-    linkButton("RateUsButton", links->transform(), {-150.0f, 0.0f}, "btn_rate");
-    linkButton("MusicButton", links->transform(), {0.0f, 0.0f}, "Btn_ON");
-    linkButton("FacebookShareButton", links->transform(), {150.0f, 0.0f}, "Btn_ON");
-    linkButton("LeaderboardButton", links->transform(), {300.0f, 0.0f}, "btn_leaderboard");
+    linkButton("FacebookButton", links->transform(), {-300.0f, 0.0f}, "btn_facebook", "Facebook");
+    linkButton("RateUsButton", links->transform(), {-150.0f, 0.0f}, "btn_rate", "Rate Us");
+    linkButton("MusicButton", links->transform(), {0.0f, 0.0f}, "Btn_ON", "Music");
+    linkButton("FacebookShareButton", links->transform(), {150.0f, 0.0f}, "Btn_ON", "Facebook Share");
+    linkButton("LeaderboardButton", links->transform(), {300.0f, 0.0f}, "btn_leaderboard", "Leaders");
 
-    button("CloseButton", b, {460.0f, 310.0f}, {80.0f, 80.0f}, settings, "closeButtonClicked");
+    captioned(button("CloseButton", b, {460.0f, 310.0f}, {80.0f, 80.0f}, settings, "closeButtonClicked"), "✕");
 }
 
 void buildLanguageMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    // Opened over the main menu, which stays live under it: it hides it.
+    rootPanel(root, kOverScreenDepth, kScreenBackdrop);
     auto* screen = root.addComponent<LanguageMenuListeners>();
     label("Title", root.transform(), {0.0f, 380.0f}, {600.0f, 80.0f}, "Language");
-    static const char* const kButtons[] = {"englishBtn", "frenchBtn",   "chineseBtn",  "arabicBtn",
-                                           "spanishBtn", "germanBtn",   "japaneseBtn", "russianBtn",
-                                           "italianBtn", "portugueseBtn", "koreanBtn"};
+    // Each button named after its handler, captioned with its language's name.
+    static const char* const kButtons[][2] = {
+        {"englishBtn", "English"}, {"frenchBtn", "French"},   {"chineseBtn", "Chinese"},       {"arabicBtn", "Arabic"},
+        {"spanishBtn", "Spanish"}, {"germanBtn", "German"},   {"japaneseBtn", "Japanese"},     {"russianBtn", "Russian"},
+        {"italianBtn", "Italian"}, {"portugueseBtn", "Portuguese"}, {"koreanBtn", "Korean"}};
     int i = 0;
-    for (const char* handler : kButtons) {
+    for (const auto& [handler, language] : kButtons) {
         const float x = -600.0f + 400.0f * static_cast<float>(i % 4);
         const float y = 200.0f - 160.0f * static_cast<float>(i / 4);
-        button(handler, root.transform(), {x, y}, kWide, screen, handler);
+        captioned(button(handler, root.transform(), {x, y}, kWide, screen, handler), language);
         ++i;
     }
     screen->testText = label("TestText", root.transform(), {0.0f, -320.0f}, {600.0f, 60.0f}, "Language");
-    button("BackButton", root.transform(), {-800.0f, 380.0f}, {110.0f, 110.0f}, screen, "BackBtn");
+    captioned(button("BackButton", root.transform(), {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "BackBtn"), "Back");
 }
 
 void buildPlayModeMenu(GameObject& root) {
@@ -100,15 +110,15 @@ void buildPlayModeMenu(GameObject& root) {
     platform::Transform* t = root.transform();
     label("RoundsTitle", t, {-300.0f, 200.0f}, {400.0f, 70.0f}, "Rounds");
     screen->roundLabel = label("RoundLabel", t, {-300.0f, 80.0f}, {200.0f, 70.0f});
-    button("RoundDec", t, {-480.0f, 80.0f}, kIcon, screen, "RoundDecButtonClicked");
-    button("RoundInc", t, {-120.0f, 80.0f}, kIcon, screen, "RoundIncButtonClicked");
+    captioned(button("RoundDec", t, {-480.0f, 80.0f}, kIcon, screen, "RoundDecButtonClicked"), "−");
+    captioned(button("RoundInc", t, {-120.0f, 80.0f}, kIcon, screen, "RoundIncButtonClicked"), "+");
     label("TimeTitle", t, {300.0f, 200.0f}, {400.0f, 70.0f}, "Time per round");
     screen->timeLabel = label("TimeLabel", t, {300.0f, 80.0f}, {260.0f, 70.0f});
-    button("TimeDec", t, {100.0f, 80.0f}, kIcon, screen, "TimeDecButtonClicked");
-    button("TimeInc", t, {500.0f, 80.0f}, kIcon, screen, "TimeIncButtonClicked");
+    captioned(button("TimeDec", t, {100.0f, 80.0f}, kIcon, screen, "TimeDecButtonClicked"), "−");
+    captioned(button("TimeInc", t, {500.0f, 80.0f}, kIcon, screen, "TimeIncButtonClicked"), "+");
     GameObject* play = button("PlayButton", t, {0.0f, -300.0f}, kWide, screen, "PlayButtonClicked");
     label("Label", play->transform(), {}, kWide, "Play");
-    button("BackButton", t, {-800.0f, 380.0f}, {110.0f, 110.0f}, screen, "backButtonClicked");
+    captioned(button("BackButton", t, {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "backButtonClicked"), "Back");
 }
 
 } // namespace

@@ -32,6 +32,7 @@ constexpr int kQuestionDepth = 4;
 constexpr int kManagerDepth = 6;
 const platform::Vector2 kStarterRow{400.0f, 300.0f};
 const platform::Vector2 kSubRow{280.0f, 360.0f};
+const platform::Vector2 kLockPlate{280.0f, 60.0f};
 const platform::Vector2 kButtonSize{260.0f, 90.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 
@@ -86,23 +87,26 @@ void buildLineUp(GameObject& root) {
                                          "selectedSubPlayer", 0);
         memberParts(row, kSubRow, false);
         list->subPlayers.emplace_back(row);
-        selfButton(std::to_string(i), locks[page]->transform(), at, kSubRow, list, "LockClicked", kLockDepth);
+        // A locked member's plate stands under its row, which stays readable.
+        captioned(selfButton(std::to_string(i), locks[page]->transform(), {at.x, at.y - kSubRow.y * 0.5f - 40.0f}, kLockPlate,
+                             list, "LockClicked", kLockDepth),
+                  "Unlock");
     }
     list->step1 = pages[0];
     list->step2 = pages[1];
     list->step1Locks = locks[0];
     list->step2Locks = locks[1];
-    button("NextPage", subs->transform(), {860.0f, 40.0f}, kIcon, list, "stepUp");
-    button("PreviousPage", subs->transform(), {-860.0f, 40.0f}, kIcon, list, "stepDown");
-    GameObject* question = node("BuyDialogue", subs->transform(), {0.0f, -300.0f});
+    captioned(button("NextPage", subs->transform(), {860.0f, 40.0f}, kIcon, list, "stepUp"), "▶");
+    captioned(button("PreviousPage", subs->transform(), {-860.0f, 40.0f}, kIcon, list, "stepDown"), "◀");
+    GameObject* question = node("BuyDialogue", subs->transform(), {0.0f, -330.0f});
     list->BuyDialogue = question;
     label("Question", question->transform(), {0.0f, 60.0f}, {800.0f, 60.0f})->setText("Unlock this wrestler for 200 coins?");
-    button("Yes", question->transform(), {-160.0f, -40.0f}, kButtonSize, list, "BuyButtonClicked")
-        ->getComponent<platform::Sprite>()
-        ->setDepth(kQuestionDepth);
-    button("No", question->transform(), {160.0f, -40.0f}, kButtonSize, list, "HideBuyDialogue")
-        ->getComponent<platform::Sprite>()
-        ->setDepth(kQuestionDepth);
+    for (const auto& [name, method] : {std::pair{"Yes", "BuyButtonClicked"}, std::pair{"No", "HideBuyDialogue"}}) {
+        GameObject* answer = button(name, question->transform(), {std::string(name) == "Yes" ? -160.0f : 160.0f, -40.0f},
+                                    kButtonSize, list, method);
+        answer->getComponent<platform::Sprite>()->setDepth(kQuestionDepth);
+        captioned(answer, name);
+    }
     subs->setActive(false);
 
     GameObject* skillPanel = node("Skills", root.transform());
@@ -115,10 +119,13 @@ void buildLineUp(GameObject& root) {
     skills->Quickness = bar("Quickness", skillPanel->transform(), {200.0f, 120.0f}, {500.0f, 30.0f}, 0.0f);
     skills->Stamina = bar("Stamina", skillPanel->transform(), {200.0f, 40.0f}, {500.0f, 30.0f}, 0.0f);
     skills->strength = bar("Strength", skillPanel->transform(), {200.0f, -40.0f}, {500.0f, 30.0f}, 0.0f);
-    skills->buyButton = button("SwapButton", skillPanel->transform(), {0.0f, -220.0f}, kButtonSize, skills, "substitutePlayer");
+    skills->buyButton = captioned(button("SwapButton", skillPanel->transform(), {0.0f, -220.0f}, kButtonSize, skills, "substitutePlayer"),
+                                  "Swap");
     skills->upgradeButton =
-        button("UpgradeButton", skillPanel->transform(), {300.0f, -220.0f}, kButtonSize, skills, "upgradePack");
-    GameObject* unlock = button("UnlockButton", skillPanel->transform(), {600.0f, -220.0f}, kButtonSize, skills, "unlockPlayerNow");
+        captioned(button("UpgradeButton", skillPanel->transform(), {300.0f, -220.0f}, kButtonSize, skills, "upgradePack"),
+                  "Upgrade");
+    GameObject* unlock = captioned(button("UnlockButton", skillPanel->transform(), {600.0f, -220.0f}, kButtonSize, skills, "unlockPlayerNow"),
+                                   "Unlock");
     unlock->setActive(false);
     skills->lockButton = unlock;
     GameObject* hint = picture("Pointer", skillPanel->transform(), {300.0f, -320.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
@@ -129,11 +136,12 @@ void buildLineUp(GameObject& root) {
     GameObject* manager = button("TeamManager", root.transform(), {0.0f, -340.0f}, {1000.0f, 260.0f}, lineUp,
                                  "ResponseToTeamManager");
     manager->getComponent<platform::Sprite>()->setDepth(kManagerDepth);
-    picture("Manager", manager->transform(), {-400.0f, 0.0f}, {160.0f, 220.0f}, "team_manager");
+    picture("Manager", manager->transform(), {-400.0f, 0.0f}, {160.0f, 220.0f}, "team_manager")->setDepth(kManagerDepth);
     lineUp->managerAdvice = label("Advice", manager->transform(), {80.0f, 0.0f}, {760.0f, 200.0f});
+    lineUp->managerAdvice->setDepth(kManagerDepth);
     lineUp->TeamManager = manager;
 
-    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, lineUp, "BackButtonClicked");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, lineUp, "BackButtonClicked"), "Back");
 }
 
 void buildTeamIntro(GameObject& root) {
@@ -146,7 +154,8 @@ void buildTeamIntro(GameObject& root) {
     intro->TeamManager = manager;
     intro->status = label("Status", root.transform(), {0.0f, 260.0f}, {800.0f, 60.0f});
     intro->buildProgressBar = bar("ProgressBar", root.transform(), {0.0f, 180.0f}, {900.0f, 40.0f}, 0.0f);
-    intro->buildButton = button("BuildButton", root.transform(), {0.0f, 40.0f}, kButtonSize, intro, "buildTeamButtonCLicked");
+    intro->buildButton = captioned(button("BuildButton", root.transform(), {0.0f, 40.0f}, kButtonSize, intro, "buildTeamButtonCLicked"),
+                                   "Build Team");
     intro->player = picture("Face", root.transform(), {0.0f, 380.0f}, {160.0f, 160.0f}, "w_1");
 }
 

@@ -29,6 +29,7 @@ const platform::Vector2 kKey{120.0f, 120.0f};
 
 struct Lesson {
     const char* name;
+    const char* caption;
     const char* method; // the panel's handler
     platform::Vector2 at;
     platform::Ref<GameObject> TutorialMenuManager::*button;
@@ -46,11 +47,11 @@ void buildTutorialMenu(GameObject& root) {
     panel->ActionSwipeButtons = swipes;
 
     const Lesson lessons[] = {
-        {"PunchesButton", "ButtonUpperCut_Left_Right", {540.0f, -400.0f}, &TutorialMenuManager::punchesButton, &TutorialMenuManager::pointer_punchesButton},
-        {"KicksButton", "ButtonHook_Left_Right", {680.0f, -400.0f}, &TutorialMenuManager::kicksButton, &TutorialMenuManager::pointer_kicksButton},
-        {"CutPunchesButton", "Button_Jab_Cross", {820.0f, -400.0f}, &TutorialMenuManager::cutPunchesButton, &TutorialMenuManager::pointer_cutPunchesButton},
-        {"DoublePunchButton", "Button_DoublePunch", {820.0f, -260.0f}, &TutorialMenuManager::doublePunchButton, &TutorialMenuManager::pointer_doublePunchButton},
-        {"ComboButton", "AttackCombo", {740.0f, -120.0f}, &TutorialMenuManager::comboButton, &TutorialMenuManager::pointer_comboButton},
+        {"PunchesButton", "Punches", "ButtonUpperCut_Left_Right", {540.0f, -400.0f}, &TutorialMenuManager::punchesButton, &TutorialMenuManager::pointer_punchesButton},
+        {"KicksButton", "Kicks", "ButtonHook_Left_Right", {680.0f, -400.0f}, &TutorialMenuManager::kicksButton, &TutorialMenuManager::pointer_kicksButton},
+        {"CutPunchesButton", "Jab", "Button_Jab_Cross", {820.0f, -400.0f}, &TutorialMenuManager::cutPunchesButton, &TutorialMenuManager::pointer_cutPunchesButton},
+        {"DoublePunchButton", "Double Punch", "Button_DoublePunch", {820.0f, -260.0f}, &TutorialMenuManager::doublePunchButton, &TutorialMenuManager::pointer_doublePunchButton},
+        {"ComboButton", "Combo", "AttackCombo", {740.0f, -90.0f}, &TutorialMenuManager::comboButton, &TutorialMenuManager::pointer_comboButton},
     };
     struct Bound {
         const Lesson* lesson;
@@ -59,18 +60,22 @@ void buildTutorialMenu(GameObject& root) {
     };
     std::vector<Bound> bound;
     for (const Lesson& l : lessons) {
-        GameObject* b = button(l.name, buttons->transform(), l.at, kKey, panel, l.method);
+        GameObject* b = captioned(button(l.name, buttons->transform(), l.at, kKey, panel, l.method), l.caption);
         GameObject* p = picture(std::string("Pointer_") + l.name, root.transform(), {l.at.x - 110.0f, l.at.y + 60.0f}, {80.0f, 80.0f}, "pointer")
                             ->gameObject();
         bound.push_back({&l, b, p});
     }
-    // The tag button brings partner 2 in.
-    GameObject* subs = node("SubstituteButtons", root.transform(), {-760.0f, 360.0f});
-    GameObject* tag = button("2", subs->transform(), {}, kKey, panel, "Substitute");
+    // The tag button brings partner 2 in: the panel's handler is told which button it was.
+    // It stands on the touch panel's tag button, which it teaches.
+    GameObject* subs = node("SubstituteButtons", root.transform(), {-875.0f, 320.0f});
+    GameObject* tag = picture("2", subs->transform(), {}, kKey, "btn_2")->gameObject();
+    tag->addComponent<platform::TapCollider>();
+    tag->addComponent<platform::Button>()->onClick.add(panel, "Substitute", platform::Ref<GameObject>(tag));
     GameObject::create("Bar", tag->transform());
     GameObject::create("Face", tag->transform());
     GameObject::create("Enabled", tag->transform());
-    GameObject* tagPointer = picture("Pointer_Switch", root.transform(), {-650.0f, 420.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
+    captioned(tag, "Tag");
+    GameObject* tagPointer = picture("Pointer_Switch", root.transform(), {-760.0f, 340.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
 
     GameObject* instruction = node("InstructionPanel", root.transform(), {0.0f, 360.0f});
     platform::Text* line = text("Instruction", instruction->transform(), {}, {1200.0f, 80.0f});
@@ -90,10 +95,12 @@ void buildTutorialMenu(GameObject& root) {
     overlay->instructionLabel = line;
     overlay->arrow = arrow;
     overlay->joystick = stick;
-    GameObject* close = button("CloseButton", root.transform(), {860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "closeButtonCliced");
+    GameObject* close = captioned(button("CloseButton", root.transform(), {860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "closeButtonCliced"), "✕");
     close->setActive(false);
     overlay->closeButton = close;
-    button("SettingsButton", root.transform(), {-860.0f, 440.0f}, {90.0f, 90.0f}, overlay, "settingButtonCliced");
+    // In the top-left corner, above the tag button that the switch lesson shows.
+    captioned(button("SettingsButton", root.transform(), {-800.0f, 470.0f}, {170.0f, 90.0f}, overlay, "settingButtonCliced"),
+              "Settings");
 }
 
 } // namespace

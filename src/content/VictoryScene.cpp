@@ -19,7 +19,8 @@ void buildVictoryScene() {
     menu::picture("Background", ui->transform(), {}, {1920.0f, 1080.0f}, "VictoryBackground");
     menu::label("Title", ui->transform(), {0.0f, 400.0f}, {900.0f, 100.0f}, "CHAMPION");
     auto* celebration = menu::node("Celebration", ui->transform())->addComponent<PlayerCelebrationMenuListener>();
-    menu::button("BackButton", ui->transform(), {-840.0f, 420.0f}, {110.0f, 110.0f}, celebration, "backButtonClicked");
+    menu::captioned(menu::button("BackButton", ui->transform(), {-840.0f, 420.0f}, {110.0f, 110.0f}, celebration, "backButtonClicked"),
+                    "Back");
 }
 
 } // namespace

@@ -21,20 +21,20 @@ constexpr int kScreenDepth = 15; // over the touch panel
 constexpr const char* kTunes[] = {"Sounds/Entrance1", "Sounds/Entrance2", "Sounds/Entrance3"};
 const platform::Vector2 kPortrait{180.0f, 180.0f};
 
-// One side panel: name, canvas copy, flag and one portrait (sprite and picture) per slot.
+// One side panel: name, flag and one portrait per slot (each with its canvas twin).
 GameObject* sidePanel(const std::string& name, platform::Transform* parent, float x, platform::Ref<platform::Label>& caption,
                       platform::Ref<platform::Text>& canvasCaption, platform::Ref<platform::Sprite>& flag,
                       std::vector<platform::Ref<platform::Sprite>>& portraits, std::vector<platform::Ref<platform::Image>>& pictures) {
     GameObject* panel = node(name, parent, {x, 0.0f});
     caption = label("Name", panel->transform(), {0.0f, 300.0f}, {420.0f, 70.0f});
-    canvasCaption = text("_Name", panel->transform(), {0.0f, 300.0f}, {420.0f, 70.0f});
+    canvasCaption = canvasTwin(text("_Name", panel->transform(), {0.0f, 300.0f}, {420.0f, 70.0f}));
     flag = picture("Flag", panel->transform(), {0.0f, 200.0f}, {120.0f, 80.0f}, "");
     for (int s = 0; s < 2; ++s) {
         const float y = -10.0f - 200.0f * static_cast<float>(s);
         portraits.emplace_back(picture("Avatar" + std::to_string(s), panel->transform(), {0.0f, y}, kPortrait, ""));
         auto* image = node("_Avatar" + std::to_string(s), panel->transform(), {0.0f, y})->addComponent<platform::Image>();
         image->setSize(kPortrait);
-        pictures.emplace_back(image);
+        pictures.emplace_back(canvasTwin(image));
     }
     return panel;
 }
@@ -48,7 +48,8 @@ void buildWarmUpMenu(GameObject& root) {
     screen->OpponentContainer = sidePanel("OpponentContainer", root.transform(), 640.0f, screen->OpponentName, screen->_OpponentName,
                                           screen->OpponentFlag, screen->enemyAvatars, screen->_enemyAvatar);
     screen->fightLabel = label("FightLabel", root.transform(), {0.0f, 120.0f}, {600.0f, 160.0f}, "FIGHT")->gameObject();
-    screen->startButton = button("StartButton", root.transform(), {760.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked");
+    // The skip button at the bottom, between the joystick and the attack buttons.
+    screen->startButton = captioned(button("StartButton", root.transform(), {0.0f, -440.0f}, {240.0f, 90.0f}, screen, "startMatchButtonClicked"), "Start");
     for (const char* tune : kTunes) screen->entranceClips.push_back(platform::Resources::load<platform::AudioClip>(tune));
     for (int n = 0; n <= kWrestlerTemplates; ++n) screen->avatars.push_back("avatar_" + std::to_string(n));
 }

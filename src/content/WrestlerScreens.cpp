@@ -41,9 +41,17 @@ void buildCarousel(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* selection = root.addComponent<PlayerSelectionManager>();
 
-    GameObject* strip = node("Carousel", root.transform(), {0.0f, 60.0f});
+    // The strip shows the wrestlers between its arrows: what glides beyond them is cut away.
+    const platform::Vector2 kWindow{1260.0f, 380.0f};
+    GameObject* strip = node("Carousel", root.transform(), {0.0f, 20.0f});
+    auto* window = strip->addComponent<platform::Panel>();
+    window->setDepth(kScreenDepth);
+    window->setClipRegion({}, kWindow);
     auto* carousel = strip->addComponent<platform::Carousel>();
     GameObject* lockHolder = node("Locks", root.transform());
+    auto* lockWindow = lockHolder->addComponent<platform::Panel>();
+    lockWindow->setDepth(kScreenDepth);
+    lockWindow->setClipRegion({0.0f, 20.0f}, kWindow);
     auto* locks = lockHolder->addComponent<PlayerLockManager>();
     locks->offset = {0.0f, 0.0f, 0.0f};
     for (int n = 1; n <= kCarouselWrestlers; ++n) {
@@ -58,27 +66,31 @@ void buildCarousel(GameObject& root) {
     carousel->onSelected.add([selection](int) { selection->SelectedPlayer(); }, selection);
     carousel->onFocusChanged.add([selection](int) { selection->UpdateGymValues(); }, selection);
     selection->controller = carousel;
-    button("NextButton", root.transform(), {700.0f, 60.0f}, kIcon, carousel, "next");
-    button("PreviousButton", root.transform(), {-700.0f, 60.0f}, kIcon, carousel, "previous");
-    button("SelectButton", root.transform(), {0.0f, -200.0f}, kButtonSize, carousel, "select");
-    GameObject* buy = button("BuyButton", root.transform(), {320.0f, -200.0f}, kButtonSize, selection, "PurchaseItem");
+    captioned(button("NextButton", root.transform(), {700.0f, 20.0f}, kIcon, carousel, "next"), "▶");
+    captioned(button("PreviousButton", root.transform(), {-700.0f, 20.0f}, kIcon, carousel, "previous"), "◀");
+    captioned(button("SelectButton", root.transform(), {0.0f, -215.0f}, kButtonSize, carousel, "select"), "Select");
+    GameObject* buy = button("BuyButton", root.transform(), {320.0f, -215.0f}, kButtonSize, selection, "PurchaseItem");
     selection->buyButton = buy;
     selection->playerPrice = text("Price", buy->transform(), {}, {200.0f, 60.0f});
 
     for (int s = 0; s < 2; ++s) {
-        GameObject* slot = button("Slot" + std::to_string(s), root.transform(), {-120.0f + 240.0f * static_cast<float>(s), 380.0f},
+        GameObject* slot = button("Slot" + std::to_string(s), root.transform(), {-120.0f + 240.0f * static_cast<float>(s), 320.0f},
                                   {200.0f, 200.0f}, selection, "ChangePlayer");
         slot->getComponent<platform::Button>()->onClick.clear();
         slot->getComponent<platform::Button>()->onClick.add(selection, "ChangePlayer", platform::Value{s});
         GameObject* frame = node("Frame", slot->transform());
         picture("Avatar", frame->transform(), {}, {160.0f, 160.0f}, "w_1");
+        label("Label", slot->transform(), {0.0f, -80.0f}, {190.0f, 36.0f})->setText(s == 0 ? "Wrestler" : "Partner");
         selection->PlayersButton.emplace_back(slot);
     }
-    selection->SelectionSprite = picture("Marker", root.transform(), {-120.0f, 380.0f}, {220.0f, 220.0f}, "slot_marker")->gameObject();
+    // The chosen slot's frame, round it and under it.
+    platform::Sprite* marker = picture("Marker", root.transform(), {-120.0f, 320.0f}, {216.0f, 216.0f}, "slot_marker");
+    marker->setDepth(-1);
+    selection->SelectionSprite = marker->gameObject();
     selection->strengthSlider = bar("Strength", root.transform(), {-300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
     selection->staminaSlider = bar("Stamina", root.transform(), {300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
-    button("GymButton", root.transform(), {700.0f, -340.0f}, kButtonSize, selection, "GymButtonClicked");
-    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, selection, "BackButtonClicked");
+    captioned(button("GymButton", root.transform(), {700.0f, -340.0f}, kButtonSize, selection, "GymButtonClicked"), "Gym");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, selection, "BackButtonClicked"), "Back");
 }
 
 void buildChoice(GameObject& root) {
@@ -86,21 +98,23 @@ void buildChoice(GameObject& root) {
     auto* choice = root.addComponent<playerCustomizationSelectionmenu>();
     choice->playerName = label("PlayerName", root.transform(), {0.0f, 380.0f}, {500.0f, 60.0f});
     choice->playerNationality = picture("Flag", root.transform(), {-320.0f, 380.0f}, {90.0f, 60.0f}, "USA");
-    button("PreviousPlayerButton", root.transform(), {-760.0f, 100.0f}, kIcon, choice, "PreviousPlayerButton");
-    button("NextPlayerButton", root.transform(), {-360.0f, 100.0f}, kIcon, choice, "NextPlayerButton");
-    button("PreviousSecondaryButton", root.transform(), {360.0f, 100.0f}, kIcon, choice, "PreviousSecondaryPlayerButton");
-    button("NextSecondaryButton", root.transform(), {760.0f, 100.0f}, kIcon, choice, "NextSecondaryPlayerButton");
+    captioned(button("PreviousPlayerButton", root.transform(), {-760.0f, 100.0f}, kIcon, choice, "PreviousPlayerButton"), "◀");
+    captioned(button("NextPlayerButton", root.transform(), {-360.0f, 100.0f}, kIcon, choice, "NextPlayerButton"), "▶");
+    captioned(button("PreviousSecondaryButton", root.transform(), {360.0f, 100.0f}, kIcon, choice, "PreviousSecondaryPlayerButton"),
+              "◀");
+    captioned(button("NextSecondaryButton", root.transform(), {760.0f, 100.0f}, kIcon, choice, "NextSecondaryPlayerButton"), "▶");
     GameObject* buyPrimary = button("BuyPrimary", root.transform(), {-560.0f, -120.0f}, kButtonSize, choice, "BuyButtonClicked");
     choice->buyPriceLabel = label("Price", buyPrimary->transform(), {}, {200.0f, 60.0f});
     GameObject* buySecondary =
         button("BuySecondary", root.transform(), {560.0f, -120.0f}, kButtonSize, choice, "BuySecondaryButtonClicked");
     choice->buySecpriceLabel = label("Price", buySecondary->transform(), {}, {200.0f, 60.0f});
     choice->buyButton = {platform::Ref<GameObject>(buyPrimary), platform::Ref<GameObject>(buySecondary)};
-    button("DoneButton", root.transform(), {700.0f, -400.0f}, kButtonSize, choice, "doneButtonClicked");
-    button("BackButton", root.transform(), {-840.0f, 380.0f}, kIcon, choice, "BackButtonClicked");
-    button("LooksButton", root.transform(), {-400.0f, -400.0f}, kButtonSize, choice, "OpenPlayerEditMenu");
-    button("NameButton", root.transform(), {-100.0f, -400.0f}, kButtonSize, choice, "PlayerNameEditMenu");
-    GameObject* stats = node("StatsPanel", root.transform(), {0.0f, -240.0f});
+    // Along the bottom edge, under the stats panel.
+    captioned(button("DoneButton", root.transform(), {700.0f, -470.0f}, kButtonSize, choice, "doneButtonClicked"), "Done");
+    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, choice, "BackButtonClicked"), "Back");
+    captioned(button("LooksButton", root.transform(), {-400.0f, -470.0f}, kButtonSize, choice, "OpenPlayerEditMenu"), "Looks");
+    captioned(button("NameButton", root.transform(), {-100.0f, -470.0f}, kButtonSize, choice, "PlayerNameEditMenu"), "Name");
+    GameObject* stats = node("StatsPanel", root.transform(), {0.0f, -160.0f});
     statsPanelParts(*stats);
 }
 
@@ -147,16 +161,17 @@ void statsPanelParts(GameObject& panel) {
     stats->PlayerStrengthVal = label("StrengthValue", t, {160.0f, -60.0f}, {100.0f, 40.0f});
     stats->percentageSliderLabel = label("WinRate", t, {160.0f, -120.0f}, {120.0f, 40.0f});
     stats->progressSlider = bar("WinBar", t, {-60.0f, -120.0f}, {300.0f, 24.0f}, 0.0f);
-    button("LineUpButton", t, {-120.0f, -200.0f}, {220.0f, 80.0f}, stats, "playerGymButton");
-    button("WrestlerButton", t, {120.0f, -200.0f}, {220.0f, 80.0f}, stats, "editPlayerButton");
+    captioned(button("LineUpButton", t, {-120.0f, -200.0f}, {220.0f, 80.0f}, stats, "playerGymButton"), "Line-up");
+    captioned(button("WrestlerButton", t, {120.0f, -200.0f}, {220.0f, 80.0f}, stats, "editPlayerButton"), "Wrestlers");
 }
 
 void progressPanelParts(GameObject& panel) {
     auto* progress = panel.addComponent<PlayerProgressSubmenuManager>();
     progress->winPercentageLabel = label("WinRate", panel.transform(), {0.0f, 40.0f}, {160.0f, 50.0f});
     progress->starsSprite = picture("Stars", panel.transform(), {0.0f, -20.0f}, {200.0f, 60.0f}, "0_star");
-    button("AchievementsButton", panel.transform(), {0.0f, -90.0f}, {200.0f, 70.0f}, progress,
-           "PlayerchievementsButtonClicked");
+    captioned(button("AchievementsButton", panel.transform(), {0.0f, -90.0f}, {200.0f, 70.0f}, progress,
+                     "PlayerchievementsButtonClicked"),
+              "Achievements");
 }
 
 std::vector<std::string> wrestlerAvatars() {

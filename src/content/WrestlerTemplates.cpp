@@ -47,7 +47,7 @@ constexpr const char* kRootBone = "mixamorig:Hips";
 constexpr const char* kDodgeClip = "Sounds/AttackDodged";
 
 // One wrestler model: its own animator on the wrestler's skeleton (hips, spine, right hand:
-// the spawners hang the camera focus point and the weapon grip on it) and its combo effects.
+// the spawners hang the camera focus point and the weapon grip on it).
 void buildWrestlerModel(GameObject& root, int number) {
     auto* animator = root.addComponent<platform::Animator>();
     animator->loadController(kController);
@@ -58,11 +58,13 @@ void buildWrestlerModel(GameObject& root, int number) {
     spine->transform()->setLocalPosition({0.0f, 0.2f, 0.0f});
     GameObject* hand = GameObject::create("mixamorig:RightHand", spine->transform());
     hand->transform()->setLocalPosition({0.3f, -0.3f, 0.3f});
-    root.addComponent<SpecialComboScript>();
 }
 
-// The wrestler object that moves in the ring: a character controller upright on the canvas
-// and the one animator that drives whichever model is in the ring.
+// The wrestler object that moves in the ring: a character controller upright on the canvas,
+// the one animator that drives whichever model is in the ring and the combo effects. In the
+// ring a model's own animator is off (the wrestler's animator takes its avatar), so the clips
+// that animate the model are played here and their events ("punchEffects", "soundEffects",
+// "WeaponHit") are delivered to this object: the combo effects sit beside that animator.
 platform::Animator* fighterBody(GameObject& fighter) {
     auto* capsule = fighter.addComponent<platform::CharacterController>();
     capsule->setHeight(1.9f);
@@ -71,6 +73,7 @@ platform::Animator* fighterBody(GameObject& fighter) {
     auto* animator = fighter.addComponent<platform::Animator>();
     animator->loadController(kController);
     fighter.addComponent<platform::AudioSource>();
+    fighter.addComponent<SpecialComboScript>();
     return animator;
 }
 

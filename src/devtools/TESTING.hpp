@@ -49,4 +49,5 @@ public:
 
 private:
     void addLevel() { anal += 1; }
+    void Updater() {} // a hook of the test menu that does nothing
 };

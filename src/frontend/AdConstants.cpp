@@ -2,13 +2,21 @@
 
 #include "platform/core/Statics.hpp"
 
-AdConstants::States AdConstants::currentState = AdConstants::States::OnGameOver;
+AdConstants::Request AdConstants::currentState;
+platform::Event<AdConstants::States> AdConstants::requested;
 bool AdConstants::isfirstTime = true;
 bool AdConstants::sawRewardedAd = false;
 std::string AdConstants::packageName;
 
+AdConstants::Request& AdConstants::Request::operator=(States state) {
+    state_ = state;
+    requested.raise(state);
+    return *this;
+}
+
 void AdConstants::resetStatics() {
-    currentState = States::OnGameOver;
+    currentState.reset(States::OnGameOver);
+    requested.clear();
     isfirstTime = true;
     sawRewardedAd = false;
     packageName.clear();

@@ -1,5 +1,8 @@
 #include "frontend/AnalyticsManager.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/core/Time.hpp"
@@ -95,7 +98,11 @@ const char* AnalyticsManager::timeBucket(int seconds) {
 
 void AnalyticsManager::userTimeSpent() {
     const int sinceStart = static_cast<int>(platform::Time::realtimeSinceStartup());
-    const int total = sinceStart - secondsReported + PlayerPrefs::getInt("TimeSpend", 0);
+    // The time played so far, in seconds: a stored value below 0 reads as 0, and the sum stops
+    // at the int limit.
+    const long long played = std::max(PlayerPrefs::getInt("TimeSpend", 0), 0) + static_cast<long long>(sinceStart) -
+                             secondsReported;
+    const int total = static_cast<int>(std::clamp<long long>(played, 0, std::numeric_limits<int>::max()));
     send("TimeSpent", "TimeSpent", timeBucket(total));
     secondsReported = sinceStart;
     PlayerPrefs::setInt("TimeSpend", total);

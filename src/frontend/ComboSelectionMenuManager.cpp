@@ -360,7 +360,7 @@ void ComboSelectionMenuManager::BuyCombo() {
     // without the combo in the slots (combo 0 is free and waits for the shop's way out).
     if (c > 0) {
         writeSlots();
-        GameConstants::updateCoins(GameConstants::getCoins() - GameConstants::CombosPrice);
+        GameConstants::updateCoins(GameConstants::balanceAfter(-GameConstants::CombosPrice));
     }
     addInventoryItem(c);
 }
@@ -394,7 +394,7 @@ void ComboSelectionMenuManager::removeCombo(int c, platform::GameObject& item) {
     if (c > 0) {
         // The refund and the emptied slot are saved together.
         writeSlots();
-        GameConstants::updateCoins(GameConstants::getCoins() + GameConstants::CombosPrice);
+        GameConstants::updateCoins(GameConstants::balanceAfter(GameConstants::CombosPrice));
     }
     if (left <= 0) platform::destroy(&item);
 }
@@ -498,6 +498,7 @@ void ComboSelectionMenuManager::writeSlots() {
 }
 
 void ComboSelectionMenuManager::saveInventory() {
+    const platform::PlayerPrefs::SaveTogether together; // the ten slots in one save
     for (int i = 0; i < GameConstants::ComboSlots; ++i) {
         const auto at = static_cast<std::size_t>(i);
         savedToJson_String[at] = at < comboData.size() ? comboData[at].toJson() : std::string();

@@ -1,6 +1,7 @@
 #include "frontend/GoogleAllAds.hpp"
 
 #include "frontend/AdConstants.hpp"
+#include "frontend/StoreLinks.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -25,6 +26,7 @@ void GoogleAllAds::Awake() {
     AdConstants::packageName = platform::Config::getString("packageName");
     if (gameObject()->activeInHierarchy()) {
         Instance = platform::Ref<GoogleAllAds>(this);
+        AdConstants::requested.add(this, &GoogleAllAds::HandleAdRequest);
     }
 }
 
@@ -35,6 +37,7 @@ void GoogleAllAds::Start() {
 }
 
 void GoogleAllAds::OnDestroy() {
+    AdConstants::requested.removeAll(this);
     for (platform::AdRef* ad : {&interstitial, &rewardedAd, &bannerView}) {
         if (*ad) (*ad)->destroy();
     }
@@ -122,4 +125,33 @@ void GoogleAllAds::HandleRewardedAdClosed() {
     Log::info("HandleRewardedAdClosed event received");
     // A shown video is used up: have the next one ready.
     RequestRewardedVideo();
+}
+
+void GoogleAllAds::HandleAdRequest(AdConstants::States state) {
+    switch (state) {
+    case AdConstants::States::OnRewarded:
+        if (rewardedAd && rewardedAd->isLoaded()) {
+            rewardedAd->show();
+        } else {
+            // Nothing to show (no ad service, or none loaded yet): the player is told, and the
+            // next video is asked for.
+            Log::info("A rewarded video was asked for: none is loaded");
+            Ads::sendPluginMessage(kPluginObject, "NoRewardedVideo");
+            RequestRewardedVideo();
+        }
+        break;
+    case AdConstants::States::OnMoreGames:
+        // The more-games placement: the maker's other games.
+        StoreLinks::open(platform::Config::getString("developerPage"), "More games");
+        break;
+    case AdConstants::States::OnGameOver:
+    case AdConstants::States::OnPlaying:
+    case AdConstants::States::OnBecomeActive:
+    case AdConstants::States::OnPause:
+    case AdConstants::States::OnMainMenu:
+    case AdConstants::States::OnHalfSummaryMenu:
+    case AdConstants::States::Default:
+        // Interstitial moments: the screens ask for those themselves (InterstitialAdPlz).
+        break;
+    }
 }

@@ -189,13 +189,13 @@ void MainMenuListener::SaveTestMode() { GameConstants::entranceMode = eMode; }
 
 void MainMenuListener::updateCoins() {
     if (platform::Text* label = coins.get()) {
-        label->setText(std::to_string(platform::PlayerPrefs::getInt("COINS_KEY", 0)));
+        label->setText(std::to_string(GameConstants::coinsInRange(platform::PlayerPrefs::getInt("COINS_KEY", 0))));
     } else {
         platform::Log::warning("MainMenuListener on " + name() + " has no coin text");
     }
 }
 
-void MainMenuListener::AdsCoins() { GameConstants::updateCoins(GameConstants::getCoins() + 100); }
+void MainMenuListener::AdsCoins() { GameConstants::updateCoins(GameConstants::balanceAfter(100)); }
 
 void MainMenuListener::ClearAllPlayerPreference() {
     platform::PlayerPrefs::deleteAll();

@@ -34,7 +34,9 @@ std::string trainedMark(const std::string& key) { return key + "_trained"; }
 
 // A raise the gym stored for the wrestler holds where it is above the squad's average.
 void openFromStoredRaise(float& value, const std::string& key) {
-    if (PlayerPrefs::getInt(trainedMark(key), 0) == 1) value = std::max(value, PlayerPrefs::getFloat(key, value));
+    if (PlayerPrefs::getInt(trainedMark(key), 0) == 1) {
+        value = std::max(value, GameConstants::storedInRange(key, value, 0.0f, 100.0f));
+    }
 }
 
 void sendToHeader(const char* method) {

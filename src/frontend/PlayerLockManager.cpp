@@ -44,7 +44,7 @@ void PlayerLockManager::UnlockItem(int n) {
     if (platform::GameObject* lock = Locks[static_cast<std::size_t>(n - 1)].get()) lock->setActive(false);
 }
 
-void PlayerLockManager::AddCoins(int coins) { GameConstants::updateCoins(GameConstants::getCoins() + coins); }
+void PlayerLockManager::AddCoins(int coins) { GameConstants::updateCoins(GameConstants::balanceAfter(coins)); }
 
 const platform::MethodTable& PlayerLockManager::methods() const {
     static const auto table = platform::MethodTable::of<PlayerLockManager>({

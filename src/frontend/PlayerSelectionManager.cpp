@@ -188,7 +188,7 @@ void PlayerSelectionManager::BackButtonClicked() {
 
 void PlayerSelectionManager::ItemLocked() { (void)focusedWrestler(); }
 
-void PlayerSelectionManager::AddTestCoins(int coins) { GameConstants::updateCoins(GameConstants::getCoins() + coins); }
+void PlayerSelectionManager::AddTestCoins(int coins) { GameConstants::updateCoins(GameConstants::balanceAfter(coins)); }
 
 void PlayerSelectionManager::SavePlayers() {}
 

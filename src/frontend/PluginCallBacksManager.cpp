@@ -14,7 +14,7 @@ void PluginCallBacksManager::GaveReward() {
     if (!AdConstants::sawRewardedAd) return;
     AdConstants::sawRewardedAd = false;
     // updateCoins also redraws the header bar when there is one.
-    GameConstants::updateCoins(GameConstants::getCoins() + kRewardCoins);
+    GameConstants::updateCoins(GameConstants::balanceAfter(kRewardCoins));
 }
 
 void PluginCallBacksManager::NoRewardedVideo() {

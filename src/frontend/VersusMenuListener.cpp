@@ -84,16 +84,17 @@ void VersusMenuListener::startMatchButtonClicked() {
     ScreenHandover::closeRoot(*this);
 }
 
-// Back to the screen of the mode that opened the versus screen, as the versus set-up's own
-// back button goes; the tutorial has no screen of its own and returns to the main menu.
-// A mode screen that cannot be made keeps the versus screen, so the player is never left
-// without one.
+// Back by mode: the main menu from a quick match, the four-stage bracket tournament from
+// the sudden-death mode (its only way in), the country selection in the league and the
+// group stage in the world cup. The modes without a screen of their own here go where the
+// versus set-up's back button takes them (the combo shop of a map level, the briefcase
+// bracket, the main menu otherwise), so the player is never left without a screen; and a
+// screen that cannot be made keeps the versus screen.
 void VersusMenuListener::backButtonClicked() {
     constexpr const char* what = "the versus screen's way back";
     bool opened = false;
     switch (GameConstants::mode) {
-    case Mode::SUDDEN_DEATH: opened = openPath("Menus/SuddenDeathTournament"); break;
-    case Mode::TOURNAMENT: opened = openPath("Menus/TorunamentLevelsMenu"); break;
+    case Mode::SUDDEN_DEATH: opened = openPath("Menus/TorunamentLevelsMenu"); break;
     case Mode::LEAGUE: opened = openPath("Menus/CountrySelectionMenu"); break;
     case Mode::WORLDCUP: opened = openPath("Menus/wcGroupStage"); break;
     case Mode::CLASHMODE: opened = openRegistered(&PrefabsContainer::clashModeMenu, what); break;
@@ -103,8 +104,6 @@ void VersusMenuListener::backButtonClicked() {
         opened = openRegistered(&PrefabsContainer::ComboSelectionMenu, what);
         break;
     case Mode::QUICK_MATCH:
-    case Mode::DAILY_CHALLENGE:
-    case Mode::TUTORIAL:
     default: opened = openRegistered(&PrefabsContainer::MainMenuPrefab, what); break;
     }
     if (opened) ScreenHandover::closeRoot(*this);

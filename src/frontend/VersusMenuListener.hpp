@@ -12,11 +12,13 @@ class Label;
 class Sprite;
 } // namespace platform
 
-// The versus screen of the quick match ("Menus/VersusMenu"): the player's team against the
-// opponent team. In a quick match it draws the opponent team with a slot-machine run of 30
-// flags, 0.08 s apart, then pops the name and offers the next button; in the sudden-death
-// and world-cup modes it shows the team the mode chose. Start puts the opponent's shorts on
-// and loads the match; back returns to the mode's screen.
+// The versus screen of the quick match ("Menus/VersusMenu"), and the knock-out tournament's
+// panel of the versus screen that the modes open: the player's team against the opponent
+// team. In a quick match it draws the opponent team with a slot-machine run of 30 flags,
+// 0.08 s apart, then pops the name and offers the next button; in the sudden-death and
+// world-cup modes it shows the team the mode chose. Start puts the opponent's shorts on and
+// loads the match; back returns to the mode's screen (from the sudden-death mode, the
+// four-stage bracket tournament).
 class VersusMenuListener : public platform::Behaviour {
 public:
     platform::Ref<platform::Label> team1Name;

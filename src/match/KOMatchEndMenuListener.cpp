@@ -42,14 +42,12 @@ void KOMatchEndMenuListener::writeCareerUnlock() {
     PlayerPrefs::setInt(std::to_string(GameConstants::EpisodeNumber) + "_Level_" + std::to_string(GameConstants::MapLevelNo + 1), 1);
     if (GameConstants::MapLevelNo > 9) {
         Log::info("Episode Complete");
-        const int stored = PlayerPrefs::getInt("Episode", 1);
+        const int stored = GameConstants::storedInRange("Episode", 1, 1, GameConstants::LastEpisode + 1);
         if (stored == GameConstants::SelectedEpisode) {
             PlayerPrefs::setInt("Episode", stored + 1);
             PlayerPrefs::setInt(std::to_string(stored + 1) + "_Level_1", 1);
         }
     }
-    // One save for the whole unlock: a killed app keeps all of it or none.
-    PlayerPrefs::save();
 }
 
 void KOMatchEndMenuListener::Awake() {
@@ -74,9 +72,6 @@ void KOMatchEndMenuListener::Start() {
     const std::string line = resultLine();
     if (results) results->setText(line);
     if (_results) _results->setText(line);
-    if (GameConstants::winner == GameConstants::Winner::PLAYER && GameConstants::mode == GameConstants::GameMode::MAP_MATCH) {
-        writeCareerUnlock();
-    }
     if (continueButton) continueButton->setActive(false);
 }
 
@@ -99,8 +94,17 @@ void KOMatchEndMenuListener::showGameOverAd() {
     showAd = false;
 }
 
+void KOMatchEndMenuListener::keepCareerUnlock() {
+    if (GameConstants::winner != GameConstants::Winner::PLAYER || GameConstants::mode != GameConstants::GameMode::MAP_MATCH) {
+        return;
+    }
+    writeCareerUnlock();
+    PlayerPrefs::save();
+}
+
 void KOMatchEndMenuListener::restartButtonClicked() {
     platform::Time::setTimeScale(1.0f);
+    keepCareerUnlock();
     ControllerScript::LoadGamePlayScene();
 }
 

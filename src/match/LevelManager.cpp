@@ -10,6 +10,8 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "state/GameConstants.hpp"
@@ -226,6 +228,7 @@ void LevelManager::ManageOnDeath() {
     }
 
     DeactivateOtherWeapons();
+    letTheFinalePassTheFallen();
     if (ActionSwipeListener* panel = ActionSwipeListener::instance.get()) {
         if (panel->ActionButtons) panel->ActionButtons->setActive(false);
     }
@@ -247,6 +250,17 @@ void LevelManager::ManageOnDeath() {
         OpponentHooks::setGravity(false);
         AiScript::currentState = AiScript::EnemyState::death;
     }
+}
+
+void LevelManager::letTheFinalePassTheFallen() {
+    // The fallen wrestler lies on the canvas, but his body still stands upright in the
+    // physics: the wrestler still standing walks to the ladder and climbs it past him (the
+    // climb leans towards the ladder, and a body lying beside it would hold it up for good).
+    GameObject* human = player.get();
+    GameObject* opponent = enemy.get();
+    auto* a = human ? human->getComponent<platform::CharacterController>() : nullptr;
+    auto* b = opponent ? opponent->getComponent<platform::CharacterController>() : nullptr;
+    if (a && b) platform::Physics::ignoreCollision(*a, *b);
 }
 
 void LevelManager::RunAfterDeath() {

@@ -141,6 +141,8 @@ private:
     platform::Routine KO(std::string loser);
     void playOnce(const platform::AudioClipRef& clip);
     void setWrestlerScripts(const platform::Ref<platform::GameObject>& who, bool player, bool on);
+    // The briefcase finale: the two wrestlers' bodies pass each other.
+    void letTheFinalePassTheFallen();
 
     bool duplicate_ = false;
     bool knockOutStarted_ = false;

@@ -68,9 +68,8 @@ void MatchEndMenuManager::Start() {
                     platform::LevelMapView::completeLevel(GameConstants::MapLevelStar);
                 }
             }
-            // The same unlock as a knock-out win: the next level's key, the next episode's
-            // first level from level 10 on, saved together.
-            KOMatchEndMenuListener::writeCareerUnlock();
+            // The next level's key (and from level 10 on the next episode) is written with
+            // the reward, as after a knock-out win.
         }
         playerCombat::playerCurrentState = playerCombat::playerState::ROUND_VICTORY;
         AiScript::enemyCurrentState = AiScript::enemyState::ROUND_DEFEAT;
@@ -82,6 +81,7 @@ void MatchEndMenuManager::Start() {
 
 void MatchEndMenuManager::restartButtonClicked() {
     platform::Time::setTimeScale(1.0f);
+    KOMatchEndMenuListener::keepCareerUnlock();
     ControllerScript::LoadGamePlayScene();
 }
 

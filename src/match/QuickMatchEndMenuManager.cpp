@@ -9,9 +9,11 @@
 #include "frontend/ScreenHandover.hpp"
 #include "match/CashScript.hpp"
 #include "match/CountingLabelScript.hpp"
+#include "match/KOMatchEndMenuListener.hpp"
 #include "modes/ClashConstants.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/services/PlayerPrefs.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
@@ -28,7 +30,14 @@ void QuickMatchEndMenuManager::Awake() {
     if (platform::GameObject* hud = platform::GameObject::findWithTag("HUD")) hud->setActive(false);
 }
 
+// The match end is one save: the career unlock of a won map level, the counters, the coins,
+// the bracket's result and the combos used up reach the disk together, so a kill leaves the
+// match either not ended or ended, never paid without its progress or counted twice.
 void QuickMatchEndMenuManager::Start() {
+    const platform::PlayerPrefs::SaveTogether together;
+    if (GameConstants::winner == GameConstants::Winner::PLAYER && GameConstants::mode == GameConstants::GameMode::MAP_MATCH) {
+        KOMatchEndMenuListener::writeCareerUnlock();
+    }
     GameConstants::recordAMatchComplete();
     const bool daily = GameConstants::mode == GameConstants::GameMode::DAILY_CHALLENGE;
     CountingLabelScript* count = coinLabel ? coinLabel->getComponent<CountingLabelScript>() : nullptr;
@@ -36,7 +45,7 @@ void QuickMatchEndMenuManager::Start() {
         ManagerConstants::winner = ManagerConstants::Winner::PLAYER;
         text(winBonusLabel, "reward");
         GameConstants::recordAMatchWon();
-        GameConstants::updateCoins(GameConstants::getCoins() + GameConstants::CoinsEarnQuickMatchWin);
+        GameConstants::updateCoins(GameConstants::balanceAfter(GameConstants::CoinsEarnQuickMatchWin));
         const std::string won = std::to_string(GameConstants::CoinsEarnQuickMatchWin);
         if (count) count->endingValue = GameConstants::CoinsEarnQuickMatchWin;
         text(coinLabel, won);
@@ -45,7 +54,7 @@ void QuickMatchEndMenuManager::Start() {
             // A counter that never started or went with its screen has collected nothing.
             const int cash = CashScript::collected();
             text(bonusLabel, std::to_string(cash));
-            GameConstants::updateCoins(GameConstants::getCoins() + cash);
+            GameConstants::updateCoins(GameConstants::balanceAfter(cash));
         }
     } else {
         if (count) count->endingValue = 0;
@@ -56,10 +65,13 @@ void QuickMatchEndMenuManager::Start() {
         if (daily) {
             if (CashScript* cash = CashScript::instance.get()) cash->cashValue = 0;
             text(bonusLabel, "0");
-            GameConstants::updateCoins(GameConstants::getCoins() + CashScript::collected());
+            GameConstants::updateCoins(GameConstants::balanceAfter(CashScript::collected()));
         }
     }
     if (!daily && bonusWidget) bonusWidget->setActive(false);
+    checkMoneyIntheBankMode();
+    // The slots as leaving will leave them; the lists keep the combos for a restart.
+    GameConstants::SaveCombosUsedUp();
     if (GameConstants::tutorialStarted) {
         if (restartButton) restartButton->setActive(false);
         GameConstants::tutorialStarted = false;
@@ -74,7 +86,6 @@ void QuickMatchEndMenuManager::OnDestroy() {
 void QuickMatchEndMenuManager::ResumeButtonClicked() {
     if (left_) return;
     left_ = true;
-    checkMoneyIntheBankMode();
     GameConstants::RemoveAllCombos();
     MenuManager::state = MenuManager::MenuState::MAIN_MENU;
     ControllerScript::LoadMainMenuScene();
@@ -91,7 +102,13 @@ void QuickMatchEndMenuManager::EndMatchButtonClicked() {
 void QuickMatchEndMenuManager::RestartButtonClicked() {
     if (left_) return;
     left_ = true;
-    // The same bracket match is played again and settled when that one ends.
+    {
+        // The replay is the match again: its combos are not used up yet and a bracket match
+        // is settled when the replay ends (the counters and coins of this one are kept).
+        const platform::PlayerPrefs::SaveTogether together;
+        GameConstants::SaveDataToJson();
+        if (settled_ && ClashConstants::takeBackLastResult()) settled_ = false;
+    }
     ControllerScript::LoadGamePlayScene();
     GoogleAllAds::interstitialAd("the match-end dialog's restart");
 }

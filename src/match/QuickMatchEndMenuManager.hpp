@@ -4,11 +4,13 @@
 #include "platform/ui/Text.hpp"
 
 // The match-end reward dialog of quick, daily-challenge, briefcase, career and tutorial
-// matches. As soon as it opens it counts the match ("MatchedPlayed"), and on a win the
-// victory ("MatchedWon") and the 40 win coins, plus the daily challenge's cash; it records
-// the result for the squad manager. Leaving for the menus (resume or end) settles the
-// briefcase bracket's match, so a loss cannot be escaped, and uses up one use of every combo;
-// restart plays the same match again, which is settled when it ends.
+// matches. As soon as it opens it ends the match in one save of the store: it counts the
+// match ("MatchedPlayed"), and on a win the victory ("MatchedWon") and the 40 win coins, plus
+// the daily challenge's cash, with the next level's unlock of a won career level; it settles
+// the briefcase bracket's match and stores the combos with one use fewer; it records the
+// result for the squad manager. Leaving for the menus (resume or end) uses the combos up in
+// the match's lists too; restart plays the same match again with its combos, and a bracket
+// match is settled anew when the replay ends.
 class QuickMatchEndMenuManager : public platform::Behaviour {
 public:
     platform::Ref<platform::Label> coinLabel; // carries a CountingLabelScript

@@ -187,13 +187,22 @@ void SelectEnemyPlayerScript::InstantiateMyEnemies(const CustomTransform& slot, 
         if (RankText) RankText->setText("rank");
         if (RankLabel) RankLabel->setText(std::to_string(playerNum));
         if (team2Flag) team2Flag->setSpriteName(ControllerScript::getTeamNameInt(playerNum));
-        if (team2Name) team2Name->setText(ControllerScript::getPlayerNameInt(playerNum));
+        if (team2Name) team2Name->setText(opponentName());
     }
     setupEnemy(GameConstants::GetSelectedEnemy(0));
     if (RankText) {
         RankText->setKey(RankText->text());
         platform::Localization::reload();
     }
+}
+
+// The opponents' caption: the name of the mode's team where the game knows it (the world
+// cup's drawn opponent, the quick-match wrestler of the team's country), "OPPONENTS" for
+// the briefcase bracket's drawn teams and the others.
+std::string SelectEnemyPlayerScript::opponentName() const {
+    if (GameConstants::mode == Mode::CLASHMODE) return ControllerScript::getPlayerNameInt(playerNum);
+    if (GameConstants::mode == Mode::WORLDCUP && !GameConstants::OpponentPlayerName.empty()) return GameConstants::OpponentPlayerName;
+    return ControllerScript::getWrestlerNameInt(playerNum);
 }
 
 void SelectEnemyPlayerScript::setupEnemy(int OpponentNumber) {
@@ -362,6 +371,19 @@ void SelectEnemyPlayerScript::updateEnemyPrice() {
         return;
     }
     playerPrice = itemsPriceMenu::unlockEnemyPrice[static_cast<std::size_t>(playerNum)];
+}
+
+platform::Animator* SelectEnemyPlayerScript::CopyComponent(const platform::Animator& original, GameObject& destination) {
+    // The given animator may be the screen's own: it is removed at the end of the frame, so
+    // its values are still there to copy.
+    if (auto* own = getComponent<platform::Animator>()) platform::destroy(own);
+    auto* copy = destination.addComponent<platform::Animator>();
+    copy->setRuntimeAnimatorController(original.runtimeAnimatorController());
+    copy->setAvatar(original.avatar());
+    copy->setSpeed(original.speed());
+    copy->setUpdateMode(original.updateMode());
+    copy->setApplyRootMotion(original.applyRootMotion());
+    return copy;
 }
 
 const platform::MethodTable& SelectEnemyPlayerScript::methods() const {

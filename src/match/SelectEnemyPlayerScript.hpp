@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Animator.hpp"
 #include "platform/animation/Avatar.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Math.hpp"
@@ -80,9 +81,16 @@ public:
     void transformPlayers();
     void updateEnemyPrice();
     void updateLanguage() {}
+    // Copies an animator onto another object by its public values (no caller): the screen's
+    // own animator goes, and the destination gets a new animator with the given one's
+    // controller, avatar, speed, update mode and root-motion switch, which it returns. The
+    // screen's models and their holders share their controllers through their animators, the
+    // one kind of component it has a use to copy.
+    platform::Animator* CopyComponent(const platform::Animator& original, platform::GameObject& destination);
 
     const platform::MethodTable& methods() const override;
 
 private:
     bool onMapLevel() const;
+    std::string opponentName() const;
 };

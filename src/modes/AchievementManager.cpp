@@ -4,11 +4,16 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "state/GameConstants.hpp"
 
 using platform::PlayerPrefs;
 
+namespace {
+constexpr int kAchievements = 10;
+} // namespace
+
 std::string AchievementManager::keyOf(AchievementNames name) {
-    static const std::array<const char*, 10> keys = {
+    static const std::array<const char*, kAchievements> keys = {
         "UNLOCKKNOCKOUT", "UNLOCKTOURNAMENT", "DRAWAMATCH",  "MAKE7GOALS",    "MAKE10GOALS",
         "WIN10MATCHES",   "WIN5CONTINOUSMATHCES", "WINKNOCKOUT", "WINTOURNAMENT", "EARN1000COINS",
     };
@@ -35,7 +40,9 @@ void AchievementManager::UnlockAchievement(AchievementNames name) {
     platform::Log::info("UNLOCK ACHIEVEMENT  " + key);
 }
 
-int AchievementManager::getPlayerLevel() { return PlayerPrefs::getInt("playerLevel", 1); }
+// The level is 1 plus the unlocks and the count at most every achievement, so a stored value
+// beyond them reads as the first-use value.
+int AchievementManager::getPlayerLevel() { return GameConstants::storedInRange("playerLevel", 1, 1, kAchievements + 1); }
 
 void AchievementManager::SavePlayerLevel(int playerLevel) {
     PlayerPrefs::setInt("playerLevel", playerLevel);
@@ -43,7 +50,7 @@ void AchievementManager::SavePlayerLevel(int playerLevel) {
 }
 
 int AchievementManager::getTotalNumberOfAchievementsUnlocked() {
-    return PlayerPrefs::getInt("NumberOfUnlockedAchievements", 0);
+    return GameConstants::storedInRange("NumberOfUnlockedAchievements", 0, 0, kAchievements);
 }
 
 void AchievementManager::SaveNumberOfAchivementsUnlocked(int acheivements) {

@@ -1,8 +1,11 @@
 #include "modes/ClashConstants.hpp"
 
+#include <optional>
+
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "state/GameConstants.hpp"
 
 using platform::PlayerPrefs;
 
@@ -17,9 +20,21 @@ tournamentTeamList ClashConstants::clashFinalTeams;
 
 namespace {
 const bool registered = platform::Statics::add(&ClashConstants::resetStatics);
+
+// The bracket before the result recorded last in this run.
+struct BeforeResult {
+    int matchNumber;
+    bool lastMatchWinbyMe;
+    int pending;
+};
+std::optional<BeforeResult>& beforeLastResult() {
+    static std::optional<BeforeResult> before;
+    return before;
 }
+} // namespace
 
 void ClashConstants::resetStatics() {
+    beforeLastResult().reset();
     matchNumber = 0;
     lastMatchWinbyMe = true;
     clashTournamentSave = 0;
@@ -35,7 +50,7 @@ void ClashConstants::resetStatics() {
 void ClashConstants::clashLoadtournamentStaticVariablesValue() {
     clashTournamentSave = PlayerPrefs::getInt("clashTournamentSave", 0);
     clashPlayingTeams.clear();
-    matchNumber = PlayerPrefs::getInt("clashMatchNumber", 0);
+    matchNumber = GameConstants::storedInRange("clashMatchNumber", 0, 0, 3);
     lastMatchWinbyMe = IsClashLoadWinningMyTeam();
 }
 
@@ -69,8 +84,12 @@ void ClashConstants::clashResetTournament() {
 }
 
 namespace {
+// The result, the stage and the cleared mark reach the disk in one save.
 void recordClashResult(bool won) {
+    const PlayerPrefs::SaveTogether together;
     ClashConstants::clashLoadtournamentStaticVariablesValue();
+    beforeLastResult() = BeforeResult{ClashConstants::matchNumber, ClashConstants::lastMatchWinbyMe,
+                                      PlayerPrefs::getInt("ClashMatchPending", 0)};
     ClashConstants::lastMatchWinbyMe = won;
     ClashConstants::clashSaveWinningTeam();
     ClashConstants::matchNumber += 1; // a loss moves the stage on too
@@ -94,4 +113,16 @@ bool ClashConstants::settleUnfinishedClashMatch() {
     return true;
 }
 
-int ClashConstants::totalMatchesPlayed() { return PlayerPrefs::getInt("clashMatchNumber", 0); }
+bool ClashConstants::takeBackLastResult() {
+    const std::optional<BeforeResult> before = beforeLastResult();
+    if (!before) return false;
+    beforeLastResult().reset();
+    const PlayerPrefs::SaveTogether together;
+    matchNumber = before->matchNumber;
+    lastMatchWinbyMe = before->lastMatchWinbyMe;
+    PlayerPrefs::setInt("ClashMatchPending", before->pending);
+    clashSavetournamentStaticVariablesValue();
+    return true;
+}
+
+int ClashConstants::totalMatchesPlayed() { return GameConstants::storedInRange("clashMatchNumber", 0, 0, 3); }

@@ -32,6 +32,10 @@ public:
     static void clashMatchStarted();
     // True (logged) when an unfinished match was found and recorded as lost.
     static bool settleUnfinishedClashMatch();
+    // Takes back the result recorded last in this run (a restart plays that match again,
+    // and the replay's result is the one recorded): the stage and the last result as they
+    // were, the match pending again. False when nothing was recorded in this run.
+    static bool takeBackLastResult();
 
     static void resetStatics();
 };

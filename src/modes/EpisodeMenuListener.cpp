@@ -25,7 +25,7 @@ void showChild(platform::GameObject& entry, int index, bool on) {
 void EpisodeMenuListener::Start() { CheckDifficulty(); }
 
 void EpisodeMenuListener::CheckDifficulty() {
-    const int e = PlayerPrefs::getInt(kEpisodeKey, 1);
+    const int e = GameConstants::storedInRange(kEpisodeKey, 1, 1, GameConstants::LastEpisode + 1);
     for (int i = 0; i < static_cast<int>(episodesObjects.size()); ++i) {
         platform::GameObject* entry = episodesObjects[static_cast<std::size_t>(i)].get();
         if (!entry) {
@@ -81,7 +81,9 @@ void EpisodeMenuListener::unlockDifficulty(const std::string& reward) {
     else if (reward == "expert") episode = 4;
     if (episode > 0) {
         // A reward opens episodes; it never closes one already open, and it is kept at once.
-        if (episode > PlayerPrefs::getInt(kEpisodeKey, 1)) PlayerPrefs::setInt(kEpisodeKey, episode);
+        if (episode > GameConstants::storedInRange(kEpisodeKey, 1, 1, GameConstants::LastEpisode + 1)) {
+            PlayerPrefs::setInt(kEpisodeKey, episode);
+        }
         PlayerPrefs::save();
     }
     CheckDifficulty();

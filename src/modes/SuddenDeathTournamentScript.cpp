@@ -59,10 +59,10 @@ void SuddenDeathTournamentScript::Start() {
     for (int team = kSlots; team >= 1; --team) {
         const int slot = kSlots - team;
         if (platform::Sprite* flag = entry(flags, slot)) flag->setSpriteName(ControllerScript::getTeamNameInt(team));
-        showKeyed(entry(playerNames, slot), ControllerScript::getPlayerNameInt(team));
+        showKeyed(entry(playerNames, slot), ControllerScript::getWrestlerNameInt(team));
     }
     ControllerScript::team2 = total - n + 1;
-    GameConstants::isSuddenMatchWinner = platform::PlayerPrefs::getInt("isSuddenMatchWinner", 1);
+    GameConstants::isSuddenMatchWinner = GameConstants::storedInRange("isSuddenMatchWinner", 1, 0, 1);
     const bool alive = GameConstants::isSuddenMatchWinner == 1;
     if (ControllerScript::team2 == 0 && alive) {
         showKeyed(message.get(), "congratulations!!! you win the tournament.");

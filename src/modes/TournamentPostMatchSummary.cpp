@@ -33,7 +33,9 @@ void TournamentPostMatchSummary::Start() {
     isRestartButtonClicked = false;
     const int n = GameConstants::suddenDeathMatchNumber;
     const bool won = GameConstants::winner == GameConstants::Winner::PLAYER;
-    // The result goes to the store before the saves below, so it reaches the disk with them.
+    const platform::PlayerPrefs::SaveTogether together;
+    matchNumberBefore_ = GameConstants::storedInRange("SuddenDeathMatchNumber", 1, 1, GameConstants::suddenDeathTotalMatches + 1);
+    runAliveBefore_ = GameConstants::storedInRange("isSuddenMatchWinner", 1, 0, 1);
     platform::PlayerPrefs::setInt("isSuddenMatchWinner", won ? 1 : 0);
     platform::PlayerPrefs::setInt("SuddenDeathMatchNumber", won ? n + 1 : n);
     GameConstants::recordAMatchComplete();
@@ -49,7 +51,11 @@ void TournamentPostMatchSummary::Start() {
         platform::Log::info("Win Bonus: " + std::to_string(reward));
         showCoins(reward);
         if (platform::Label* label = bonusLabel.get()) label->setKey("reward");
-        GameConstants::updateCoins(GameConstants::getCoins() + reward);
+        // The eighth win also pays the ladder's prize, which the final dialog then shows: the
+        // prize belongs to the win that ends the ladder, so they are saved together.
+        const bool ladderWon = n == GameConstants::suddenDeathTotalMatches;
+        GameConstants::updateCoins(GameConstants::balanceAfter(reward +
+                                   (ladderWon ? GameConstants::coinsToWinSuddenDeathTournament : 0)));
         if (platform::GameObject* gym = platform::GameObject::findWithTag("PlayerGymDialog")) gym->sendMessage("updateCoins");
     }
     platform::Localization::reload();
@@ -119,7 +125,15 @@ void TournamentPostMatchSummary::AlertDialogConfirmButtonClicked() {
         return;
     }
     platform::Log::info("onclick Event recieved in button listener");
-    GameConstants::updateCoins(balance - price);
+    {
+        // The charge and the match taken back (the same match n, the run as it was) in one save.
+        const platform::PlayerPrefs::SaveTogether together;
+        GameConstants::updateCoins(balance - price);
+        if (isRestartButtonClicked) {
+            platform::PlayerPrefs::setInt("SuddenDeathMatchNumber", matchNumberBefore_);
+            platform::PlayerPrefs::setInt("isSuddenMatchWinner", runAliveBefore_);
+        }
+    }
     platform::Log::info("2: " + std::to_string(GameConstants::getCoins()));
     if (isRestartButtonClicked) restartMatchForCoins();
     AlertDialogManager::AlertDialogConfirmButtonClicked.remove(this, &TournamentPostMatchSummary::AlertDialogConfirmButtonClicked);

@@ -33,8 +33,9 @@ void koFinalDialogueListener::Awake() {
     }
 }
 
-// The prize is paid only for a ladder that stands won (eight wins, the run alive), and the
-// victory scene opens this dialog once, when it is reached from the eighth win.
+// The prize of a ladder that stands won (eight wins, the run alive) is shown here; it was
+// paid with the eighth win, in that match's one save, so a kill before this dialog cannot
+// lose it and the dialog cannot pay it twice.
 void koFinalDialogueListener::Start() {
     GameConstants::LoadSuddenDeathTournament();
     const bool ladderWon = GameConstants::isSuddenMatchWinner == 1 &&
@@ -45,7 +46,6 @@ void koFinalDialogueListener::Start() {
         label->setText(std::to_string(prize));
         if (auto* counter = label->gameObject()->getComponent<CountingLabelScript>()) counter->endingValue = prize;
     }
-    if (ladderWon) GameConstants::updateCoins(GameConstants::getCoins() + prize);
     if (platform::Label* label = descriptionLabel.get()) {
         label->setKey(text);
     } else {

@@ -11,7 +11,8 @@ class Label;
 } // namespace platform
 
 // The sudden-death ladder's final dialog ("SubMenus/koFinalDialog"), opened by the victory
-// scene after the eighth win: it pays the tournament prize of a won ladder. OK closes it,
+// scene after the eighth win: it shows the tournament prize of a won ladder, which the eighth
+// win's match-end screen paid with that win. OK closes it,
 // close also returns to the menu scene (the ladder screen).
 class koFinalDialogueListener : public platform::Behaviour {
 public:

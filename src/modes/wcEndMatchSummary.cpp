@@ -7,6 +7,7 @@
 #include "frontend/ScreenHandover.hpp"
 #include "match/CountingLabelScript.hpp"
 #include "modes/GameModeManager.hpp"
+#include "modes/wcFinalDialogue.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -77,8 +78,12 @@ int wcEndMatchSummary::sortPlayerStatsSpeed(const tournamentTeam& a, const tourn
     return 0;
 }
 
+// The match end is one save: the counters, the coins and the cup (its numbers, its table and
+// its files) reach the disk together, so a kill leaves the match either not ended (it is
+// played again and paid once) or ended, never paid with the cup still before it.
 void wcEndMatchSummary::Start() {
     if (ScreenHandover::hasUI()) AdConstants::currentState = AdConstants::States::OnGameOver;
+    const platform::PlayerPrefs::SaveTogether together;
     GameConstants::recordAMatchComplete();
     std::string bonus;
     if (GameConstants::winner != Winner::PLAYER) {
@@ -108,14 +113,20 @@ void wcEndMatchSummary::Start() {
         label->setText(std::to_string(coins));
         if (auto* count = label->gameObject()->getComponent<CountingLabelScript>()) count->endingValue = coins;
     }
-    GameConstants::updateCoins(GameConstants::getCoins() + coins);
+    dispayStoreItemDialog();
+    countAndBook();
+    // The final's result also pays the cup's prize, which the final dialog shows.
+    int prize = 0;
+    if (lastBooking && lastBooking->knockoutMatch == 1 && GameConstants::wcknockoutMatch == 2) {
+        prize = wcFinalDialogue::prize();
+        lastBooking->prize = prize;
+    }
+    GameConstants::updateCoins(GameConstants::balanceAfter(coins + prize));
     if (isPlayerWonMatch) {
         if (platform::GameObject* gym = platform::GameObject::findWithTag("PlayerGymDialog")) {
             gym->sendMessage("updateCoins");
         }
     }
-    dispayStoreItemDialog();
-    countAndBook();
     if (GameConstants::wcknockoutMatch == 2 && GameConstants::winner == Winner::PLAYER) {
         platform::destroy(mainmenuButton);
         platform::destroy(restartButton);
@@ -198,6 +209,8 @@ void wcEndMatchSummary::bookGroupPoints() {
     }
 }
 
+int wcEndMatchSummary::prizeToTakeBack() { return lastBooking ? lastBooking->prize : 0; }
+
 void wcEndMatchSummary::takeBackLastMatch() {
     if (lastBooking) {
         auto& table = GameConstants::wcPlayingTeams;
@@ -254,7 +267,8 @@ void wcEndMatchSummary::restartButtonClicked() {
 }
 
 void wcEndMatchSummary::AlertDialogConfirmButtonClicked() {
-    const int balance = GameConstants::getCoins();
+    // A replayed final pays its prize again when it ends: the one paid goes back first.
+    const int balance = GameConstants::getCoins() - prizeToTakeBack();
     const int price = GameConstants::coinsToRestartwcMatch;
     AlertDialogManager::AlertDialogConfirmButtonClicked.remove(this, &wcEndMatchSummary::AlertDialogConfirmButtonClicked);
     if (balance < price) {

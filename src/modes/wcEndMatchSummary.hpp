@@ -15,10 +15,12 @@ class Sprite;
 } // namespace platform
 
 // The world cup's result screen in the match scene ("SubMenus/WCMatchEndMenuManager"), made
-// by the match's end screens after every world-cup match. It pays the match coins, counts
-// the match and books the group points of all eight teams (the player's match and simulated
-// results for the others) in one stored step, then leaves the match scene, leads to the
-// victory scene or the final dialog, or sells a replay of the match.
+// by the match's end screens after every world-cup match. It counts the match ("MatchedPlayed",
+// "MatchedWon"), pays the match coins (after the final also the cup's prize), counts the
+// match in the cup and books the group points of all eight teams (the player's match and
+// simulated results for the others), all in one save of the store with the cup's files; then
+// leaves the match scene, leads to the victory scene or the final dialog, or sells a replay
+// of the match, which takes the match back in the same save as its charge.
 class wcEndMatchSummary : public platform::Behaviour {
 public:
     // The draws of the simulated results: a whole number from a up to, not including, b.
@@ -29,11 +31,15 @@ public:
         int matchNumber = 0;
         int knockoutMatch = 0;
         std::vector<tournamentTeam> table; // the table's records before the booking
+        int prize = 0;                     // the cup's prize, paid with the final
     };
     // The last match booked in this run (none after a replay took it back).
     static std::optional<Booking> lastBooking;
+    // The cup's prize that a replay of the last match takes back with it (0 but for a final).
+    static int prizeToTakeBack();
     // Takes the last match back: its counter and, for a group match, its points and the
-    // opponent's mark. Without a booking of this run it takes back the counter alone.
+    // opponent's mark. Without a booking of this run it takes back the counter alone. The
+    // caller takes back the prize (prizeToTakeBack) with its charge.
     static void takeBackLastMatch();
 
     platform::Ref<platform::Label> coinsEarn;

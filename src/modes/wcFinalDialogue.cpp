@@ -39,15 +39,16 @@ void wcFinalDialogue::Awake() {
     }
 }
 
+int wcFinalDialogue::prize() { return wonTheCup() ? GameConstants::coinsToWinCup : GameConstants::coinsToLooseCup; }
+
 void wcFinalDialogue::Start() {
     const bool won = wonTheCup();
     const std::string text = won ? "congratulations!!! you win the worldcup" : "you are knocked out !!!";
-    const int prize = won ? GameConstants::coinsToWinCup : GameConstants::coinsToLooseCup;
+    const int paid = prize();
     if (platform::Label* label = coinLabel.get()) {
-        label->setText(std::to_string(prize));
-        if (auto* count = label->gameObject()->getComponent<CountingLabelScript>()) count->endingValue = prize;
+        label->setText(std::to_string(paid));
+        if (auto* count = label->gameObject()->getComponent<CountingLabelScript>()) count->endingValue = paid;
     }
-    GameConstants::updateCoins(GameConstants::getCoins() + prize);
     if (platform::Label* label = descriptionLabel.get()) {
         label->setText(text);
         label->setKey(text);

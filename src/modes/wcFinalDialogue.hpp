@@ -10,9 +10,10 @@ class GameObject;
 class Label;
 } // namespace platform
 
-// The world cup's final dialog ("SubMenus/wcFinalDialog"): pays the cup prize, 300 coins to
-// the winner and 100 to the beaten finalist, each time it opens. The cup stays finished
-// until the player resets it.
+// The world cup's final dialog ("SubMenus/wcFinalDialog"): shows the cup prize, 300 coins to
+// the winner and 100 to the beaten finalist, which the final's result screen paid with the
+// final in its one save (a kill before the dialog cannot lose it, the dialog cannot pay it
+// twice). The cup stays finished until the player resets it.
 class wcFinalDialogue : public platform::Behaviour {
 public:
     // The dialog pattern's texts and events; the buttons act directly and nothing uses them.
@@ -25,6 +26,9 @@ public:
     platform::Ref<platform::Label> coinLabel;
     platform::Ref<platform::GameObject> closeButton;
     platform::Ref<platform::GameObject> alertBoxBody;
+
+    // The prize of the finished cup: 300 when the player's team won the final, else 100.
+    static int prize();
 
     void Awake() override;
     void Start() override;

@@ -7,6 +7,9 @@
 namespace {
 // Combo numbers run over the catalogue: 0 to 18.
 constexpr int kLastComboNumber = 18;
+// A bought combo has one use and is owned once at a time, so a record holds at least one use
+// and never more than there are slots: anything else is no record the game wrote.
+constexpr int kMostUses = 10;
 } // namespace
 
 ComboData::ComboData(int counts_, std::string name_, int comboNumber_)
@@ -26,10 +29,13 @@ std::optional<ComboData> ComboData::fromJson(std::string_view text, std::string*
             }
         }
         if (error.empty() && platform::Json::fromValue(value, combo, error)) {
-            if (combo.comboNumber >= 0 && combo.comboNumber <= kLastComboNumber) {
+            if (combo.comboNumber < 0 || combo.comboNumber > kLastComboNumber) {
+                error = "combo number " + std::to_string(combo.comboNumber) + " is not in the catalogue";
+            } else if (combo.counts < 1 || combo.counts > kMostUses) {
+                error = "its uses, " + std::to_string(combo.counts) + ", are not 1 to " + std::to_string(kMostUses);
+            } else {
                 return combo;
             }
-            error = "combo number " + std::to_string(combo.comboNumber) + " is not in the catalogue";
         }
     }
     if (reason) {

@@ -25,7 +25,8 @@ public:
     std::string toJson() const;
     // The record held by a slot's text, or nothing when the text is not a combo record
     // (malformed, not an object, a member missing or of the wrong type, a combo number
-    // outside the catalogue); then reason, when given, says why.
+    // outside the catalogue, uses below 1 or above the ten slots); then reason, when given,
+    // says why.
     static std::optional<ComboData> fromJson(std::string_view text, std::string* reason = nullptr);
 
     bool operator==(const ComboData&) const = default;

@@ -155,7 +155,7 @@ void ControllerScript::toggleSoundOnOff(bool on) {
     PlayerPrefs::save();
 }
 
-float ControllerScript::getVolume() { return PlayerPrefs::getFloat("Volume", 0.45f); }
+float ControllerScript::getVolume() { return GameConstants::storedInRange("Volume", 0.45f, 0.0f, 1.0f); }
 void ControllerScript::setVolume(float vol) { PlayerPrefs::setFloat("Volume", vol); }
 
 bool ControllerScript::isFacebookSharingEnabled() { return PlayerPrefs::getInt("FacebookSharing", 1) == 1; }
@@ -209,5 +209,15 @@ std::array<std::string, 9> ControllerScript::getArrayOfPlayerNames() {
 }
 
 std::string ControllerScript::getPlayerNameInt(int) { return "OPPONENTS"; }
+
+std::string ControllerScript::getWrestlerNameInt(int team) {
+    const std::string country = getTeamNameInt(team);
+    const auto countries = getArrayOfPlayingTeams();
+    const auto names = getArrayOfPlayerNames();
+    for (std::size_t i = 0; i < countries.size(); ++i) {
+        if (!country.empty() && countries[i] == country) return names[i];
+    }
+    return getPlayerNameInt(team);
+}
 
 std::string ControllerScript::getSocialSharingMessage() { return "wow"; }

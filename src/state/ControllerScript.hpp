@@ -75,6 +75,9 @@ public:
     static std::array<std::string, 9> getArrayOfPlayingTeams();
     static std::array<std::string, 9> getArrayOfPlayerNames();
     static std::string getPlayerNameInt(int n);
+    // The name of team's wrestler where the game has one (the quick-match opponent of the
+    // team's country), otherwise getPlayerNameInt's "OPPONENTS".
+    static std::string getWrestlerNameInt(int team);
     static std::string getSocialSharingMessage();
 
     static void resetStatics();

@@ -305,9 +305,24 @@ public:
     static void thumbnailRecording();
 
     // ---- Saved values: coins and profile -----------------------------------------------------------
+    // The balance reads and is stored within 0 to MaxCoins: a stored value below reads as 0, one
+    // above as MaxCoins, which lies far enough below the int limit that a reward or a price
+    // added to a balance never overflows.
+    static constexpr int MaxCoins = 1000000000;
+    // The career's episodes: "Episode" (the highest open one) is 1 to LastEpisode + 1, the
+    // last value once every episode is finished.
+    static constexpr int LastEpisode = 4;
+    static int coinsInRange(long long coins);
     static int getCoins();
+    // A stored number that picks an entry of a table (a wrestler, a team, a language, a
+    // stage) or counts within known bounds: the stored value when it lies in lowest..highest,
+    // else defaultValue, logged once per key and run.
+    static int storedInRange(const std::string& key, int defaultValue, int lowest, int highest);
+    static float storedInRange(const std::string& key, float defaultValue, float lowest, float highest);
     // Takes the new balance (not a change), refreshes the header bar when there is one, saves.
     static void updateCoins(int coins);
+    // The balance with change added (a price taken off), saturated into 0..MaxCoins.
+    static int balanceAfter(int change);
     static std::string getPlayerName();
     static int getPlayerAge();
     static void loadMySelectedTeam();
@@ -409,8 +424,13 @@ public:
     // The record in a slot; nothing for an empty slot, and nothing with one log line for a
     // slot whose text is not a combo record (it reads as empty).
     static std::optional<ComboData> ReadComboSlot(int slot);
+    // The ten slots from MyCombosData, in one save of the store (a kill leaves the old slots
+    // or the new ones, never a combo in two slots or none).
     static void SaveDataToJson();
     static void RemoveAllCombos();
+    // Writes the slots as RemoveAllCombos will leave them, leaving the two lists as they are
+    // (a restarted match still has its combos): a match end saves them with its result.
+    static void SaveCombosUsedUp();
     static void DecrementCombo(int comboNumber);
     static void RetrieveDataFromJson();
 

@@ -12,6 +12,24 @@ using platform::PlayerPrefs;
 
 namespace {
 std::string slotKey(int slot) { return "SelectedCombo_" + std::to_string(slot); }
+
+// Every owned combo one use fewer; the spent ones go, the others keep their order.
+void useUp(std::vector<ComboData>& combos) {
+    for (std::size_t i = combos.size(); i-- > 0;) {
+        combos[i].counts -= 1;
+        if (combos[i].counts < 1) {
+            combos.erase(combos.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void writeSlots(const std::vector<ComboData>& combos) {
+    const PlayerPrefs::SaveTogether together;
+    for (int slot = 0; slot < GameConstants::ComboSlots; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        GameConstants::SelectCombo(slot, i < combos.size() ? combos[i].toJson() : std::string());
+    }
+}
 } // namespace
 
 void GameConstants::SelectCombo(int comboNumber, const std::string& text) {
@@ -34,22 +52,18 @@ std::optional<ComboData> GameConstants::ReadComboSlot(int slot) {
     return combo;
 }
 
-void GameConstants::SaveDataToJson() {
-    for (int slot = 0; slot < ComboSlots; ++slot) {
-        const auto i = static_cast<std::size_t>(slot);
-        SelectCombo(slot, i < MyCombosData.size() ? MyCombosData[i].toJson() : std::string());
-    }
-}
+void GameConstants::SaveDataToJson() { writeSlots(MyCombosData); }
 
 void GameConstants::RemoveAllCombos() {
     SelectedCombos.clear();
-    for (std::size_t i = MyCombosData.size(); i-- > 0;) {
-        MyCombosData[i].counts -= 1;
-        if (MyCombosData[i].counts < 1) {
-            MyCombosData.erase(MyCombosData.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    useUp(MyCombosData);
     SaveDataToJson();
+}
+
+void GameConstants::SaveCombosUsedUp() {
+    std::vector<ComboData> after = MyCombosData;
+    useUp(after);
+    writeSlots(after);
 }
 
 void GameConstants::DecrementCombo(int comboNumber) {

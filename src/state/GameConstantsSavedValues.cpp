@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Statics.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Localization.hpp"
@@ -11,11 +12,37 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <tuple>
 
 using platform::PlayerPrefs;
 
 namespace {
 std::string numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
+
+// The keys whose stored value was out of its range in this run (each is logged once).
+std::set<std::string>& outOfRange() {
+    static std::set<std::string> keys;
+    return keys;
+}
+const bool registered = platform::Statics::add([] { outOfRange().clear(); });
+
+// A count that only grows: a stored value below 0 reads as 0, and it stops at the int limit.
+int counted(const char* key) { return std::max(PlayerPrefs::getInt(key, 0), 0); }
+void countOneMore(const char* key) {
+    const int n = counted(key);
+    PlayerPrefs::setInt(key, n < std::numeric_limits<int>::max() ? n + 1 : n);
+}
+
+// An attribute on its 0 to 100 scale.
+float attribute(const std::string& key, float defaultValue) {
+    return GameConstants::storedInRange(key, defaultValue, 0.0f, 100.0f);
+}
+
+// Wrestlers by number (1 to the price table's length) and by 0-based entry.
+constexpr int kWrestlers = static_cast<int>(std::tuple_size_v<decltype(GameConstants::PlayerPrice)>);
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -31,10 +58,40 @@ std::string upperCase(std::string text) {
 
 // ---- Coins and profile ------------------------------------------------------------------------
 
-int GameConstants::getCoins() { return PlayerPrefs::getInt("COINS_KEY", 100); }
+int GameConstants::coinsInRange(long long coins) {
+    return static_cast<int>(std::clamp<long long>(coins, 0, MaxCoins));
+}
+
+int GameConstants::getCoins() { return coinsInRange(PlayerPrefs::getInt("COINS_KEY", 100)); }
+
+namespace {
+template <class T> T inRange(const std::string& key, T value, T defaultValue, T lowest, T highest) {
+    if (value >= lowest && value <= highest) return value; // false for a float that is not a number
+    if (outOfRange().insert(key).second) {
+        auto text = [](T v) {
+            std::ostringstream out;
+            out << v;
+            return out.str();
+        };
+        platform::Log::warning("Stored \"" + key + "\" = " + text(value) + " is outside " + text(lowest) + " to " +
+                               text(highest) + ": read as " + text(defaultValue));
+    }
+    return defaultValue;
+}
+} // namespace
+
+int GameConstants::storedInRange(const std::string& key, int defaultValue, int lowest, int highest) {
+    return inRange(key, PlayerPrefs::getInt(key, defaultValue), defaultValue, lowest, highest);
+}
+
+float GameConstants::storedInRange(const std::string& key, float defaultValue, float lowest, float highest) {
+    return inRange(key, PlayerPrefs::getFloat(key, defaultValue), defaultValue, lowest, highest);
+}
+
+int GameConstants::balanceAfter(int change) { return coinsInRange(static_cast<long long>(getCoins()) + change); }
 
 void GameConstants::updateCoins(int coins) {
-    PlayerPrefs::setInt("COINS_KEY", coins);
+    PlayerPrefs::setInt("COINS_KEY", coinsInRange(coins));
     if (platform::GameObject* header = platform::GameObject::findWithTag("Header")) {
         header->sendMessage("updateCoins");
     }
@@ -44,12 +101,12 @@ void GameConstants::updateCoins(int coins) {
 std::string GameConstants::getPlayerName() { return PlayerPrefs::getString("playerName", "You"); }
 int GameConstants::getPlayerAge() { return PlayerPrefs::getInt("playerAge", 1); }
 
-void GameConstants::loadMySelectedTeam() { mySelectedTeam = PlayerPrefs::getInt("mySelectedTeam", 1); }
+void GameConstants::loadMySelectedTeam() { mySelectedTeam = storedInRange("mySelectedTeam", 1, 1, 30); }
 void GameConstants::saveMySelectedTeam() { PlayerPrefs::setInt("mySelectedTeam", mySelectedTeam); }
 
 bool GameConstants::isSoundOn() { return PlayerPrefs::getInt("soundEnabled", 1) == 1; }
 
-int GameConstants::loadMyLanguage() { return PlayerPrefs::getInt("MyLanguage", 0); }
+int GameConstants::loadMyLanguage() { return storedInRange("MyLanguage", 0, 0, static_cast<int>(lang.size()) - 1); }
 void GameConstants::saveMyLanguage(int index) { PlayerPrefs::setInt("MyLanguage", index); }
 
 void GameConstants::getSystemLanguage() {
@@ -71,14 +128,14 @@ void GameConstants::UserPlayed() { PlayerPrefs::setInt("Welcome", 1); }
 
 // ---- Match counts ----------------------------------------------------------------------------
 
-int GameConstants::totalNumberOfMatchesPlayed() { return PlayerPrefs::getInt("MatchedPlayed", 0); }
+int GameConstants::totalNumberOfMatchesPlayed() { return counted("MatchedPlayed"); }
 void GameConstants::recordAMatchComplete() {
-    PlayerPrefs::setInt("MatchedPlayed", totalNumberOfMatchesPlayed() + 1);
+    countOneMore("MatchedPlayed");
     PlayerPrefs::save();
 }
-int GameConstants::totalNumberOfMatchesWon() { return PlayerPrefs::getInt("MatchedWon", 0); }
+int GameConstants::totalNumberOfMatchesWon() { return counted("MatchedWon"); }
 void GameConstants::recordAMatchWon() {
-    PlayerPrefs::setInt("MatchedWon", totalNumberOfMatchesWon() + 1);
+    countOneMore("MatchedWon");
     PlayerPrefs::save();
 }
 
@@ -90,22 +147,24 @@ void GameConstants::UnlockPlayer(int index) {
     PlayerPrefs::save();
 }
 
-int GameConstants::GetSelectedPlayer() { return PlayerPrefs::getInt("SelectedPlayer", 0); }
+int GameConstants::GetSelectedPlayer() { return storedInRange("SelectedPlayer", 0, 0, kWrestlers); }
 void GameConstants::SetSelectedPlayer(int player) {
     PlayerPrefs::setInt("SelectedPlayer", player);
     PlayerPrefs::save();
 }
-int GameConstants::GetSecondaryPlayer() { return PlayerPrefs::getInt("SecondaryPlayer", 11); }
+int GameConstants::GetSecondaryPlayer() { return storedInRange("SecondaryPlayer", 11, 1, kWrestlers); }
 void GameConstants::SetSecondaryPlayer(int player) {
     PlayerPrefs::setInt("SecondaryPlayer", player);
     PlayerPrefs::save();
 }
-int GameConstants::GetSelectedPlayer(int slot) { return PlayerPrefs::getInt(numbered("SelectedPlayer_", slot), 1); }
+int GameConstants::GetSelectedPlayer(int slot) { return storedInRange(numbered("SelectedPlayer_", slot), 1, 1, kWrestlers); }
 void GameConstants::SetSelectedPlayer(int slot, int player) {
     PlayerPrefs::setInt(numbered("SelectedPlayer_", slot), player);
     PlayerPrefs::save();
 }
-int GameConstants::GetSelectedEnemy(int slot) { return PlayerPrefs::getInt(numbered("SelectedEnemy_", slot), 0); }
+int GameConstants::GetSelectedEnemy(int slot) {
+    return storedInRange(numbered("SelectedEnemy_", slot), 0, 0, kWrestlers - 1);
+}
 void GameConstants::SetSelectedEnemy(int slot, int player) {
     PlayerPrefs::setInt(numbered("SelectedEnemy_", slot), player);
     PlayerPrefs::save();
@@ -127,25 +186,25 @@ void GameConstants::SetStarsOfLevel_ForSelectedPlayer(int stars, int level) {
 
 // ---- Training --------------------------------------------------------------------------------
 
-void GameConstants::getStamina() { PLAYER_STAMINA_VALUE = PlayerPrefs::getFloat("Stamina", 50.0f); }
+void GameConstants::getStamina() { PLAYER_STAMINA_VALUE = attribute("Stamina", 50.0f); }
 void GameConstants::setStamina() { PlayerPrefs::setFloat("Stamina", PLAYER_STAMINA_VALUE); }
-void GameConstants::getDefence() { PLAYER_DEFENCE_VALUE = PlayerPrefs::getFloat("Defence", 45.0f); }
+void GameConstants::getDefence() { PLAYER_DEFENCE_VALUE = attribute("Defence", 45.0f); }
 void GameConstants::setDefence() { PlayerPrefs::setFloat("Defence", PLAYER_DEFENCE_VALUE); }
-void GameConstants::getStrength() { PLAYER_STRENGTH_VALUE = PlayerPrefs::getFloat("Strength", 30.0f); }
+void GameConstants::getStrength() { PLAYER_STRENGTH_VALUE = attribute("Strength", 30.0f); }
 void GameConstants::setStrength() { PlayerPrefs::setFloat("Strength", PLAYER_STRENGTH_VALUE); }
 
-void GameConstants::getStamina(int n) { PLAYER_STAMINA_VALUE = PlayerPrefs::getFloat(numbered("Stamina_", n), 50.0f); }
+void GameConstants::getStamina(int n) { PLAYER_STAMINA_VALUE = attribute(numbered("Stamina_", n), 50.0f); }
 void GameConstants::setStamina(int n) {
     PlayerPrefs::setFloat(numbered("Stamina_", n), PLAYER_STAMINA_VALUE);
     PlayerPrefs::save();
 }
-void GameConstants::getDefence(int n) { PLAYER_DEFENCE_VALUE = PlayerPrefs::getFloat(numbered("Defence_", n), 45.0f); }
+void GameConstants::getDefence(int n) { PLAYER_DEFENCE_VALUE = attribute(numbered("Defence_", n), 45.0f); }
 void GameConstants::setDefence(int n) {
     PlayerPrefs::setFloat(numbered("Defence_", n), PLAYER_DEFENCE_VALUE);
     PlayerPrefs::save();
 }
 void GameConstants::getStrength(int n) {
-    PLAYER_STRENGTH_VALUE = PlayerPrefs::getFloat(numbered("Strength_", n), 40.0f);
+    PLAYER_STRENGTH_VALUE = attribute(numbered("Strength_", n), 40.0f);
 }
 void GameConstants::setStrength(int n) {
     PlayerPrefs::setFloat(numbered("Strength_", n), PLAYER_STRENGTH_VALUE);

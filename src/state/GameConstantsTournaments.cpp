@@ -2,6 +2,9 @@
 // preference store and its record files, and the resets that end a run of either tournament.
 #include "state/GameConstants.hpp"
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "state/ControllerScript.hpp"
@@ -14,7 +17,7 @@ void GameConstants::saveSuddenDeathTournament() {
 }
 
 void GameConstants::LoadSuddenDeathTournament() {
-    suddenDeathMatchNumber = PlayerPrefs::getInt("SuddenDeathMatchNumber", 1);
+    suddenDeathMatchNumber = storedInRange("SuddenDeathMatchNumber", 1, 1, suddenDeathTotalMatches + 1);
 }
 
 // The resets are saved at once: a run that was ended must not come back after the app is
@@ -70,14 +73,16 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
         bool had;
         int number;
         std::string text;
-    } kept[] = {{"wcSave", false, 0, {}},         {"wcMatchNumber", false, 0, {}}, {"wcKOMatchNumber", false, 0, {}},
-                {"WinningTeam", false, 0, {}},    {GameStorage::pendingKey, false, 0, {}}};
+    };
+    std::vector<Kept> kept = {{"wcSave", false, 0, {}},      {"wcMatchNumber", false, 0, {}},
+                              {"wcKOMatchNumber", false, 0, {}}, {"WinningTeam", false, 0, {}},
+                              {GameStorage::pendingKey, false, 0, {}}};
     for (Kept& k : kept) {
         k.had = PlayerPrefs::hasKey(k.key);
         k.number = PlayerPrefs::getInt(k.key, 0);
         k.text = PlayerPrefs::getString(k.key, "");
     }
-    auto putBack = [&kept] {
+    auto putBack = [kept] {
         for (const Kept& k : kept) {
             if (!k.had) {
                 PlayerPrefs::deleteKey(k.key);
@@ -93,21 +98,25 @@ void GameConstants::wcSavetournamentStaticVariablesValue() {
     PlayerPrefs::setInt("wcKOMatchNumber", wcknockoutMatch);
     wcSaveWinningTeam();
     PlayerPrefs::setInt(GameStorage::pendingKey, 1);
-    if (!PlayerPrefs::save()) {
-        putBack();
-        GameStorage::wcSettleCupFiles(); // drops the staged files
-        platform::Log::error("The world cup could not be saved");
-        return;
-    }
-    if (!GameStorage::wcSettleCupFiles()) {
-        // A file cannot be replaced: the files are no one cup, so the cup counts as not saved
-        // (and the new save's numbers are not kept).
-        putBack();
-        PlayerPrefs::setInt("wcSave", 0);
-        PlayerPrefs::save();
-        GameStorage::wcSettleCupFiles(); // drops the staged files left
-        platform::Log::error("The world cup could not be saved");
-    }
+    // The staged files replace the old ones only once the store's save has made them the cup
+    // (inside a match end's one save, after that save).
+    PlayerPrefs::saveThen([putBack](bool saved) {
+        if (!saved) {
+            putBack();
+            GameStorage::wcSettleCupFiles(); // drops the staged files
+            platform::Log::error("The world cup could not be saved");
+            return;
+        }
+        if (!GameStorage::wcSettleCupFiles()) {
+            // A file cannot be replaced: the files are no one cup, so the cup counts as not
+            // saved (and the new save's numbers are not kept).
+            putBack();
+            PlayerPrefs::setInt("wcSave", 0);
+            PlayerPrefs::save();
+            GameStorage::wcSettleCupFiles(); // drops the staged files left
+            platform::Log::error("The world cup could not be saved");
+        }
+    });
 }
 
 // A saved cup is resumed whole or not at all: when one of its files is missing or cannot be
@@ -135,7 +144,7 @@ void GameConstants::wcLoadtournamentStaticVariablesValue() {
         platform::Log::warning("The saved world cup is missing a file or cannot be read; it counts as not saved");
         return;
     }
-    wcMatchNumber = PlayerPrefs::getInt("wcMatchNumber", 0);
-    wcknockoutMatch = PlayerPrefs::getInt("wcKOMatchNumber", 0);
+    wcMatchNumber = storedInRange("wcMatchNumber", 0, 0, 3);
+    wcknockoutMatch = storedInRange("wcKOMatchNumber", 0, 0, 2);
     wcLoadWinningTeam();
 }

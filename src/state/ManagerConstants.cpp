@@ -1,5 +1,7 @@
 #include "state/ManagerConstants.hpp"
 
+#include "state/GameConstants.hpp"
+
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
@@ -71,10 +73,10 @@ const bool registered = [] {
 }();
 } // namespace
 
-int ManagerConstants::getCoins() { return PlayerPrefs::getInt("COINS_KEY", 200); }
+int ManagerConstants::getCoins() { return GameConstants::coinsInRange(PlayerPrefs::getInt("COINS_KEY", 200)); }
 
 void ManagerConstants::updateCoins(int coins) {
-    PlayerPrefs::setInt("COINS_KEY", coins);
+    PlayerPrefs::setInt("COINS_KEY", GameConstants::coinsInRange(coins));
     PlayerPrefs::save();
 }
 
@@ -92,7 +94,7 @@ void ManagerConstants::unlockPlayers() {
     }
 }
 
-float ManagerConstants::getAverageSkill() { return PlayerPrefs::getFloat("AverageSkills", 0.5f); }
+float ManagerConstants::getAverageSkill() { return GameConstants::storedInRange("AverageSkills", 0.5f, 0.0f, 1.0f); }
 void ManagerConstants::setAverageSkill(float skill) { PlayerPrefs::setFloat("AverageSkills", skill); }
 
 void ManagerConstants::lineUpMenuCalled() {

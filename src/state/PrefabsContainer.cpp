@@ -1,5 +1,7 @@
 #include "state/PrefabsContainer.hpp"
 
+#include <vector>
+
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -50,9 +52,15 @@ void PrefabsContainer::Start() {
 void PrefabsContainer::ChangeScene() { platform::SceneManager::loadScene(kFirstScene); }
 
 void PrefabsContainer::instantiateMenuPlayers() {
-    if (platform::GameObject* figure = platform::GameObject::findWithTag("MenuPlayer")) {
-        platform::destroy(figure);
+    // The figure a screen hid (the combo shop hides the main menu's) is the same figure: it
+    // goes too, or every visit of that screen would leave one more behind.
+    std::vector<platform::GameObject*> figures;
+    for (const auto& object : platform::GameObject::allObjects()) {
+        if (object->life()->alive && !object->isMarkedForDestroy() && object->tag() == "MenuPlayer") {
+            figures.push_back(object.get());
+        }
     }
+    for (platform::GameObject* figure : figures) platform::destroy(figure);
     std::size_t entry = 0;
     switch (StateHooks::menuState()) {
     case kMainMenuState: entry = 0; break;

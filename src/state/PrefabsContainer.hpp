@@ -78,9 +78,9 @@ public:
 
     // Loads the scene at build index 2.
     void ChangeScene();
-    // Replaces the menu figure (the object tagged "MenuPlayer") with the one for the screen
-    // the menu router is on: the main menu, the versus screen or the squad manager; none
-    // for any other screen.
+    // Replaces the menu figure (every object tagged "MenuPlayer", shown or hidden) with the
+    // one for the screen the menu router is on: the main menu, the versus screen or the
+    // squad manager; none for any other screen.
     void instantiateMenuPlayers();
 
     const platform::MethodTable& methods() const override;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/services/Record.hpp"
 #include "platform/services/RecordFile.hpp"
+#include "platform/services/SaveFailures.hpp"
 
 // The game's record files: one list of records (squad members or world-cup teams) per file
 // in the data folder. A save writes the whole list, replacing the file atomically; a load
@@ -30,6 +31,7 @@ public:
         for (const auto& item : list) {
             if (!item) {
                 platform::Log::error("Record file " + name + " not written: the list holds an empty entry");
+                platform::SaveFailures::record(file(name));
                 return false;
             }
             records.push_back(item->toRecord());

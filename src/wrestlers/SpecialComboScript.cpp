@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/CashScript.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Resources.hpp"
@@ -66,8 +67,9 @@ void SpecialComboScript::soundEffects() {
 
 void SpecialComboScript::SimplePunches() {
     if (dailyChallenge() && humanAttacks()) {
-        // The cash burst; the HUD's cash counter counts the landed punches itself.
+        // A landed punch of the player is cash: the burst, and one more on the counter.
         spawnAt("Effects/CashExplode", humanGrip());
+        if (CashScript* cash = CashScript::instance.get()) cash->enableNow();
         return;
     }
     spawnAt("Effects/HitEffect" + std::to_string(platform::Random::range(0, 9)), attackerGrip());

@@ -127,8 +127,10 @@ TEST(CommandLine, OneGamePerDataFolderAndAStopBySignal) {
     // The first has the folder once its store is written (the first launch saves at once).
     for (int i = 0; i < 500 && !fs::exists(data / "prefs.json"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(data / "prefs.json"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-
+    // The first game is held still while the second tries the folder, so that the store seen
+    // before and after is the first game's last save whatever the machine's load (it may still
+    // be saving its first-launch values when the file first appears).
+    first.signal(SIGSTOP);
     const std::string prefs = TempFolder::read(data / "prefs.json");
     Process second({"--data-dir", data.string(), "--frames", "10"}, folder.path(), "second");
     ASSERT_TRUE(second.started());
@@ -138,6 +140,7 @@ TEST(CommandLine, OneGamePerDataFolderAndAStopBySignal) {
     EXPECT_EQ(lineCount(second.err()), 1u) << second.err();
     EXPECT_EQ(TempFolder::read(data / "prefs.json"), prefs);
 
+    first.signal(SIGCONT);
     first.signal(SIGTERM);
     EXPECT_EQ(first.wait(), 0);
     const std::string out = first.out();

@@ -43,7 +43,10 @@ protected:
 };
 
 TEST_F(FightRun, AWholeFightEndsByKnockOutWithItsResult) {
+    platform::LogCapture log;
     const std::string course = fight(11, "a");
+    EXPECT_TRUE(log.containsPart("template created: HitEffect")) << "the blows show their effects";
+    EXPECT_FALSE(log.containsPart("Resource not found")) << "every effect a blow asks for is there";
     EXPECT_NE(course.find("scene loaded: Wrestling_Match"), std::string::npos) << course;
     EXPECT_NE(course.find("bell: the fight starts"), std::string::npos) << course;
     EXPECT_NE(course.find("player lands a hit"), std::string::npos) << course;
@@ -66,7 +69,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 TEST_F(FightRun, OneKnockOutOnePinAndNoHitOnTheFallen) {
     bool playerWon = false, opponentWon = false;
-    for (std::uint64_t seed : {1u, 3u, 4u, 5u}) {
+    for (std::uint64_t seed : {1u, 4u, 5u, 6u}) {
         const std::string course = fight(seed, "s" + std::to_string(seed));
         SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + course);
         EXPECT_EQ(occurrences(course, "knock-out:"), 1u);

@@ -76,3 +76,50 @@ TEST(PilotCommand, ThePilotPlaysTheFightAndTheScriptGoesOnAfterTheResult) {
 }
 
 } // namespace
+
+namespace {
+
+// A briefcase match from the main menu: the pilot fights it and, after the knock-out, plays
+// the ladder finale, so that its result comes and the script goes on through the end screens.
+TEST(PilotCommand, InTheBriefcaseModeThePilotFetchesAndClimbsTheLadderToTheResult) {
+    platform::Log::setEcho(false);
+    const auto dir = std::filesystem::temp_directory_path() / ("wrestling-pilot-clash-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "clash.script";
+    std::ofstream(file) << "wait 1\ntap MainMenu/MainPanel/ClashButton\nwait 0.5\ntap clashModeMenu/NextButton\nwait 1.5\n"
+                           "tap VersusMenuPrefab/StartButton\npilot\nwait 6\ntap KoMatchSummary/Body/ContinueButton\n"
+                           "wait 3\ntap QuickMatchEndMenuManager/Body/EndMatchButton\nwait 3\nback\n";
+    bool won = false, lost = false;
+    for (std::uint64_t seed = 1; seed <= 8 && !(won && lost); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Options o;
+        o.dataDir = dir / std::to_string(seed);
+        o.seed = seed;
+        o.script = file;
+        o.frames = 60 * 60 * 10;
+        std::ostringstream out;
+        EXPECT_EQ(runGame(o, out), 0);
+        const std::string run = out.str();
+        const bool playerWon = run.find("result: PLAYER") != std::string::npos;
+        (playerWon ? won : lost) = true;
+        const std::string side = playerWon ? "player" : "opponent";
+        // The finale of the side still standing, in its order, then the result and the menus.
+        std::size_t at = 0;
+        for (const std::string& step : {"knock-out: the " + std::string(playerWon ? "opponent" : "player") + " is down",
+                                        "briefcase: the " + side + " takes the ladder",
+                                        "briefcase: the ladder stands, the " + side + " climbs",
+                                        "briefcase: the " + side + " grabs the briefcase", std::string("result: "),
+                                        std::string("summary: the knock-out summary"), std::string("menu scene: the fight is over")}) {
+            const auto next = run.find(step, at);
+            ASSERT_NE(next, std::string::npos) << step << "\n" << run;
+            at = next;
+        }
+        EXPECT_EQ(run.find("frames: 36000,"), std::string::npos) << "the run ended by the script's Back, not its frame limit";
+    }
+    EXPECT_TRUE(won && lost) << "both finales were seen";
+    std::filesystem::remove_all(dir);
+    platform::Log::setEcho(true);
+}
+
+} // namespace

@@ -20,8 +20,13 @@
 #include "Options.hpp"
 #include "ScriptFile.hpp"
 #include "platform/TempFolder.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/input/ScriptedInput.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "platform/ui/TapCollider.hpp"
+#include "platform/ui/UIInput.hpp"
 
 namespace {
 
@@ -171,18 +176,102 @@ TEST_F(StartUp, AnUnwritableDataFolderStopsTheRunAtOnce) {
     }
 }
 
+// The current folder for the length of a test.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
+    ~CurrentFolder() { fs::current_path(saved_); }
+
+private:
+    fs::path saved_;
+};
+
+// Into the world cup: the hub's championship button and its entry fee, then the group stage's
+// next button, which saves the new cup (its three record files) on the way to the first match. The folder holds the coins of earlier
+// matches (the fee is more than a first launch has).
+constexpr const char* kIntoTheWorldCup = "wait 1\n"
+                                         "tap MainMenu/MainPanel/TournamentsButton\n"
+                                         "wait 0.5\n"
+                                         "tap CareerMenu/ChampionShipButton\n"
+                                         "wait 1\n"
+                                         "tap EntryFeeDialog/Body/OkButton\n"
+                                         "wait 1\n"
+                                         "tap wcGroupStage/NextButton\n"
+                                         "wait 1\n";
+
+// A data folder given relative to the current folder works as an absolute one: the store and
+// every record file land in it, the messages name it as it was given.
+TEST_F(StartUp, ARelativeDataFolderKeepsTheRecordFilesToo) {
+    const fs::path plan = script("cup.txt", kIntoTheWorldCup);
+    fs::create_directories(folder / "here" / "d");
+    TempFolder::write(folder / "here" / "d" / "prefs.json", "{\"COINS_KEY\": {\"int\":400}}\n");
+    const CurrentFolder inside(folder / "here");
+    Options o;
+    o.dataDir = "d";
+    o.script = plan;
+    o.frames = 300;
+    std::ostringstream out, err;
+    platform::LogCapture log;
+    EXPECT_EQ(runGame(o, out, err), 0) << err.str();
+    EXPECT_FALSE(log.containsPart("not written")) << err.str();
+    for (const char* file : {"prefs.json", "wcTeamInfo.dat", "wcSFTeamInfo.dat", "wcfinalTeamInfo.dat"}) {
+        EXPECT_TRUE(fs::is_regular_file(folder / "here" / "d" / file)) << file;
+    }
+    EXPECT_NE(TempFolder::read(folder / "here" / "d" / "prefs.json").find("\"wcSave\": {\"int\":1}"), std::string::npos);
+
+    // A second game on it is told about the folder by the name it was given.
+    DataFolderLock::Outcome outcome;
+    std::string why;
+    auto held = DataFolderLock::take(fs::absolute("d"), outcome, why);
+    ASSERT_TRUE(held) << why;
+    Options again;
+    again.dataDir = "d";
+    again.frames = 1;
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runGame(again, out2, err2), 1);
+    EXPECT_NE(err2.str().find("the data folder d is in use"), std::string::npos) << err2.str();
+}
+
+// A record file that cannot be written is an error in the log and in the run's status: the
+// run ends with 1 and says which file held progress that is lost.
+TEST_F(StartUp, ARecordFileThatCannotBeWrittenFailsTheRun) {
+    const fs::path plan = script("cup.txt", kIntoTheWorldCup);
+    const fs::path dir = folder / "blocked";
+    fs::create_directories(dir);
+    TempFolder::write(dir / "prefs.json", "{\"COINS_KEY\": {\"int\":400}}\n");
+    // A folder stands where the cup's table is to be staged.
+    fs::create_directories(dir / "wcTeamInfo.dat.next" / "in-the-way");
+    Options o;
+    o.dataDir = dir;
+    o.script = plan;
+    o.frames = 300;
+    std::ostringstream out, err;
+    platform::LogCapture log;
+    EXPECT_EQ(runGame(o, out, err), 1);
+    EXPECT_TRUE(log.containsPart("Record file " + (dir / "wcTeamInfo.dat.next").string() + " not written"));
+    EXPECT_TRUE(log.contains("The world cup could not be saved"));
+    EXPECT_NE(err.str().find("could not be written in the data folder " + dir.string() + " (wcTeamInfo.dat.next"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("the progress they held is lost"), std::string::npos) << err.str();
+}
+
 // A run without --frames that does not end by itself says once what it does and how to do
-// more; a run that ends by itself (a frame limit, a fight) says nothing of the kind.
+// more; a run that ends by itself (a frame limit, a fight) says nothing of the kind, and
+// neither does a script's run (its input is given).
 TEST_F(StartUp, AHeadlessRunUntilStoppedSaysSoOnce) {
     struct Case {
         const char* what;
         std::optional<long> frames;
         std::string startScene;
+        std::string script;
+        bool stopped; // by a Ctrl-C
         bool notice;
     } cases[] = {
-        {"the main menu until stopped", std::nullopt, "", true},
-        {"a frame limit", 30, "", false},
-        {"one fight", std::nullopt, "Wrestling_Match", false},
+        {"the main menu until stopped", std::nullopt, "", "", true, true},
+        {"a frame limit", 30, "", "", false, false},
+        {"one fight", std::nullopt, "Wrestling_Match", "", false, false},
+        {"a script until stopped", std::nullopt, "", "wait 0.1\ntap MainMenu/MainPanel/CareerButton\n", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,10 +279,14 @@ TEST_F(StartUp, AHeadlessRunUntilStoppedSaysSoOnce) {
         o.dataDir = folder / c.what;
         o.frames = c.frames;
         o.startScene = c.startScene;
+        if (!c.script.empty()) {
+            o.script = folder / (std::string(c.what) + ".txt");
+            TempFolder::write(o.script, c.script);
+        }
         std::ostringstream out, err;
         // The stop a Ctrl-C gives, a little after the start.
         std::thread stopper;
-        if (c.notice) {
+        if (c.stopped) {
             stopper = std::thread([] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 requestStop();
@@ -244,6 +337,43 @@ TEST(ScriptLines, ATapTakesAPointOrAPathAndNothingElse) {
     std::string error;
     EXPECT_FALSE(parseScriptText("wait 1\ntap 5 5\n\ntap 7\n", &error));
     EXPECT_EQ(error.rfind("line 4: ", 0), 0u) << error;
+}
+
+// A script's points are the window's pixels (x from the left edge, y up from the bottom
+// edge), of the --window size, wherever the window puts the screens: the middle of the window
+// is the middle of the screens, and the Career button's centre in the 1280 x 720 picture
+// taps it.
+TEST(ScriptLines, PointsAreTheWindowsPixels) {
+    platform::Log::setEcho(false);
+    struct Case {
+        const char* line;
+        ScriptWindow window;
+        platform::Vector2 canvas; // where the finger lands on the screens
+    } cases[] = {
+        {"tap 640 527", {1280, 720}, {960.0f, 790.5f}},
+        {"tap 640 360", {}, {960.0f, 540.0f}},
+        {"tap 960 540", {1920, 1080}, {960.0f, 540.0f}},
+        {"tap 800 360", {1600, 720}, {960.0f, 540.0f}}, // bars left and right
+        {"tap 160 0", {1600, 720}, {0.0f, 0.0f}},
+        {"touch-down 320 180", {}, {480.0f, 270.0f}},
+        {"mouse-move 1280 720", {}, {1920.0f, 1080.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        platform::Engine engine;
+        platform::GameObject::create("Button")->addComponent<platform::TapCollider>(); // the widgets' finger router
+        std::string error;
+        const auto script = parseScriptText(c.line, &error, c.window);
+        ASSERT_TRUE(script) << error;
+        platform::ScriptedInput::play(*script);
+        engine.run(3);
+        const platform::Vector2 at = std::string(c.line).rfind("mouse", 0) == 0
+                                         ? platform::InputSystem::current().mousePosition()
+                                         : platform::UIInput::lastTouchPosition();
+        EXPECT_NEAR(at.x, c.canvas.x, 0.01f);
+        EXPECT_NEAR(at.y, c.canvas.y, 0.01f);
+    }
+    platform::Log::setEcho(true);
 }
 
 } // namespace

@@ -120,6 +120,7 @@ TEST_F(TournamentRoads, TheHubsFeeThenEightLadderWinsToTheVictorySceneAndItsPriz
         EXPECT_EQ(ControllerScript::team2, 9 - n) << n;
         leaveMatch(true);
         expected += 20 + 10 * (n - 1);
+        if (n == 8) expected += 100; // the eighth win pays the ladder's prize with its bonus
         EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), expected) << n;
         EXPECT_EQ(exists("KOMatchEndMenuManager/Body/RestartButton"), n < 8) << n;
         press("KOMatchEndMenuManager/Body/NextButton");
@@ -131,7 +132,7 @@ TEST_F(TournamentRoads, TheHubsFeeThenEightLadderWinsToTheVictorySceneAndItsPriz
     }
     ASSERT_EQ(platform::SceneManager::activeSceneName(), "Victory Scene");
     EXPECT_EQ(text("koFinalDialog/Body/Message"), "congratulations!!! you win the knockout tournament");
-    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), expected + 100);
+    EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", -1), expected) << "the final dialog shows the prize, paid once";
     press("koFinalDialog/Body/CloseButton");
     settle();
     ASSERT_TRUE(exists("SuddenDeathTournament"));

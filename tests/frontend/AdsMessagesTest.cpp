@@ -8,6 +8,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/Ads.hpp"
+#include "platform/services/Config.hpp"
+#include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "state/GameConstants.hpp"
@@ -21,12 +23,21 @@ using platform::GameObject;
 using platform::LogCapture;
 using platform::PlayerPrefs;
 
+// With an ad service that fills every request (the desktop has none: see below).
 class AdsMessages : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
+        if (withAdService) {
+            Ads::setAnswer(AdKind::Interstitial, {});
+            Ads::setAnswer(AdKind::Rewarded, {});
+        }
         openMenuScene(MenuManager::MenuState::MAIN_MENU);
         engine->step(); // the header's first frame
+    }
+    void TearDown() override {
+        Ads::clearAnswers();
+        MenuFixture::TearDown();
     }
     static GoogleAllAds* ads() { return GoogleAllAds::Instance.get(); }
     static std::string headerCoins() {
@@ -39,6 +50,16 @@ protected:
     // Frames enough for the provider's queued answers.
     void settle() {
         for (int i = 0; i < 4; ++i) engine->step();
+    }
+    bool withAdService = true;
+};
+
+// As the game ships on the desktop: no ad service answers.
+class NoAdService : public AdsMessages {
+protected:
+    void SetUp() override {
+        withAdService = false;
+        AdsMessages::SetUp();
     }
 };
 
@@ -150,6 +171,53 @@ TEST_F(AdsMessages, AVideoThatCannotBeShownTellsThePlayer) {
     settle();
     EXPECT_TRUE(log.containsPart("HandleRewardedAdFailedToShow event received with message: "));
     EXPECT_TRUE(wasOpened("NoAdsAvailable"));
+}
+
+// Each button that asks for a rewarded video is answered: with no video to show, the
+// notice that there is none (and no coins); each asks again.
+TEST_F(NoAdService, AVideoAskedForShowsTheNoVideoNotice) {
+    PlayerPrefs::setInt("COINS_KEY", 100);
+    settle();
+    for (const char* button : {"MainMenu/MainPanel/FreeCoinsButton", "Header/VideoButton", "Header/VideoButton"}) {
+        SCOPED_TRACE(button);
+        LogCapture log;
+        tap(button);
+        settle();
+        EXPECT_TRUE(log.contains("No Rewarded Video"));
+        ASSERT_TRUE(exists("NoAdsAvailable"));
+        EXPECT_EQ(GameObject::find("NoAdsAvailable/Body/Message")->getComponent<platform::Label>()->text(),
+                  "No ads available right now \n Try Again later");
+        tap("NoAdsAvailable/Body/OkButton");
+        EXPECT_FALSE(exists("NoAdsAvailable"));
+    }
+    EXPECT_EQ(GameConstants::getCoins(), 100);
+    EXPECT_TRUE(exists("MainMenu"));
+}
+
+TEST_F(AdsMessages, AVideoAskedForIsShownAndPaidWhenOneIsLoaded) {
+    PlayerPrefs::setInt("COINS_KEY", 100);
+    settle();
+    opened.clear();
+    tap("MainMenu/MainPanel/FreeCoinsButton");
+    settle();
+    EXPECT_EQ(GameConstants::getCoins(), 120);
+    EXPECT_EQ(headerCoins(), "120");
+    EXPECT_FALSE(wasOpened("NoAdsAvailable"));
+    settle();
+    tap("Header/VideoButton"); // the next one, loaded after the close
+    settle();
+    EXPECT_EQ(GameConstants::getCoins(), 140);
+}
+
+TEST_F(NoAdService, MoreGamesOpenTheMakersPage) {
+    platform::Host::clearOpenedLinks();
+    tap("Header/MoreGamesButton");
+    tap("MainMenu/MainPanel/SettingsButton");
+    tap("SettingsMenu/Body/MoreGamesButton");
+    ASSERT_EQ(platform::Host::openedLinks().size(), 2u);
+    EXPECT_EQ(platform::Host::openedLinks()[0], platform::Config::getString("developerPage"));
+    EXPECT_EQ(platform::Host::openedLinks()[1], platform::Config::getString("developerPage"));
+    EXPECT_EQ(AdConstants::currentState, AdConstants::States::OnMoreGames) << "the placement is recorded as before";
 }
 
 } // namespace

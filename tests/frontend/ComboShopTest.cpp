@@ -1,6 +1,9 @@
 // The combo shop as the player works it: the inventory and its slots, prices and refunds,
 // the locks of the career progress, the preview, where each way out leads, and the
 // tutorial of the first visit.
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -495,6 +498,97 @@ TEST_F(ComboShop, AFailedBuyStillPointsAtTheInventoryAndAGiveBackEndsTheTutorial
     tap(comboPath(1));
     run(0.3f);
     EXPECT_TRUE(part("Holder")->activeSelf());
+}
+
+} // namespace
+} // namespace frontend_testing
+
+namespace frontend_testing {
+namespace {
+
+// What stays in the world: every live object by its place in the scene, and the live
+// instances of each template (by the template's name).
+struct Standing {
+    std::map<std::string, int> objects;
+    std::map<std::string, int> instances;
+    int behaviours = 0;
+    bool operator==(const Standing&) const = default;
+};
+
+class ComboShopVisits : public ComboShop {
+protected:
+    void SetUp() override {
+        ComboShop::SetUp();
+        pastFirstVisit();
+        engine->addInstantiatedListener([this](const platform::Template& t, GameObject& root) {
+            made.push_back({t.name, root.life()});
+        });
+    }
+    Standing standing() const {
+        Standing s;
+        for (const auto& g : GameObject::allObjects()) {
+            if (g->life()->alive && !g->isMarkedForDestroy()) ++s.objects[pathOf(g.get())];
+        }
+        for (const auto& [name, life] : made) {
+            if (life->alive) ++s.instances[name];
+        }
+        s.behaviours = engine->behaviourCount();
+        return s;
+    }
+    static std::string difference(const std::map<std::string, int>& now, const std::map<std::string, int>& then) {
+        std::string out;
+        for (const auto& [key, n] : now) {
+            const auto it = then.find(key);
+            const int was = it == then.end() ? 0 : it->second;
+            if (n != was) out += "  " + key + ": " + std::to_string(was) + " -> " + std::to_string(n) + "\n";
+        }
+        for (const auto& [key, n] : then) {
+            if (!now.count(key)) out += "  " + key + ": " + std::to_string(n) + " -> 0\n";
+        }
+        return out;
+    }
+    std::vector<std::pair<std::string, std::shared_ptr<platform::LifeToken>>> made;
+};
+
+// Visiting the shop again and again leaves nothing behind: after the twentieth visit the live
+// objects and template instances are those the first one left (the main menu's wrestler that
+// the shop hides is replaced, not piled up), from the main menu and from the career map.
+TEST_F(ComboShopVisits, LeaveNoObjectOrTemplateInstanceBehind) {
+    struct Road {
+        const char* what;
+        std::function<void()> toTheOpener;
+        const char* opener;
+    } roads[] = {
+        {"the main menu's combo button", [] {}, "MainMenu/MainPanel/ComboButton"},
+        {"a level of the career map",
+         [this] {
+             tap("MainMenu/MainPanel/CareerButton");
+             tap("EpisodeMenu/Episodes/Episode1/Open/1");
+             run(0.5f);
+         },
+         "mapMenu/Scroll/Content/Level_1"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        TearDown();
+        SetUp();
+        road.toTheOpener();
+        auto visit = [&] {
+            ASSERT_TRUE(exists(road.opener));
+            tap(road.opener);
+            run(0.5f);
+            ASSERT_NE(shop(), nullptr);
+            tap(std::string(kShop) + "/Holder/BackButton");
+            run(0.5f); // the destroyed ones are let go
+        };
+        visit();
+        const Standing first = standing();
+        for (int i = 0; i < 20; ++i) visit();
+        const Standing now = standing();
+        EXPECT_EQ(now.objects, first.objects) << difference(now.objects, first.objects);
+        EXPECT_EQ(now.instances, first.instances) << difference(now.instances, first.instances);
+        EXPECT_EQ(now.behaviours, first.behaviours);
+    }
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(LooksShop, AnUnboughtTapThenBackKeepsTheStoredLook) {
     EXPECT_EQ(PlayerPrefs::getString("Tattoo", "?"), "1");
 }
 
-TEST_F(LooksShop, TooFewCoinsOpensTheCoinDialogWithTheShortfallOnce) {
+TEST_F(LooksShop, TooFewCoinsOpensTheCoinDialogWithTheShortfallOnceAndExactlyThePriceBuys) {
     setCoins(50);
     openShop();
     tapShop("Categories/Gloves");
@@ -194,6 +194,18 @@ TEST_F(LooksShop, TooFewCoinsOpensTheCoinDialogWithTheShortfallOnce) {
     log.clear();
     tap("InsufficientAmoutDialog/Body/OkButton");
     EXPECT_EQ(log.count("onclick Event recieved in button listener"), 0);
+
+    // A balance of exactly the price buys the item and leaves nothing.
+    setCoins(60);
+    openShop();
+    tapShop("Categories/Gloves");
+    tapShop("Items/GlovePack/2");
+    tapShop("BuyButton");
+    EXPECT_FALSE(wasOpened("InsufficientAmoutDialog"));
+    EXPECT_EQ(GameConstants::getCoins(), 0);
+    EXPECT_EQ(PlayerPrefs::getInt("Glove_2", 0), 1);
+    EXPECT_EQ(priceTag("Items/GlovePack", 2), nullptr);
+    EXPECT_FALSE(buyShown());
 }
 
 TEST_F(LooksShop, ASkinPurchaseTakesTheSkinButtonsOwnPriceTag) {

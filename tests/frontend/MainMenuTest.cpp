@@ -6,6 +6,7 @@
 #include "frontend/MainMenuListener.hpp"
 #include "frontend/GoogleAllAds.hpp"
 #include "frontend/PlayerLineUpManager.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/services/Ads.hpp"
@@ -34,9 +35,14 @@ protected:
     }
     // Interstitials shown since the last readyInterstitial().
     int interstitials() const { return platform::Ads::shownCount(platform::AdKind::Interstitial) - shownBefore; }
-    // The boot scene's ad wrapper has an interstitial loaded.
+    void TearDown() override {
+        platform::Ads::clearAnswers();
+        MenuFixture::TearDown();
+    }
+    // The boot scene's ad wrapper has an interstitial loaded (from an ad service that fills).
     void readyInterstitial() {
         ASSERT_NE(GoogleAllAds::Instance.get(), nullptr);
+        platform::Ads::setAnswer(platform::AdKind::Interstitial, {});
         GoogleAllAds::Instance->RequestInterstitial();
         engine->step();
         engine->step();
@@ -176,13 +182,30 @@ TEST_F(MainMenu, StartsTheMenuAtFullSpeedOnTheMainMenuState) {
     EXPECT_EQ(ControllerScript::team1, 12);
 }
 
-TEST_F(MainMenu, StoreButtonsOpenTheConfiguredPages) {
+TEST_F(MainMenu, StoreButtonsOpenTheConfiguredPagesAndTheLogSaysWhich) {
     platform::Host::clearOpenedLinks();
+    platform::LogCapture log;
     tap("MainMenu/MainPanel/MoreGamesButton");
     tap("MainMenu/MainPanel/RateUsButton");
-    ASSERT_EQ(platform::Host::openedLinks().size(), 2u);
+    tap("MainMenu/MainPanel/VideoChannelButton");
+    ASSERT_EQ(platform::Host::openedLinks().size(), 3u);
     EXPECT_EQ(platform::Host::openedLinks()[0], platform::Config::getString("developerPage"));
     EXPECT_EQ(platform::Host::openedLinks()[1], platform::Config::getString("storePage"));
+    EXPECT_EQ(platform::Host::openedLinks()[2], platform::Config::getString("videoChannel"));
+    // Headless: recorded, and a warning says so (nothing opened them).
+    for (const char* key : {"developerPage", "storePage", "videoChannel"}) {
+        EXPECT_TRUE(log.contains("Link recorded, not opened (no browser in a run without the game's window): " +
+                                 platform::Config::getString(key)))
+            << key;
+    }
+}
+
+TEST_F(MainMenu, TheAchievementsButtonLeadsToTheWinRateScreen) {
+    tap("MainMenu/MainPanel/ProgressPanel/AchievementsButton");
+    EXPECT_TRUE(wasOpened("PlayerAchievementsMenu"));
+    EXPECT_FALSE(exists("MainMenu")) << "the main menu hands over";
+    tap("PlayerAchievementsMenu/HelpButton");
+    EXPECT_TRUE(wasOpened("AlertDialog")) << "its help opens the help dialog";
 }
 
 TEST_F(MainMenu, ItsOwnCoinLabelReadsNoStoredCoinsAsZeroAndTheCoinHandlersPay) {

@@ -70,16 +70,17 @@ TEST_F(Settings, TheLanguageArrowsWrapRelabelAndTheChoiceIsStoredOnClose) {
     EXPECT_EQ(PlayerPrefs::getInt("MyLanguage", -1), 1);
 }
 
-TEST_F(Settings, AStoredLanguagePastTheTableReadsAsTheLastOne) {
+// A stored language outside the table reads as its default, the first position (English).
+TEST_F(Settings, AStoredLanguageOutsideTheTableReadsAsTheFirstOne) {
     for (int stored : {8, 12, -3}) {
         SCOPED_TRACE(stored);
         PlayerPrefs::setInt("MyLanguage", stored);
         openSettings();
         platform::LogCapture log;
         tapIn("Language/LangUp");
-        EXPECT_EQ(Localization::language(), stored < 0 ? "FRENCH" : "ENGLISH") << "no position past the 8 entries";
+        EXPECT_EQ(Localization::language(), "FRENCH") << "one up from the first position";
         tapIn("CloseButton");
-        EXPECT_EQ(PlayerPrefs::getInt("MyLanguage", -1), stored < 0 ? 1 : 0);
+        EXPECT_EQ(PlayerPrefs::getInt("MyLanguage", -1), 1);
     }
 }
 

@@ -104,18 +104,20 @@ TEST_F(Substitutes, TheUpgradeRaisesEverySkillOfNinetyOrLessByTwoForTwentyCoins)
     struct Case {
         TeamManagement before;
         TeamManagement after;
+        int coins;
         int cost;
     } cases[] = {
-        {member(2, 90, 91, 89, 95), member(2, 92, 91, 91, 95), 20},
-        {member(2, 91, 95, 99, 92), member(2, 91, 95, 99, 92), 0},
-        {member(2, 10, 50, 88, 90), member(2, 12, 52, 90, 92), 20},
+        {member(2, 90, 91, 89, 95), member(2, 92, 91, 91, 95), 100, 20},
+        {member(2, 91, 95, 99, 92), member(2, 91, 95, 99, 92), 100, 0},
+        {member(2, 10, 50, 88, 90), member(2, 12, 52, 90, 92), 100, 20},
+        {member(2, 40, 40, 40, 40), member(2, 42, 42, 42, 42), 20, 20}, // exactly the price
     };
     PlayerPrefs::setInt("SubstitutePlayer_0", 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before.Defense);
         std::vector<TeamManagement> members = squad();
         members[2] = c.before;
-        setCoins(100);
+        setCoins(c.coins);
         openSubstitutes(members);
         openCard(2);
         tap(kRoot + "/Skills/UpgradeButton");
@@ -123,7 +125,7 @@ TEST_F(Substitutes, TheUpgradeRaisesEverySkillOfNinetyOrLessByTwoForTwentyCoins)
         const std::vector<TeamManagement> saved = savedSquad();
         ASSERT_EQ(saved.size(), 12u);
         EXPECT_EQ(saved[2], c.after);
-        EXPECT_EQ(coins(), 100 - c.cost);
+        EXPECT_EQ(coins(), c.coins - c.cost);
         EXPECT_NEAR(barOf(kRoot + "/Skills/Defense"), c.after.Defense / 100.0f, 1e-6f);
         platform::GameObject::find("PlayerLineUpMenu")->sendMessage("BackButtonClicked");
         engine->step();

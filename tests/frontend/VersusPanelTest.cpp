@@ -108,8 +108,8 @@ TEST_F(VersusPanel, BackReturnsToTheScreenOfEveryMode) {
         {Mode::QUICK_MATCH, "MainMenu"},
         {Mode::DAILY_CHALLENGE, "MainMenu"},
         {Mode::TUTORIAL, "MainMenu"},
-        {Mode::SUDDEN_DEATH, "SuddenDeathTournament"},
-        {Mode::TOURNAMENT, "TorunamentLevelsMenu"},
+        {Mode::SUDDEN_DEATH, "TorunamentLevelsMenu"}, // the four-stage bracket's only way in
+        {Mode::TOURNAMENT, "MainMenu"},
         {Mode::WORLDCUP, "wcGroupStage"},
         {Mode::LEAGUE, "CountrySelectionMenu"},
         {Mode::CLASHMODE, "clashModeMenu"},

@@ -224,6 +224,27 @@ TEST_F(Briefcase, TheHintShowsAfterTheOpponentFallsAndPraisesTheLadderPutDown) {
     playerCombat::currentState = playerCombat::myPlayerState::idle;
 }
 
+TEST_F(Briefcase, TheLadderSetUpBesideTheFallenOpponentIsClimbedPastHimToThePrize) {
+    ASSERT_FALSE(HasFatalFailure());
+    prize->EnableCollider();
+    ladder->setActive(false);
+    // The opponent falls by the ring centre; the human comes with the ladder from the other
+    // side, so that his climb leans over the fallen body.
+    opponentObject->transform()->setPosition({-0.19f, 0.08f, 0.33f});
+    human->transform()->setPosition({-0.55f, 0.08f, 1.6f});
+    human->transform()->setEulerAngles({0.0f, 160.0f, 0.0f});
+    engine->step();
+    opponent->LoseLife(1000.0f);
+    ASSERT_TRUE(GameConstants::isEnemyDead);
+    ASSERT_EQ(AiScript::currentState, AiScript::EnemyState::death);
+    GameConstants::pickedLadder = true;
+    // The reach meets the spot a step closer; the ladder goes up and the climb starts.
+    human->transform()->setPosition({-0.53f, 0.08f, 1.03f});
+    ASSERT_TRUE(runUntil([] { return playerMovement::_instance->moveUp; }, 3.0f));
+    ASSERT_TRUE(runUntil([&] { return prize->taken(); }, 10.0f)) << "the climb reaches the briefcase";
+    EXPECT_EQ(lm->briefcaseTakenBy, "player");
+}
+
 // The crowd: every figure loops one of the first five clips from a random point of its first
 // 3 s; the animator figures draw their blend on entry and once near the end of the first pass.
 TEST_F(Overlays, CrowdFiguresLoopTheirClipsOutOfStep) {

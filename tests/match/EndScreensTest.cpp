@@ -55,8 +55,10 @@ protected:
     std::vector<std::string> created;
 };
 
-// A won career level unlocks the next one and, from level 10 on, the next episode, saved at
-// once; by knock-out and on points alike.
+// A won career level unlocks the next one and, from level 10 on, the next episode, by
+// knock-out and on points alike. The unlock reaches the disk with the match's reward (the
+// reward dialog's one save) when the summary is left, or on its own when the summary's
+// restart plays the level again; while the summary stands nothing is saved yet.
 TEST_F(EndScreens, AWonCareerLevelWritesAndSavesTheNextUnlocks) {
     struct Case {
         Mode mode;
@@ -70,34 +72,50 @@ TEST_F(EndScreens, AWonCareerLevelWritesAndSavesTheNextUnlocks) {
     };
     const Case cases[] = {
         {Mode::MAP_MATCH, Winner::PLAYER, 1, 3, 1, 1, {"1_Level_4"}, 1},
+        {Mode::MAP_MATCH, Winner::PLAYER, 2, 9, 2, 2, {"2_Level_10"}, 2}, // the last level but one finishes no episode
         {Mode::MAP_MATCH, Winner::PLAYER, 2, 10, 2, 2, {"2_Level_11", "3_Level_1"}, 3},
+        {Mode::MAP_MATCH, Winner::PLAYER, 2, 11, 2, 2, {"2_Level_12", "3_Level_1"}, 3}, // and any level after it
         {Mode::MAP_MATCH, Winner::PLAYER, 2, 10, 3, 2, {"2_Level_11"}, 3},
         {Mode::MAP_MATCH, Winner::AI, 1, 3, 1, 1, {}, 1},
         {Mode::QUICK_MATCH, Winner::PLAYER, 1, 3, 1, 1, {}, 1},
     };
-    const std::vector<std::string> every = {"1_Level_4", "2_Level_11", "3_Level_1", "4_Level_1"};
-    for (const char* screen : {"PrefabsContainer/KoMatchSummary", "SubMenus/MatchSummary"}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(screen) + " level " + std::to_string(c.level) + " stored " + std::to_string(c.storedEpisode));
-            TearDown();
-            SetUp();
-            for (const std::string& key : every) PlayerPrefs::deleteKey(key); // the folder outlives a case
-            PlayerPrefs::setInt("Episode", c.storedEpisode);
-            PlayerPrefs::save();
-            GameConstants::mode = c.mode;
-            GameConstants::winner = c.winner;
-            GameConstants::EpisodeNumber = c.episode;
-            GameConstants::MapLevelNo = c.level;
-            GameConstants::MapLevelStar = c.level;
-            GameConstants::SelectedEpisode = c.selectedEpisode;
-            open(screen);
-            engine->step();
-            relaunch();
-            for (const std::string& key : every) {
-                const bool expected = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
-                EXPECT_EQ(PlayerPrefs::getInt(key, 0), expected ? 1 : 0) << key;
+    const std::vector<std::string> every = {"1_Level_4", "2_Level_10", "2_Level_11", "2_Level_12", "3_Level_1", "4_Level_1"};
+    struct Screen {
+        const char* path;
+        const char* root;
+    } screens[] = {{"PrefabsContainer/KoMatchSummary", "KoMatchSummary"}, {"SubMenus/MatchSummary", "MatchSummary"}};
+    for (const Screen& screen : screens) {
+        for (const char* leave : {"", "QuitMatchButtonClicked", "restartButtonClicked"}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(screen.path) + " " + leave + " level " + std::to_string(c.level) + " stored " +
+                             std::to_string(c.storedEpisode));
+                TearDown();
+                SetUp();
+                for (const std::string& key : every) PlayerPrefs::deleteKey(key); // the folder outlives a case
+                PlayerPrefs::setInt("Episode", c.storedEpisode);
+                PlayerPrefs::save();
+                GameConstants::mode = c.mode;
+                GameConstants::winner = c.winner;
+                GameConstants::EpisodeNumber = c.episode;
+                GameConstants::MapLevelNo = c.level;
+                GameConstants::MapLevelStar = c.level;
+                GameConstants::SelectedEpisode = c.selectedEpisode;
+                open(screen.path);
+                engine->step();
+                const bool left = *leave != '\0';
+                if (left) {
+                    GameObject* summary = GameObject::find(screen.root);
+                    ASSERT_NE(summary, nullptr);
+                    summary->sendMessage(leave);
+                    engine->step();
+                }
+                relaunch();
+                for (const std::string& key : every) {
+                    const bool expected = left && std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+                    EXPECT_EQ(PlayerPrefs::getInt(key, 0), expected ? 1 : 0) << key;
+                }
+                EXPECT_EQ(PlayerPrefs::getInt("Episode", 1), left ? c.episodeAfter : c.storedEpisode);
             }
-            EXPECT_EQ(PlayerPrefs::getInt("Episode", 1), c.episodeAfter);
         }
     }
 }

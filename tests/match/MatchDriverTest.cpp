@@ -350,16 +350,20 @@ TEST_F(Spawning, StoredKeysPickTheTemplatesAndOnlyTheFirstOfEachSideFights) {
     EXPECT_EQ(lm->Players[0]->transform()->parent(), human->transform());
 }
 
-TEST_F(Spawning, UnknownWrestlerNumbersAreSkippedWithALogLine) {
+// Stored wrestler numbers outside the wrestlers read as the keys' defaults (wrestler 1, the
+// first opponent entry), each with one log line; the match runs with those.
+TEST_F(Spawning, UnknownWrestlerNumbersReadAsTheDefaultsWithALogLine) {
     GameConstants::SetSelectedPlayer(0, 0);  // entry -1
     GameConstants::SetSelectedEnemy(0, 99); // past the templates
     platform::LogCapture log;
     loadMatch();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(lm->Players.empty());
-    EXPECT_TRUE(lm->Enemies.empty());
-    EXPECT_TRUE(log.containsPart("no wrestler template -1"));
-    EXPECT_TRUE(log.containsPart("no wrestler template 99"));
+    ASSERT_FALSE(lm->Players.empty());
+    ASSERT_FALSE(lm->Enemies.empty());
+    EXPECT_EQ(lm->Players[0]->name(), "Wrestler_1");
+    EXPECT_EQ(lm->Enemies[0]->name(), "Wrestler_1");
+    EXPECT_EQ(log.count("Stored \"SelectedPlayer_0\" = 0 is outside 1 to 24: read as 1"), 1);
+    EXPECT_EQ(log.count("Stored \"SelectedEnemy_0\" = 99 is outside 0 to 23: read as 0"), 1);
     runFor(1.0f); // the match still runs
     EXPECT_NE(LevelManager::lInstance.get(), nullptr);
 }

@@ -1,8 +1,12 @@
 // The round break between timed-out rounds and the pause menu over a running match.
 #include "wrestlers/FightFixture.hpp"
 
+#include <utility>
+
 #include "frontend/AdConstants.hpp"
 #include "frontend/MenuManager.hpp"
+#include "platform/services/Config.hpp"
+#include "platform/services/Host.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "state/BackgroundMusicController.hpp"
@@ -50,6 +54,7 @@ TEST_F(RoundBreak, TheDialogShowsTheRoundsHitsAndEffectivity) {
     EXPECT_EQ(shown("PlayerLanded"), "4");
     EXPECT_EQ(shown("PlayerEffectivity"), "40%");
     EXPECT_EQ(shown("OpponentAttacks"), "7");
+    EXPECT_EQ(shown("OpponentLanded"), "3");
     EXPECT_EQ(shown("OpponentEffectivity"), "42%");
     EXPECT_EQ(lm->aiEffectivityPerRound, 42) << "written back into the driver";
     EXPECT_EQ(shown("OtherTeam"), "OPPONENTS");
@@ -57,9 +62,15 @@ TEST_F(RoundBreak, TheDialogShowsTheRoundsHitsAndEffectivity) {
     EXPECT_TRUE(GameConstants::isRoundOver);
 }
 
+// The round's counters go back to 0 for the next round: a round without a blow shows 0, 0 and
+// 0% for both sides, whatever the round before it counted.
 TEST_F(RoundBreak, ResumeStartsTheNextRoundAndAfterTheLastOpensTheSummary) {
     shortRounds(2);
     ASSERT_FALSE(HasFatalFailure());
+    lm->plTotalHitsPerRound = 10;
+    lm->plSuccessHitsPerRound = 4;
+    lm->aiTotalHitsPerRound = 7;
+    lm->aiSuccessHitsPerRound = 3;
     ASSERT_TRUE(runUntil([] { return dialog() != nullptr; }, 3.0f));
     engine->step();
     EXPECT_FALSE(crowdPlaying()) << "the crowd stops during the break";
@@ -79,13 +90,23 @@ TEST_F(RoundBreak, ResumeStartsTheNextRoundAndAfterTheLastOpensTheSummary) {
     EXPECT_EQ(playerCombat::playerCurrentState, playerCombat::playerState::idle);
     EXPECT_TRUE(crowdPlaying());
     EXPECT_FALSE(musicPlaying());
-    EXPECT_EQ(lm->plTotalHitsPerRound, 0);
+    const std::pair<const char*, int LevelManager::*> counters[] = {
+        {"plTotalHitsPerRound", &LevelManager::plTotalHitsPerRound},     {"plSuccessHitsPerRound", &LevelManager::plSuccessHitsPerRound},
+        {"plEffectivityPerRound", &LevelManager::plEffectivityPerRound}, {"aiTotalHitsPerRound", &LevelManager::aiTotalHitsPerRound},
+        {"aiSuccessHitsPerRound", &LevelManager::aiSuccessHitsPerRound}, {"aiEffectivityPerRound", &LevelManager::aiEffectivityPerRound},
+    };
+    for (const auto& [name, counter] : counters) EXPECT_EQ(lm->*counter, 0) << name;
     runFor(0.6f);
     EXPECT_TRUE(lm->HUD->activeSelf()) << "the clock shows the HUD again on its next tick";
     EXPECT_LT(lm->currentSecond, secondsFrozen);
 
     // The last round: the result is in a second after the time-out; resume opens the summary.
     ASSERT_TRUE(runUntil([] { return dialog() != nullptr; }, 3.0f));
+    engine->step();
+    EXPECT_EQ(shown("CurrentRound"), "2");
+    for (const char* label : {"PlayerAttacks", "PlayerLanded", "OpponentAttacks", "OpponentLanded"}) EXPECT_EQ(shown(label), "0") << label;
+    EXPECT_EQ(shown("PlayerEffectivity"), "0%");
+    EXPECT_EQ(shown("OpponentEffectivity"), "0%");
     ASSERT_TRUE(runUntil([] { return GameConstants::winStatus == GameConstants::WinStatus::TIMEOUT; }, 2.0f));
     resume();
     EXPECT_NE(GameObject::find("MatchSummary"), nullptr);
@@ -217,6 +238,26 @@ TEST_F(Pause, RestartReloadsTheMatchAndKeepsTheCombos) {
 }
 
 // Quit counts as a loss and opens the mode's end screen; every mode has one.
+// The pause screen's ad buttons are answered with the game paused: with no ad service, the
+// notice that no video is available opens over it; more games open the maker's page.
+TEST_F(Pause, ItsVideoButtonShowsTheNoVideoNoticeOverThePauseAndMoreGamesTheMakersPage) {
+    ASSERT_FALSE(HasFatalFailure());
+    pause();
+    press("WatchVideoButton");
+    for (int i = 0; i < 4; ++i) engine->step();
+    EXPECT_EQ(GameConstants::rewardCurrentState, GameConstants::AdRewardStates::Pause);
+    EXPECT_NE(GameObject::find("NoAdsAvailable"), nullptr) << "the no-video notice over the pause";
+    EXPECT_NE(GameObject::find("PauseMenu"), nullptr);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f) << "the match stays paused";
+    platform::UIInput::tapPath("NoAdsAvailable/Body/OkButton");
+    engine->step();
+    EXPECT_EQ(GameObject::find("NoAdsAvailable"), nullptr);
+    platform::Host::clearOpenedLinks();
+    press("MoreGamesButton");
+    ASSERT_EQ(platform::Host::openedLinks().size(), 1u);
+    EXPECT_EQ(platform::Host::openedLinks()[0], platform::Config::getString("developerPage"));
+}
+
 TEST_F(Pause, QuitOpensTheModesEndScreenAsALoss) {
     ASSERT_FALSE(HasFatalFailure());
     struct Case {

@@ -197,6 +197,36 @@ TEST_F(Tutorial, TheEndWaitsForATagInToFinish) {
     EXPECT_TRUE(overlay->tutorialEnded);
 }
 
+// The switch lesson as a player takes it: a tap on its tag button calls the partner in, the
+// tutorial brings the wrestler to the apron, and once the swap is over no swap is left
+// under way (the fight after the tutorial is played without one).
+TEST_F(Tutorial, TheTagButtonTappedTagsThePartnerInAndTheSwapEnds) {
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    runFor(4.1f);
+    overlay->StartForSwitch();
+    engine->step(kFrame);
+    const std::string tagButton = overlay->transform()->root()->name() + "/SubstituteButtons/2";
+    auto* tutorialPanel = overlay->getComponent<ActionSwipeListener>();
+    ASSERT_NE(tutorialPanel, nullptr);
+    AiScript::currentState = AiScript::EnemyState::idle;
+    playerCombat::currentState = playerCombat::myPlayerState::idle;
+    tutorialPanel->canAttack = true;
+    tutorialPanel->AttackAvailable = true;
+    platform::LogCapture log;
+    // The tap's click hides the lesson's buttons at once, so none is left under the finger.
+    ASSERT_TRUE(GameObject::find(tagButton));
+    platform::UIInput::tapPath(tagButton);
+    engine->step(kFrame);
+    EXPECT_FALSE(log.containsPart("does not fit its parameter"));
+    EXPECT_TRUE(GameConstants::inTutotialSubstitute);
+    EXPECT_EQ(instruction(), "Great! You called to Substitute the player");
+    ASSERT_TRUE(runUntil([&] { return lm->substitute; }, 20.0f)) << "the wrestler reaches the partner and the swap starts";
+    ASSERT_TRUE(runUntil([&] { return !lm->substitute; }, 8.0f)) << "the swap ends with the wrestler placed";
+    ASSERT_TRUE(playerMovement::_instance->controller);
+    EXPECT_TRUE(playerMovement::_instance->controller->enabled()) << "the wrestler walks again";
+}
+
 TEST_F(Tutorial, CutSceneCameraLogsItsStateAndStandsInFrontOfItsTarget) {
     GameConstants::entranceMode = GameConstants::EntranceModes::Boss;
     platform::LogCapture log;

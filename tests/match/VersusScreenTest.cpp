@@ -13,6 +13,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/services/Ads.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "platform/ui/Label.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
@@ -60,6 +61,8 @@ TEST_F(VersusScreen, OpponentsAndAttributesByModeAndCareerLevel) {
         {"career level 1, one a side: slot 0 only", Mode::MAP_MATCH, 1, 1, 0, 12, kUntouched, 32, 32, 32, 62},
         {"career level 12", Mode::MAP_MATCH, 12, 2, 0, 1, 6, 54, 54, 54, 84},
         {"bracket stage 3 keeps its keys", Mode::CLASHMODE, 0, 2, 3, kUntouched, kUntouched, 90, 85, 90, 75},
+        {"bracket stage 2", Mode::CLASHMODE, 0, 2, 2, kUntouched, kUntouched, 90, 85, 90, 75},
+        {"bracket stage 1", Mode::CLASHMODE, 0, 2, 1, kUntouched, kUntouched, 75, 85, 75, 70},
         {"bracket stage 0", Mode::CLASHMODE, 0, 2, 0, kUntouched, kUntouched, 75, 85, 75, 70},
         {"daily challenge after career level 3", Mode::DAILY_CHALLENGE, 3, 2, 0, 10, 8, 80, 75, 80, 75},
         // Before any career level of the run: the first row, {13, 2}; opponent 12's attributes.
@@ -71,6 +74,9 @@ TEST_F(VersusScreen, OpponentsAndAttributesByModeAndCareerLevel) {
         PlayerPrefs::setInt(keyOf(0), kUntouched);
         PlayerPrefs::setInt(keyOf(1), kUntouched);
         ClashConstants::matchNumber = c.stage;
+        // Values no row expects: each row's attributes are its own screen's, not the last one's.
+        GameConstants::ENEMY_DEFENCE_VALUE = GameConstants::ENEMY_STAMINA_VALUE = GameConstants::ENEMY_STRENGTH_VALUE =
+            GameConstants::ENEMY_QUICKNESS_VALUE = -1.0f;
         ControllerScript::team2 = 7;
         ControllerScript::secTeam2 = 3;
         opened.clear();
@@ -171,6 +177,49 @@ TEST_F(VersusScreen, BackReturnsToTheScreenOfTheMode) {
         }
         engine->step();
     }
+}
+
+// The mode panel shows the mode being played; in the sudden-death mode its knock-out
+// tournament panel names both countries and its back button opens the four-stage bracket
+// tournament, while the screen's own back button still returns to the ladder.
+TEST_F(VersusScreen, TheKnockOutPanelLeadsToTheBracketTournamentInTheSuddenDeathModeOnly) {
+    const std::string panel = "VersusMenuPrefab/ModePanel/";
+    struct Case {
+        Mode mode;
+        const char* shown; // the one panel shown, or none
+    } cases[] = {{Mode::SUDDEN_DEATH, "TournamentMode"}, {Mode::QUICK_MATCH, "QuickMode"}, {Mode::WORLDCUP, "WorldCupMode"},
+                 {Mode::MAP_MATCH, nullptr},           {Mode::CLASHMODE, nullptr},       {Mode::DAILY_CHALLENGE, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameConstants::mySelectedTeam = 1;
+        ControllerScript::team2 = 8;
+        ASSERT_NE(open(c.mode, 1, 2), nullptr);
+        run(3.0f);
+        for (const char* name : {"QuickMode", "TournamentMode", "WorldCupMode"}) {
+            EXPECT_EQ(exists(panel + name), c.shown && std::string(c.shown) == name) << name;
+        }
+        EXPECT_EQ(ControllerScript::team2, 8) << "no opponent draw on this screen";
+        platform::destroy(GameObject::find("VersusMenuPrefab"));
+        engine->step();
+    }
+
+    ASSERT_NE(open(Mode::SUDDEN_DEATH, 1, 2), nullptr);
+    auto labelAt = [](const std::string& path) { return GameObject::find(path)->getComponent<platform::Label>()->text(); };
+    EXPECT_EQ(labelAt(panel + "TournamentMode/Team1Country"), "USA");
+    EXPECT_EQ(labelAt(panel + "TournamentMode/Team2Country"), "Germany");
+    opened.clear();
+    tap(panel + "TournamentMode/TournamentButton");
+    EXPECT_TRUE(wasOpened("TorunamentLevelsMenu"));
+    EXPECT_FALSE(wasOpened("SuddenDeathTournament"));
+    EXPECT_FALSE(exists("VersusMenuPrefab")) << "the whole versus screen hands over";
+    platform::destroy(GameObject::find("TorunamentLevelsMenu"));
+    engine->step();
+
+    ASSERT_NE(open(Mode::SUDDEN_DEATH, 1, 2), nullptr);
+    opened.clear();
+    tap("VersusMenuPrefab/BackButton");
+    EXPECT_TRUE(wasOpened("SuddenDeathTournament"));
+    EXPECT_FALSE(wasOpened("TorunamentLevelsMenu"));
 }
 
 TEST_F(VersusScreen, BuyChargesThePriceOnceAndAShortfallOpensTheDialog) {
@@ -302,6 +351,40 @@ TEST_F(VersusScreen, RedrawnOpponentsAreNeverThePlayersOwn) {
             EXPECT_NE(screen->subPlayerNum, screen->playerNum);
         }
     }
+}
+
+TEST_F(VersusScreen, CopyComponentGivesAnotherObjectTheModelsAnimatorAndTheScreensOwnGoes) {
+    SelectEnemyPlayerScript* screen = open(Mode::MAP_MATCH, 1, 1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->enemy);
+    auto* model = screen->enemy->getComponent<platform::Animator>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->runtimeAnimatorController(), nullptr) << "the model plays the menu controller";
+    model->setSpeed(0.5f);
+    model->setApplyRootMotion(false);
+    model->setUpdateMode(platform::AnimatorUpdateMode::UnscaledTime);
+    platform::Ref<platform::Animator> own(screen->gameObject()->addComponent<platform::Animator>());
+    GameObject* stand = GameObject::create("Stand");
+
+    platform::Animator* copy = screen->CopyComponent(*model, *stand);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(stand->getComponent<platform::Animator>(), copy);
+    EXPECT_EQ(copy->runtimeAnimatorController(), model->runtimeAnimatorController());
+    EXPECT_EQ(copy->avatar(), model->avatar());
+    EXPECT_FLOAT_EQ(copy->speed(), 0.5f);
+    EXPECT_FALSE(copy->applyRootMotion());
+    EXPECT_EQ(copy->updateMode(), platform::AnimatorUpdateMode::UnscaledTime);
+    engine->step();
+    EXPECT_FALSE(own.valid()) << "the screen's own animator is removed";
+    EXPECT_EQ(screen->enemy->getComponent<platform::Animator>(), model) << "the model keeps its own";
+    EXPECT_GT(copy->layerCount(), 0) << "the copy plays the controller";
+
+    // The screen's own animator as the original: still there to copy from in the same frame.
+    auto* again = screen->gameObject()->addComponent<platform::Animator>();
+    again->loadController("MenuEntrance");
+    GameObject* other = GameObject::create("Other");
+    platform::Animator* second = screen->CopyComponent(*again, *other);
+    EXPECT_EQ(second->runtimeAnimatorController(), again->runtimeAnimatorController());
 }
 
 } // namespace

@@ -57,10 +57,12 @@ TEST_F(SuddenDeathLadder, TheFirstEntryHighlightsMatchOneAgainstTeamEight) {
     EXPECT_FALSE(ladder()->cup->activeSelf());
     EXPECT_FALSE(lockShown(0));
     for (int slot = 1; slot < 8; ++slot) EXPECT_TRUE(lockShown(slot)) << slot;
+    // Each slot names the wrestler of its team's country (the quick-match opponents).
+    const char* names[] = {"Craig", "Bruce", "Angelo", "Ahmed", "George", "Shang", "Jack", "Ali"};
     for (int slot = 0; slot < 8; ++slot) {
         EXPECT_EQ(ladder()->flags[static_cast<std::size_t>(slot)]->spriteName(), ControllerScript::getTeamNameInt(8 - slot))
             << slot;
-        EXPECT_EQ(ladder()->playerNames[static_cast<std::size_t>(slot)]->text(), "OPPONENTS") << slot;
+        EXPECT_EQ(ladder()->playerNames[static_cast<std::size_t>(slot)]->text(), names[slot]) << slot;
     }
     GameObject* highlight = ladder()->flags[0]->transform()->child(0)->gameObject();
     EXPECT_EQ(highlight->getComponent<platform::Sprite>()->color(), platform::Color::yellow());
@@ -158,7 +160,8 @@ TEST_F(SuddenDeathLadder, AWonMatchPaysItsRisingBonusAndCountsTheWin) {
         TournamentPostMatchSummary* end = endMatch(n, true);
         ASSERT_NE(end, nullptr) << n;
         const int bonus = 20 + 10 * (n - 1);
-        EXPECT_EQ(coins(), before + bonus) << n;
+        const int prize = n == 8 ? GameConstants::coinsToWinSuddenDeathTournament : 0;
+        EXPECT_EQ(coins(), before + bonus + prize) << n << ": the eighth win also pays the ladder's prize";
         EXPECT_TRUE(log.contains("Win Bonus: " + std::to_string(bonus))) << n;
         EXPECT_EQ(GameConstants::totalNumberOfMatchesPlayed(), played + 1) << n;
         EXPECT_EQ(GameConstants::totalNumberOfMatchesWon(), won + 1) << n;
@@ -198,7 +201,7 @@ TEST_F(SuddenDeathLadder, NextAfterAWinMovesTheLadderOnAndTheEighthReachesTheVic
     ControllerScript::LoadGamePlayScene();
     settle();
     endMatch(8, true);
-    EXPECT_EQ(coins(), 170);
+    EXPECT_EQ(coins(), 270) << "the eighth win pays its bonus and the ladder's prize together";
     tap(std::string(kEnd) + "NextButton");
     settle();
     EXPECT_EQ(platform::SceneManager::activeSceneName(), "Victory Scene");
@@ -207,7 +210,7 @@ TEST_F(SuddenDeathLadder, NextAfterAWinMovesTheLadderOnAndTheEighthReachesTheVic
     EXPECT_EQ(labelText("koFinalDialog/Body/Message"), "congratulations!!! you win the knockout tournament");
     run(2.0f);
     EXPECT_EQ(labelText("koFinalDialog/Body/Coins"), "100");
-    EXPECT_EQ(coins(), 270) << "the tournament prize is paid once";
+    EXPECT_EQ(coins(), 270) << "the final dialog shows the prize the eighth win paid, and pays nothing";
     platform::LogCapture log;
     tapDialog("koFinalDialog/Body/CloseButton");
     EXPECT_TRUE(log.contains("cancel button click"));

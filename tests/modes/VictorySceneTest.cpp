@@ -22,10 +22,12 @@ protected:
     }
 };
 
-TEST_F(VictoryScene, FromAWonLadderTheFinalDialogPaysThePrizeOnce) {
+// The eighth win paid the prize with its bonus (the ladder's match-end screen); the dialog
+// shows it and pays nothing more.
+TEST_F(VictoryScene, FromAWonLadderTheFinalDialogShowsThePrizeTheLastWinPaid) {
     PlayerPrefs::setInt("SuddenDeathMatchNumber", 9);
     GameConstants::isSuddenMatchWinner = 1;
-    setCoins(10);
+    setCoins(110);
     reachVictory(State::SUDDEN_DEATH_MENU);
     EXPECT_TRUE(wasOpened("koFinalDialog"));
     EXPECT_FALSE(wasOpened("wcFinalDialog"));
@@ -40,7 +42,7 @@ TEST_F(VictoryScene, FromAWonLadderTheFinalDialogPaysThePrizeOnce) {
     EXPECT_EQ(platform::SceneManager::activeSceneName(), "Victory Scene") << "OK only closes the dialog";
     EXPECT_EQ(MenuManager::state, State::SUDDEN_DEATH_MENU);
     killAndRelaunch();
-    EXPECT_EQ(coins(), 110) << "the prize is saved";
+    EXPECT_EQ(coins(), 110) << "nothing was paid twice";
 }
 
 TEST_F(VictoryScene, AFinalDialogOverALadderThatIsNotWonPaysNothing) {

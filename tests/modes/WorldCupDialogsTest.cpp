@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WorldCupFixture.hpp"
+#include "modes/wcFinalDialogue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 
@@ -34,7 +35,9 @@ protected:
     }
 };
 
-TEST_F(WorldCupDialogs, TheFinalDialogPaysThePrizeOfTheFinalsResult) {
+// The prize of the final's result (paid with the final by the result screen) is what the
+// dialog shows; the dialog pays nothing itself.
+TEST_F(WorldCupDialogs, TheFinalDialogShowsThePrizeOfTheFinalsResult) {
     struct Case {
         const char* winner;
         const char* text;
@@ -53,9 +56,10 @@ TEST_F(WorldCupDialogs, TheFinalDialogPaysThePrizeOfTheFinalsResult) {
         run(6.0f); // the prize has counted up
         EXPECT_EQ(labelText("wcFinalDialog/Body/Message"), c.text);
         EXPECT_EQ(labelText("wcFinalDialog/Body/Coins"), std::to_string(c.prize));
-        EXPECT_EQ(coins(), 10 + c.prize);
-        killAndRelaunch(); // the prize was saved at once
-        EXPECT_EQ(coins(), 10 + c.prize) << c.winner;
+        EXPECT_EQ(wcFinalDialogue::prize(), c.prize);
+        EXPECT_EQ(coins(), 10) << "paid with the final, not again here";
+        killAndRelaunch();
+        EXPECT_EQ(coins(), 10) << c.winner;
         listen();
         openMenuScene(State::MAIN_MENU);
         ControllerScript::winningTeam = c.winner;
@@ -84,9 +88,7 @@ TEST_F(WorldCupDialogs, TheVictorySceneCelebratesTheCupUnlessTheLadderLedThere) 
         settle();
         run(1.0f);
         EXPECT_EQ(wasOpened("wcFinalDialog"), c.cupDialog) << static_cast<int>(c.state);
-        if (c.cupDialog) {
-            EXPECT_EQ(coins(), 310) << static_cast<int>(c.state);
-        }
+        EXPECT_EQ(coins(), 10) << static_cast<int>(c.state) << ": the final's result paid the prize";
         platform::SceneManager::loadScene("MainMenuScene");
         settle();
     }
@@ -160,6 +162,20 @@ TEST_F(WorldCupDialogs, ALostSemiFinalOffersARematchThatIsPaidLikeAReplay) {
     EXPECT_EQ(coins(), 50);
     EXPECT_EQ(PlayerPrefs::getInt("wcKOMatchNumber", -1), 0) << "the replayed semi-final is the semi-final again";
     EXPECT_EQ(PlayerPrefs::getString("WinningTeam", ""), "USA");
+
+    // Exactly the price pays the rematch and leaves nothing.
+    listen();
+    openMenuScene(State::MAIN_MENU);
+    cupAfterGroups();
+    open("SubMenus/wcLooseAlert");
+    setCoins(100);
+    run(1.0f);
+    tap("wcLooseAlert/Body/OkButton");
+    EXPECT_FALSE(wasOpened("InsufficientAmoutDialog"));
+    EXPECT_FALSE(exists("wcLooseAlert"));
+    settle();
+    EXPECT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
+    EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(WorldCupDialogs, TheRematchAlertsCloseReturnsToTheMainMenu) {

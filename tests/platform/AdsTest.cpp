@@ -62,11 +62,12 @@ protected:
         Log::setEcho(false);
         heard().clear();
         Ads::clearAnswers();
+        Config::set("adsAvailable", true); // a provider that fills, unless a test says otherwise
         listener = GameObject::create("AdWrapper")->addComponent<AdListener>();
     }
     void TearDown() override {
         Ads::clearAnswers();
-        Config::set("adsAvailable", true);
+        Config::set("adsAvailable", false); // the desktop's: no ad service
         Log::setEcho(true);
     }
     Engine engine;

@@ -112,6 +112,7 @@ protected:
     void SetUp() override { Log::setEcho(false); Host::clearOpenedLinks(); }
     void TearDown() override {
         Config::set("linkOpener", std::string());
+        Host::setUseDesktopBrowser(false);
         Host::clearOpenedLinks();
         Log::setEcho(true);
     }
@@ -156,6 +157,39 @@ TEST_F(HostTest, LinksAreRecordedAndOnlyHandedOverWhenEnabled) {
     }
     EXPECT_EQ(TempFolder::read(args), "1\n" + link + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "x"));
+}
+
+TEST_F(HostTest, WithTheGamesWindowLinksGoToTheDesktopsBrowserAndTheLogSaysWhich) {
+    // A stand-in xdg-open first on the PATH.
+    const std::filesystem::path opener = folder / "xdg-open";
+    TempFolder::write(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder.path().string() + ":" + savedPath).c_str(), 1);
+    const std::string link = "https://video.example.com/@examplegames";
+    LogCapture log;
+
+    Host::openUrl(link); // headless: recorded, not opened
+    EXPECT_TRUE(log.contains("Link recorded, not opened (no browser in a run without the game's window): " + link));
+    EXPECT_EQ(log.countLevel(LogLevel::Warning), 1) << "a person needs to see that nothing opened";
+
+    Host::setUseDesktopBrowser(true);
+    Host::openUrl(link);
+    const std::filesystem::path args = folder / "xdg-open.args";
+    for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(TempFolder::read(args), link + "\n");
+    EXPECT_TRUE(log.contains("Link opened in the browser: " + link));
+    Host::openUrl("javascript:alert(1)");
+    EXPECT_TRUE(log.contains("Not opening \"javascript:alert(1)\": only http and https links are opened"));
+    EXPECT_EQ(Host::openedLinks().size(), 3u) << "every link is recorded, opened or not";
+
+    ::setenv("PATH", "/no-such-folder", 1);
+    Host::openUrl(link);
+    EXPECT_TRUE(log.contains("Link opener \"xdg-open\" not found: " + link + " is recorded, not opened"));
+    ::setenv("PATH", savedPath.c_str(), 1);
+    Host::setUseDesktopBrowser(false);
 }
 
 TEST_F(HostTest, OnlyWellFormedWebLinksReachTheOpener) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "TempFolder.hpp"
 #include "UiProbe.hpp"
@@ -14,10 +15,12 @@
 #include "platform/core/Transform.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Joystick.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/GameWindow.hpp"
 #include "platform/render/OffscreenPicture.hpp"
+#include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SceneRenderer.hpp"
 #include "platform/render/SdlLibrary.hpp"
 #include "platform/services/Texture.hpp"
@@ -173,6 +176,109 @@ TEST_F(SceneRendering, ALabelDrawsItsTextInsideItsRectangle) {
     EXPECT_EQ(outside, 0);
 }
 
+// A panel's clip region cuts what lies below it at its edges; a backdrop covers everything
+// of a lower panel depth (an opaque one hides it, the world too, and it is not shown).
+TEST_F(SceneRendering, ClipRegionsCutWidgetsAndBackdropsCoverWhatLiesUnder) {
+    ASSERT_NE(picture.renderer(), nullptr) << picture.error();
+    render();
+    const Color32 empty = at({1800, 100});
+    const Color32 emptyRight = at({640, 300});
+    const Color32 emptyAway = at({1000, 300});
+    GameObject* drawer = GameObject::create("Drawer");
+    drawer->transform()->setPosition({400, 300, 0});
+    drawer->addComponent<Panel>()->setClipRegion({0, 0}, {400, 400}); // 200..600 both ways
+    rect("Half", {600, 300}, {200, 100}, kRed)->transform()->setParent(drawer->transform());
+    rect("Away", {1000, 300}, {100, 100}, kRed)->transform()->setParent(drawer->transform());
+    engine.step();
+    SceneRenderer scene(picture.renderer());
+    scene.draw();
+    EXPECT_GT(at({560, 300}).r, 200) << "the part inside the region";
+    EXPECT_TRUE(same(at({640, 300}), emptyRight)) << "the part outside is cut away";
+    EXPECT_TRUE(same(at({1000, 300}), emptyAway)) << "a widget wholly outside is not drawn";
+    ASSERT_EQ(scene.shown().size(), 1u);
+    EXPECT_EQ(scene.shown()[0].rect, (Rect{500, 250, 100, 100}));
+
+    // A translucent backdrop dims the screen under it; an opaque one hides it.
+    GameObject* dialog = GameObject::create("Dialog");
+    auto* panel = dialog->addComponent<Panel>();
+    panel->setDepth(20);
+    panel->setBackdrop({0, 0, 0, 0.5f});
+    rect("Ok", {1400, 800}, {200, 100}, kGreen)->transform()->setParent(dialog->transform());
+    engine.step();
+    scene.draw();
+    const Color32 dimmed = at({560, 300});
+    EXPECT_GT(dimmed.r, 90);
+    EXPECT_LT(dimmed.r, 160);
+    EXPECT_LT(at({1800, 100}).b, empty.b) << "the whole screen is dimmed";
+    EXPECT_GT(at({1400, 800}).g, 200) << "the dialog above its backdrop";
+    ASSERT_EQ(scene.shown().size(), 2u);
+    EXPECT_TRUE(scene.shown()[0].dimmed);
+    EXPECT_FALSE(scene.shown()[1].dimmed);
+    panel->setBackdrop({0.2f, 0.2f, 0.4f, 1.0f});
+    scene.draw();
+    const Color32 hidden = at({560, 300});
+    EXPECT_TRUE(same(hidden, at({1800, 100})));
+    EXPECT_EQ(hidden.b, 102);
+    ASSERT_EQ(scene.shown().size(), 1u);
+    EXPECT_EQ(scene.shown()[0].widget->gameObject()->name(), "Ok");
+}
+
+// A text takes the size its widget's height gives it, smaller to fit the width, wrapped onto
+// more lines where the widget is tall enough; below the least size it is cut at the edges.
+TEST_F(SceneRendering, TextsShrinkAndWrapToFitAndAreCutOnlyBelowTheLeastSize) {
+    ASSERT_NE(picture.renderer(), nullptr) << picture.error();
+    struct Case {
+        const char* what;
+        const char* text;
+        Vector2 size;
+        int lines;    // at least
+        bool smaller; // than 0.62 of the height
+        bool cut;
+    } cases[] = {
+        {"a short text at full size", "Play", {400, 100}, 1, false, false},
+        {"a long one made narrower", "Complete the whole career", {400, 60}, 1, true, false},
+        {"a long one in a tall box, wrapped", "You lose the match and all of your coins today", {500, 200}, 2, true, false},
+        {"its own line breaks kept", "Round 2\nFight", {400, 120}, 2, true, false},
+        {"too long for any legible size", "An extraordinarily long sentence in a tiny button", {100, 40}, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine local;
+        GameObject* g = GameObject::create("Text");
+        g->transform()->setPosition({960, 540, 0});
+        auto* label = g->addComponent<Label>();
+        label->setSize(c.size);
+        label->setText(c.text);
+        local.step();
+        SceneRenderer scene(picture.renderer());
+        OffscreenPicture blank(kWidth, kHeight);
+        SceneRenderer(blank.renderer()).draw();
+        scene.draw();
+        ASSERT_EQ(scene.shown().size(), 1u);
+        const SceneRenderer::Shown& shown = scene.shown()[0];
+        EXPECT_EQ(shown.text, c.text);
+        EXPECT_EQ(shown.textCut, c.cut);
+        EXPECT_GE(shown.textSize, SceneRenderer::kLeastTextSize - 2.0f);
+        EXPECT_EQ(shown.textSize < 0.62f * c.size.y - 2.0f, c.smaller) << shown.textSize;
+        const Rect box(960 - c.size.x / 2, 540 - c.size.y / 2, c.size.x, c.size.y);
+        if (!c.cut) {
+            EXPECT_LE(shown.textArea.width, box.width + 1.0f);
+            EXPECT_LE(shown.textArea.height, box.height + 1.0f);
+            EXPECT_GE(std::lround(shown.textArea.height / (shown.textSize * 1.17f)), c.lines);
+        }
+        // Nothing is drawn outside the widget, cut or not.
+        int outside = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (same(picture.pixel(x, y), blank.pixel(x, y))) continue;
+                const Vector2 canvas{x * 2.0f + 1.0f, (kHeight - 1 - y) * 2.0f + 1.0f};
+                outside += !Rect(box.x - 2, box.y - 2, box.width + 4, box.height + 4).contains(canvas);
+            }
+        }
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 TEST_F(SceneRendering, SolidsStandWhereTheyProjectInTheirTeamsColours) {
     GameObject* cam = GameObject::create("Main Camera");
     cam->setTag("MainCamera");
@@ -205,6 +311,71 @@ TEST_F(SceneRendering, SolidsStandWhereTheyProjectInTheirTeamsColours) {
     EXPECT_GT(red.r, red.b + 60) << int(red.r) << "," << int(red.g) << "," << int(red.b);
     EXPECT_TRUE(same(picture.pixel(kWidth / 2, kHeight / 2), picture.pixel(kWidth / 2, kHeight / 2 + 2)));
     EXPECT_FALSE(scene.project({0.0f, 1.0f, -20.0f}));
+}
+
+TEST_F(SceneRendering, AParticleBurstShowsWhereItIsForItsLifetimeThenItsObjectIsGone) {
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0.0f, 1.0f, -10.0f});
+    cam->addComponent<Camera>();
+    engine.step();
+    SceneRenderer scene(picture.renderer());
+    scene.draw();
+    const auto where = scene.project({0.0f, 1.0f, 0.0f});
+    ASSERT_TRUE(where);
+    const int px = static_cast<int>(where->x), py = static_cast<int>(where->y);
+    std::vector<Color32> backdrop; // the empty picture around that point
+    for (int dy = -40; dy <= 40; dy += 2) {
+        for (int dx = -40; dx <= 40; dx += 2) backdrop.push_back(picture.pixel(px + dx, py + dy));
+    }
+
+    struct Case {
+        const char* what;
+        ParticleBurst::Shape shape;
+        int layer;
+    } cases[] = {
+        {"a star in the world", ParticleBurst::Shape::Star, 0},
+        {"a ring in the world", ParticleBurst::Shape::Ring, 0},
+        {"coins in the world", ParticleBurst::Shape::Coins, 0},
+        {"a star on the screens", ParticleBurst::Shape::Star, SceneRenderer::kUiLayer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* effect = GameObject::create("Effect");
+        effect->setLayer(c.layer);
+        auto* burst = effect->addComponent<ParticleBurst>();
+        burst->shape = c.shape;
+        burst->color = kGreen;
+        burst->lifetime = 0.5f;
+        // On the screens a burst stands at its canvas point: the same pixel as the world point.
+        const Vector2 canvas = scene.toCanvas({where->x, where->y});
+        effect->transform()->setPosition(c.layer == 0 ? Vector3{0.0f, 1.0f, 0.0f} : Vector3{canvas.x, canvas.y, 0.0f});
+        const Ref<GameObject> handle(effect);
+
+        // Somewhere within its reach the picture changes while it plays.
+        auto drawn = [&] {
+            scene.draw();
+            std::size_t k = 0;
+            for (int dy = -40; dy <= 40; dy += 2) {
+                for (int dx = -40; dx <= 40; dx += 2) {
+                    if (!same(picture.pixel(px + dx, py + dy), backdrop[k++])) return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(drawn()) << "as it is made";
+        for (int i = 0; i < 12; ++i) engine.step();
+        EXPECT_GT(burst->progress(), 0.3f);
+        EXPECT_LT(burst->progress(), 0.5f);
+        EXPECT_TRUE(drawn()) << "half way";
+        Time::setTimeScale(0.0f);
+        for (int i = 0; i < 120; ++i) engine.step();
+        EXPECT_TRUE(handle) << "a pause holds it";
+        Time::setTimeScale(1.0f);
+        for (int i = 0; i < 20 && handle; ++i) engine.step();
+        EXPECT_FALSE(handle) << "gone after its lifetime";
+        EXPECT_FALSE(drawn());
+    }
 }
 
 TEST_F(SceneRendering, APictureIsSavedAsAPngThatReadsBack) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiProbe.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
@@ -202,6 +204,103 @@ TEST_F(UiToolkit, CoveredWidgetIsNotReachedThroughItsPath) {
     EXPECT_TRUE(cap.contains("Tap on \"UI Root/Dialog/OkButton\": covered by 'Blocker'"));
     EXPECT_EQ(cap.countLevel(LogLevel::Error), 0); // no receiver is needed
     (void)ok;
+}
+
+// A drawer in a clipping panel, as the menus' sliding panels stand: what lies outside the
+// region is not seen and takes no tap, there or through its path; regions nest.
+TEST_F(UiToolkit, AClippingPanelTakesTapsOnlyInsideItsRegion) {
+    GameObject* drawer = GameObject::create("Drawer");
+    drawer->transform()->setPosition({300, 300, 0});
+    auto* clip = drawer->addComponent<Panel>();
+    clip->setClipRegion({0, 0}, {200, 200}); // 200..400 both ways
+    auto* probe = drawer->addComponent<UiProbe>();
+    auto button = [&](const char* name, Vector2 at, Vector2 size) {
+        auto* w = tappable<Sprite>(name, at, size, drawer->transform());
+        w->gameObject()->addComponent<Button>()->onClick.add(probe, std::string("Say"), std::string(name));
+        return w->gameObject();
+    };
+    GameObject* inside = button("Inside", {300, 300}, {100, 100});
+    GameObject* half = button("Half", {400, 250}, {100, 50});  // 350..450: its left half shows
+    GameObject* away = button("Away", {600, 300}, {100, 100}); // wholly outside
+    auto* behind = tappable<Sprite>("Behind", {600, 300}, {300, 300}); // another root, drawn first
+    behind->setDepth(-1);
+    engine.step();
+
+    EXPECT_EQ(UIInput::hitTest({300, 300}), inside);
+    EXPECT_EQ(UIInput::hitTest({380, 250}), half);
+    EXPECT_EQ(UIInput::hitTest({420, 250}), nullptr) << "the cut part of a widget takes no tap";
+    EXPECT_EQ(UIInput::hitTest({600, 300}), behind->gameObject()) << "a clipped widget lets taps reach what is under it";
+    LogCapture cap;
+    EXPECT_EQ(UIInput::tapPath("Drawer/Half"), half) << "the middle of the part that shows";
+    EXPECT_EQ(UIInput::lastTouchPosition(), (Vector2{375, 250}));
+    EXPECT_EQ(UIInput::tapPath("Drawer/Away"), nullptr);
+    EXPECT_TRUE(cap.contains("Tap on \"Drawer/Away\": ignored, it lies outside its panel's clip region"));
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"Say Half"}));
+
+    // The drawer slides open: what comes inside takes taps; a region above cuts it further.
+    away->transform()->setLocalPosition({0, 0, 0});
+    EXPECT_EQ(UIInput::hitTest({300, 300}), away);
+    GameObject* frame = GameObject::create("Frame");
+    frame->transform()->setPosition({250, 300, 0});
+    frame->addComponent<Panel>()->setClipRegion({0, 0}, {100, 400}); // 200..300 across
+    drawer->transform()->setParent(frame->transform());
+    EXPECT_EQ(Panel::visibleArea(*away), (Rect{200, 200, 100, 200}));
+    EXPECT_EQ(UIInput::hitTest({320, 300}), nullptr);
+    EXPECT_EQ(UIInput::hitTest({280, 300}), away);
+    clip->clearClipRegion();
+    frame->getComponent<Panel>()->clearClipRegion();
+    EXPECT_EQ(UIInput::hitTest({420, 250}), half);
+    (void)inside;
+}
+
+// A backdrop that stops taps (an opaque one, or one set to) covers the screens under it:
+// nothing of a lower panel depth takes a tap while it stands; what lies above it (its own
+// buttons, a bar over it) does.
+TEST_F(UiToolkit, ABackdropStopsTapsToWhatLiesUnderIt) {
+    auto layer = [](const char* name, int depth) {
+        GameObject* root = GameObject::create(name);
+        root->addComponent<Panel>()->setDepth(depth);
+        return root;
+    };
+    GameObject* screen = layer("Screen", 1);
+    GameObject* play = tappable<Sprite>("Play", {400, 300}, {200, 100}, screen->transform())->gameObject();
+    GameObject* dialog = layer("Dialog", 20);
+    auto* panel = dialog->getComponent<Panel>();
+    panel->setBackdrop({0, 0, 0, 0.6f});
+    GameObject* ok = tappable<Sprite>("Ok", {900, 300}, {200, 100}, dialog->transform())->gameObject();
+    GameObject* bar = layer("Bar", 30);
+    GameObject* home = tappable<Sprite>("Home", {100, 1000}, {100, 100}, bar->transform())->gameObject();
+    engine.step();
+    EXPECT_EQ(UIInput::hitTest({400, 300}), play) << "a dimmed screen still takes taps";
+    panel->setBackdrop({0, 0, 0, 0.6f}, true);
+
+    LogCapture cap;
+    EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
+    EXPECT_EQ(UIInput::tapPath("Screen/Play"), nullptr);
+    EXPECT_TRUE(cap.contains("Tap on \"Screen/Play\": covered by the backdrop of 'Dialog'"));
+    EXPECT_EQ(UIInput::hitTest({900, 300}), ok);
+    EXPECT_EQ(UIInput::hitTest({100, 1000}), home);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } uncovered[] = {
+        {"the dialog closed", [&] { dialog->setActive(false); }},
+        {"the panel faded out", [&] { panel->setAlpha(0.0f); }},
+        {"a transparent backdrop", [&] { panel->setBackdrop({0, 0, 0, 0}, true); }},
+        {"the backdrop taken away", [&] { panel->clearBackdrop(); }},
+    };
+    for (const Case& c : uncovered) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(UIInput::hitTest({400, 300}), play);
+        dialog->setActive(true);
+        panel->setAlpha(1.0f);
+        panel->setBackdrop({0, 0, 0, 0.6f}, true);
+        EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
+    }
+    // An opaque backdrop hides the screen: what is not seen takes no tap.
+    panel->setBackdrop({0.1f, 0.1f, 0.2f, 1.0f});
+    EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
 }
 
 TEST_F(UiToolkit, HandlersBoundToComponentOrObjectWithBoundArgumentsAndDeadTargetsDropped) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "StateFixture.hpp"
+#include "platform/RenameKill.hpp"
 #include "state/GameConstants.hpp"
 
 using platform::PlayerPrefs;
@@ -112,6 +113,67 @@ TEST_F(ComboInventory, ADamagedSlotReadsEmptyWithOneLogLineAndCostsNothingElse) 
     GC::SaveDataToJson();
     EXPECT_EQ(slots(), slotsWith({R"({"counts":3,"name":"SPB","comboNumber":0})",
                                   R"({"counts":4,"name":"NKB","comboNumber":4})"}));
+}
+
+// Records no writer makes (uses below 1 or above the ten slots, a number outside the
+// catalogue) read as empty slots with one log line each, so no use count can run past the
+// int limits.
+TEST_F(ComboInventory, ARecordWithUsesOrANumberOutOfRangeReadsEmpty) {
+    const char* bad[] = {
+        R"({"counts":0,"name":"SPB","comboNumber":0})",           R"({"counts":-2147483648,"name":"SPB","comboNumber":0})",
+        R"({"counts":2147483647,"name":"SPB","comboNumber":0})",  R"({"counts":11,"name":"SPB","comboNumber":0})",
+        R"({"counts":1,"name":"SPB","comboNumber":2147483647})",  R"({"counts":1,"name":"SPB","comboNumber":-1})",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        GC::SelectCombo(0, text);
+        platform::LogCapture log;
+        EXPECT_FALSE(GC::ReadComboSlot(0).has_value());
+        EXPECT_EQ(log.countLevel(platform::LogLevel::Warning), 1);
+    }
+    GC::SelectCombo(0, R"({"counts":10,"name":"SPB","comboNumber":18})");
+    EXPECT_TRUE(GC::ReadComboSlot(0).has_value()) << "ten uses and the last number are in range";
+}
+
+// The ten slots change in one save: a kill at any rename of it leaves the old ten or the new.
+TEST_F(ComboInventory, TheTenSlotsAreWrittenInOneSave) {
+    GC::MyCombosData = {ComboData(1, "SPB", 0), ComboData(2, "NKT", 5), ComboData(1, "CKS", 7)};
+    GC::SaveDataToJson();
+    const std::vector<std::string> before = slots();
+    int steps = 0;
+    {
+        RenameKill count;
+        GC::RemoveAllCombos();
+        steps = count.renames();
+    }
+    const std::vector<std::string> after = slots();
+    EXPECT_EQ(after, slotsWith({R"({"counts":1,"name":"NKT","comboNumber":5})"}));
+    EXPECT_EQ(steps, 2) << "one save of the store: the previous copy kept, the new file in place";
+    for (int allowed = 0; allowed < steps; ++allowed) {
+        GC::MyCombosData = {ComboData(1, "SPB", 0), ComboData(2, "NKT", 5), ComboData(1, "CKS", 7)};
+        GC::SaveDataToJson();
+        {
+            RenameKill kill(allowed);
+            try {
+                GC::RemoveAllCombos();
+            } catch (const RenameKill::Killed&) {
+            }
+        }
+        killAndRelaunch();
+        EXPECT_EQ(slots(), before) << "killed after " << allowed << " renames";
+    }
+}
+
+// A match end stores the slots as leaving will leave them, and keeps the lists for a restart.
+TEST_F(ComboInventory, TheUsedUpSlotsAreStoredBeforeTheListsChange) {
+    GC::MyCombosData = {ComboData(1, "SPB", 0), ComboData(2, "NKT", 5)};
+    GC::SelectedCombos = {0, 5};
+    GC::SaveCombosUsedUp();
+    EXPECT_EQ(slots(), slotsWith({R"({"counts":1,"name":"NKT","comboNumber":5})"}));
+    EXPECT_EQ(GC::MyCombosData, (std::vector<ComboData>{ComboData(1, "SPB", 0), ComboData(2, "NKT", 5)}));
+    EXPECT_EQ(GC::SelectedCombos, (std::vector<int>{0, 5}));
+    GC::RemoveAllCombos();
+    EXPECT_EQ(slots(), slotsWith({R"({"counts":1,"name":"NKT","comboNumber":5})"})) << "the same slots";
 }
 
 TEST_F(ComboInventory, AMatchUsesUpOneUseOfEveryOwnedCombo) {

@@ -61,7 +61,7 @@ protected:
         GC::wcPlayingTeams = teams({"Japan", "Cuba", "India", "Spain"});
         GC::wcSFTeams = teams({"Japan", "Cuba"});
         GC::wcFinalTeams.clear();
-        GC::wcMatchNumber = 6;
+        GC::wcMatchNumber = 2;
         GC::wcknockoutMatch = 1;
         ControllerScript::winningTeam = "Japan";
         GC::wcSavetournamentStaticVariablesValue();
@@ -188,7 +188,7 @@ TEST_F(RecordFiles, ASavedCupComesBackWholeAfterARelaunch) {
     killAndRelaunch();
     GC::wcLoadtournamentStaticVariablesValue();
     EXPECT_EQ(GC::wctournamentSave, 1);
-    EXPECT_EQ(GC::wcMatchNumber, 6);
+    EXPECT_EQ(GC::wcMatchNumber, 2);
     EXPECT_EQ(GC::wcknockoutMatch, 1);
     EXPECT_EQ(ControllerScript::winningTeam, "Japan");
     EXPECT_EQ(values(GC::wcPlayingTeams), values(teams({"Japan", "Cuba", "India", "Spain"})));
@@ -294,7 +294,7 @@ TEST_F(RecordFiles, AReSavedCupKilledAtAnyStepResumesAsOneSave) {
             GC::wcPlayingTeams = teams({"Peru", "Chile", "Ghana", "Iran"});
             GC::wcSFTeams = teams({"Chile", "Iran"});
             GC::wcFinalTeams = teams({"Iran"});
-            GC::wcMatchNumber = 9;
+            GC::wcMatchNumber = 3;
             GC::wcknockoutMatch = 2;
             ControllerScript::winningTeam = "Iran";
             GC::wcSavetournamentStaticVariablesValue();
@@ -368,13 +368,13 @@ TEST_F(RecordFiles, ACupWhoseFilesCannotAllBeWrittenIsNotMarkedSaved) {
         ASSERT_EQ(PlayerPrefs::getInt("wcSave", 0), 1);
         std::filesystem::remove(file(blocked));
         std::filesystem::create_directories(file(blocked) / "in-the-way");
-        GC::wcMatchNumber = 7;
+        GC::wcMatchNumber = 3;
         platform::LogCapture log;
         GC::wcSavetournamentStaticVariablesValue();
         EXPECT_TRUE(log.contains("The world cup could not be saved"));
         killAndRelaunch();
         EXPECT_EQ(PlayerPrefs::getInt("wcSave", -1), 0);
-        EXPECT_EQ(PlayerPrefs::getInt("wcMatchNumber", -1), 6) << "the numbers of the new save are not stored";
+        EXPECT_EQ(PlayerPrefs::getInt("wcMatchNumber", -1), 2) << "the numbers of the new save are not stored";
         GC::wcLoadtournamentStaticVariablesValue();
         EXPECT_EQ(GC::wctournamentSave, 0) << "no cup resumes from files of two saves";
         std::filesystem::remove_all(file(blocked)); // for the next case
@@ -388,14 +388,14 @@ TEST_F(RecordFiles, ACupThatCannotBeStagedLeavesThePreviousCupAsItWas) {
     std::filesystem::create_directories(folder.path() / ("wcfinalTeamInfo.dat" + std::string(GameStorage::stagedSuffix)) /
                                         "in-the-way");
     GC::wcPlayingTeams = teams({"Peru", "Chile"});
-    GC::wcMatchNumber = 8;
+    GC::wcMatchNumber = 3;
     platform::LogCapture log;
     GC::wcSavetournamentStaticVariablesValue();
     EXPECT_TRUE(log.contains("The world cup could not be saved"));
     killAndRelaunch();
     GC::wcLoadtournamentStaticVariablesValue();
     EXPECT_EQ(GC::wctournamentSave, 1);
-    EXPECT_EQ(GC::wcMatchNumber, 6);
+    EXPECT_EQ(GC::wcMatchNumber, 2);
     EXPECT_EQ(values(GC::wcPlayingTeams), values(teams({"Japan", "Cuba", "India", "Spain"})));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / ("wcTeamInfo.dat" + std::string(GameStorage::stagedSuffix))));
 }

@@ -1,4 +1,6 @@
+#include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -344,10 +346,10 @@ TEST_F(Coins, UpdateCoinsRefreshesTheHeaderWithTheNewBalanceBeforeSaving) {
 
 TEST_F(Coins, ACoinChangeSurvivesAKillWithOrWithoutAHeader) {
     platform::LogCapture log;
-    GameConstants::updateCoins(-20); // any balance is taken, also below zero
+    GameConstants::updateCoins(20);
     EXPECT_EQ(log.countLevel(platform::LogLevel::Error), 0);
     killAndRelaunch();
-    EXPECT_EQ(GameConstants::getCoins(), -20);
+    EXPECT_EQ(GameConstants::getCoins(), 20);
 
     HeaderFake* header = addHeader();
     ManagerConstants::updateCoins(510);
@@ -355,6 +357,86 @@ TEST_F(Coins, ACoinChangeSurvivesAKillWithOrWithoutAHeader) {
     killAndRelaunch();
     EXPECT_EQ(GameConstants::getCoins(), 510);
     EXPECT_EQ(ManagerConstants::getCoins(), 510);
+}
+
+// The balance is read and stored within 0 and the top: never below 0, saturating at the top,
+// whatever the store holds and whatever is added or taken off.
+TEST_F(Coins, TheBalanceStaysWithinZeroAndTheTop) {
+    const int top = GameConstants::MaxCoins;
+    struct Case {
+        int stored;
+        int reads;
+    } stored[] = {{INT_MIN, 0}, {-20, 0}, {0, 0}, {345, 345}, {top, top}, {top + 1, top}, {INT_MAX, top}};
+    for (const Case& c : stored) {
+        PlayerPrefs::setInt("COINS_KEY", c.stored);
+        EXPECT_EQ(GameConstants::getCoins(), c.reads) << c.stored;
+        EXPECT_EQ(ManagerConstants::getCoins(), c.reads) << c.stored;
+    }
+    struct Change {
+        int balance;
+        int change;
+        int after;
+    } changes[] = {{100, 40, 140}, {top - 10, 40, top}, {top, INT_MAX, top}, {5, -10, 0}, {0, INT_MIN, 0}, {top, -top, 0}};
+    for (const Change& c : changes) {
+        PlayerPrefs::setInt("COINS_KEY", c.balance);
+        EXPECT_EQ(GameConstants::balanceAfter(c.change), c.after) << c.balance << " + " << c.change;
+    }
+    for (int written : {INT_MIN, -1, INT_MAX}) {
+        GameConstants::updateCoins(written);
+        killAndRelaunch();
+        EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", 7), written < 0 ? 0 : top) << "stored in range: " << written;
+        ManagerConstants::updateCoins(written);
+        EXPECT_EQ(PlayerPrefs::getInt("COINS_KEY", 7), written < 0 ? 0 : top) << written;
+    }
+}
+
+// A stored index outside its table reads as the table's default, with one log line per key
+// and run; in range it reads as stored. Match counts never go below 0 or past the int limit.
+TEST_F(SavedValues, StoredIndicesOutsideTheirTablesReadAsTheDefault) {
+    struct Case {
+        std::string key;
+        int stored;
+        std::function<int()> read;
+        int reads;
+    } cases[] = {
+        {"SelectedPlayer_1", INT_MIN, [] { return GC::GetSelectedPlayer(1); }, 1},
+        {"SelectedPlayer_1", 24, [] { return GC::GetSelectedPlayer(1); }, 24},
+        {"SelectedPlayer_1", 25, [] { return GC::GetSelectedPlayer(1); }, 1},
+        {"SelectedEnemy_0", -1, [] { return GC::GetSelectedEnemy(0); }, 0},
+        {"SelectedEnemy_0", 23, [] { return GC::GetSelectedEnemy(0); }, 23},
+        {"SelectedPlayer", INT_MAX, [] { return GC::GetSelectedPlayer(); }, 0},
+        {"SecondaryPlayer", 0, [] { return GC::GetSecondaryPlayer(); }, 11},
+        {"MyLanguage", 8, [] { return GC::loadMyLanguage(); }, 0},
+        {"MyLanguage", 7, [] { return GC::loadMyLanguage(); }, 7},
+        {"mySelectedTeam", 31, [] { GC::loadMySelectedTeam(); return GC::mySelectedTeam; }, 1},
+        {"SuddenDeathMatchNumber", 10, [] { GC::LoadSuddenDeathTournament(); return GC::suddenDeathMatchNumber; }, 1},
+        {"SuddenDeathMatchNumber", 9, [] { GC::LoadSuddenDeathTournament(); return GC::suddenDeathMatchNumber; }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + std::to_string(c.stored));
+        killAndRelaunch(); // a new run logs each key again
+        PlayerPrefs::setInt(c.key, c.stored);
+        platform::LogCapture log;
+        EXPECT_EQ(c.read(), c.reads);
+        EXPECT_EQ(c.read(), c.reads);
+        const bool outside = c.reads != c.stored;
+        EXPECT_EQ(log.countLevel(platform::LogLevel::Warning), outside ? 1 : 0) << "once per key and run";
+        if (outside) {
+            EXPECT_TRUE(log.containsPart("Stored \"" + c.key + "\" = " + std::to_string(c.stored) + " is outside"));
+        }
+    }
+    for (float stored : {-1.0f, 101.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::quiet_NaN()}) {
+        PlayerPrefs::setFloat("Stamina", stored);
+        GC::getStamina();
+        EXPECT_EQ(GC::PLAYER_STAMINA_VALUE, 50.0f) << stored;
+    }
+
+    PlayerPrefs::setInt("MatchedPlayed", INT_MAX);
+    PlayerPrefs::setInt("MatchedWon", INT_MIN);
+    GC::recordAMatchComplete();
+    GC::recordAMatchWon();
+    EXPECT_EQ(GC::totalNumberOfMatchesPlayed(), INT_MAX) << "the count stops at the int limit";
+    EXPECT_EQ(GC::totalNumberOfMatchesWon(), 1) << "a count below 0 reads as 0";
 }
 
 TEST_F(SavedValues, UnlockPlayersWritesFifteenKeysThatTheWrestlerUnlockNeverReads) {
@@ -497,6 +579,12 @@ TEST_F(SavedValues, TeamTablesAndTheirGuardedLookUp) {
     }
     EXPECT_EQ(names[8], "Craig");
     EXPECT_EQ(ControllerScript::getPlayerNameInt(3), "OPPONENTS");
+    // A team's wrestler is named where its country is a quick-match opponent's.
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(8), "Craig");
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(1), "Ali");
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(9), "OPPONENTS") << "Ukraine has none";
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(27), "Francious") << "France is team 27";
+    EXPECT_EQ(ControllerScript::getWrestlerNameInt(0), "OPPONENTS");
 }
 
 // ---- The squad manager's line-up call ---------------------------------------------------

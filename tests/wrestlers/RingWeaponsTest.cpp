@@ -3,6 +3,7 @@
 #include "wrestlers/FightFixture.hpp"
 #include "wrestlers/OpponentRing.hpp"
 
+#include "match/CashScript.hpp"
 #include "match/PickItemManager.hpp"
 #include "platform/services/AudioRecord.hpp"
 #include "wrestlers/SpecialComboScript.hpp"
@@ -13,6 +14,8 @@
 #include "wrestlers/BoneScript.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/playerMovement.hpp"
+
+#include <optional>
 
 using platform::GameObject;
 using platform::Vector3;
@@ -283,8 +286,10 @@ TEST_F(HumanWeapons, TheLadderIsTakenOnContactAfterAKnockOutAndClimbedTwoSeconds
     runFor(0.2f);
     EXPECT_TRUE(GameConstants::pickedLadder);
     EXPECT_EQ(carried->transform()->parent(), chair()->chairGrip->transform()) << "into the hand at once, without a button";
-    // Carried to the ladder's spot.
+    // Carried to the ladder's spot (a part of the briefcase set, which shows in the briefcase
+    // mode).
     playerCombat::currentState = playerCombat::myPlayerState::idle;
+    lm->BriefcaseGroup->setActive(true);
     const Vector3 spot = GameObject::findWithTag("StairStart")->transform()->position();
     human->transform()->setPosition({spot.x, 0.08f, spot.z - 0.5f});
     runFor(0.2f);
@@ -301,7 +306,7 @@ TEST_F(HumanWeapons, TheLadderIsTakenOnContactAfterAKnockOutAndClimbedTwoSeconds
 
 TEST_F(HumanWeapons, ComboEffectsSoundOnlyWhileAWrestlerIsHitAndAppearAtTheAttackersGrip) {
     ASSERT_FALSE(HasFatalFailure());
-    auto* effects = lm->Players[0]->getComponent<SpecialComboScript>();
+    auto* effects = human->getComponent<SpecialComboScript>(); // beside the animator that plays the clips
     ASSERT_NE(effects, nullptr);
     using Kind = platform::AudioRecord::Kind;
     const auto punches = [] {
@@ -322,6 +327,36 @@ TEST_F(HumanWeapons, ComboEffectsSoundOnlyWhileAWrestlerIsHitAndAppearAtTheAttac
     playerCombat::currentState = playerCombat::myPlayerState::attack;
     effects->punchEffects();
     EXPECT_EQ(punches(), 2);
+
+    // The effects stand at the grip of the wrestler who strikes.
+    GameObject* humanGrip = chair()->chairGrip.get();
+    ASSERT_NE(humanGrip, nullptr);
+    const auto madeAt = [](const char* name) -> std::optional<Vector3> {
+        for (GameObject* g : GameObject::activeObjectsSnapshot()) {
+            if (g->name() == name && g->life()->alive) return g->transform()->position();
+        }
+        return std::nullopt;
+    };
+    const auto near = [](std::optional<Vector3> at, const GameObject* grip) {
+        return at && glm::length(*at - grip->transform()->position()) < 1e-4f;
+    };
+    EXPECT_TRUE(near(madeAt("HitEffect7"), humanGrip)) << "the human's blow: at his grip";
+    runFor(1.0f);
+    EXPECT_FALSE(madeAt("HitEffect7")) << "and gone a moment later";
+    GameConstants::mode = GameConstants::GameMode::DAILY_CHALLENGE;
+    playerCombat::currentState = playerCombat::myPlayerState::attack;
+    effects->punchEffects();
+    EXPECT_TRUE(near(madeAt("CashExplode"), humanGrip)) << "the daily challenge's punches burst cash";
+    // A punch of the player that lands (the opponent reels) is one more on the cash counter.
+    ASSERT_NE(CashScript::instance.get(), nullptr);
+    const int cashBefore = CashScript::instance->cashValue;
+    AiScript::currentState = AiScript::EnemyState::impact;
+    effects->soundEffects();
+    EXPECT_EQ(CashScript::instance->cashValue, cashBefore + 1);
+    AiScript::currentState = AiScript::EnemyState::idle;
+    effects->punchEffects();
+    EXPECT_EQ(CashScript::instance->cashValue, cashBefore + 1) << "a swing alone pays nothing";
+    GameConstants::mode = GameConstants::GameMode::QUICK_MATCH;
     playerCombat::currentState = playerCombat::myPlayerState::idle;
 }
 

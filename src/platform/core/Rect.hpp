@@ -25,6 +25,15 @@ struct Rect {
     bool contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
     // Whether the two share some area (touching edges do not count).
     bool overlaps(const Rect& o) const { return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax(); }
+    // The part of this rectangle that lies inside the other (zero-sized where they do not meet).
+    Rect intersection(const Rect& o) const {
+        const float x0 = x > o.x ? x : o.x;
+        const float y0 = y > o.y ? y : o.y;
+        const float x1 = xMax() < o.xMax() ? xMax() : o.xMax();
+        const float y1 = yMax() < o.yMax() ? yMax() : o.yMax();
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0.0f, y1 > y0 ? y1 - y0 : 0.0f};
+    }
+    bool empty() const { return width <= 0.0f || height <= 0.0f; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -34,13 +34,13 @@ public:
         return table().count({std::type_index(typeid(T)), path}) != 0;
     }
     static TemplateRef loadTemplate(const std::string& path) { return load<Template>(path); }
-    // Every asset of type T that was added (not those a loader makes), in the order of their paths.
-    template <class T> static std::vector<std::shared_ptr<const T>> all() {
-        std::vector<std::shared_ptr<const T>> found;
+    // The paths registered for assets of type T, in order.
+    template <class T> static std::vector<std::string> paths() {
+        std::vector<std::string> out;
         for (const auto& [key, asset] : table()) {
-            if (key.first == std::type_index(typeid(T))) found.push_back(std::static_pointer_cast<const T>(asset));
+            if (key.first == std::type_index(typeid(T))) out.push_back(key.second);
         }
-        return found;
+        return out;
     }
 
     // The folder of the game's data files (animator controllers, localization, configuration).

@@ -81,6 +81,24 @@ FontCache::Line FontCache::line(const std::string& text, int pixelSize, bool bol
     return made;
 }
 
+int FontCache::width(const std::string& text, int pixelSize, bool bold) {
+    if (text.empty() || !ready()) return 0;
+    pixelSize = std::clamp(pixelSize, 6, 160);
+    auto it = lines_.find(std::make_tuple(text, pixelSize, bold));
+    if (it != lines_.end()) return it->second.line.width;
+    TTF_Font* f = font(pixelSize, bold);
+    int w = 0;
+    int h = 0;
+    if (!f || ttf_->SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int FontCache::lineSkip(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 6, 160);
+    TTF_Font* f = ready() ? font(pixelSize, bold) : nullptr;
+    return f ? ttf_->FontLineSkip(f) : pixelSize;
+}
+
 void FontCache::endFrame() {
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (!it->second.used) {

@@ -35,6 +35,10 @@ public:
     };
     // The text at a pixel size (held to 6..160), bold or regular.
     Line line(const std::string& text, int pixelSize, bool bold);
+    // How wide the text is drawn at that size, in pixels, without drawing it (0 without a font).
+    int width(const std::string& text, int pixelSize, bool bold);
+    // The distance from one line of text to the next at that size, in pixels.
+    int lineSkip(int pixelSize, bool bold);
 
     // Lets go of every text not drawn since the last call.
     void endFrame();

@@ -17,6 +17,7 @@
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/FontCache.hpp"
+#include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SdlLibrary.hpp"
 #include "platform/services/Texture.hpp"
 #include "platform/ui/Image.hpp"
@@ -108,30 +109,11 @@ Color pictureColor(const std::string& name, const Vector2& size) {
     if (contains(name, "btn") || contains(name, "button")) return kButton;
     if (size.x >= 0.75f * SceneRenderer::kCanvasWidth && size.y >= 0.75f * SceneRenderer::kCanvasHeight) return kSkyLow;
     if (contains(name, "fill") || contains(name, "bar") || contains(name, "life")) return {0.30f, 0.80f, 0.40f, 1.0f};
+    if (contains(name, "body")) return {0.18f, 0.21f, 0.31f, 1.0f}; // a dialog's: what is behind it does not show through
     if (contains(name, "bg") || contains(name, "back") || contains(name, "panel") || contains(name, "frame"))
         return {0.16f, 0.19f, 0.28f, 0.92f};
     const std::size_t h = std::hash<std::string>{}(name);
     return kPictures[h % (sizeof(kPictures) / sizeof(kPictures[0]))];
-}
-
-// "btn_PlayButton" or "PlayButton" as "Play"; "shop_gym" as "shop gym".
-std::string buttonName(std::string name) {
-    if (contains(name, "btn_") && name.size() > 4 && contains(name.substr(0, 4), "btn_")) name.erase(0, 4);
-    const std::string tail = "Button";
-    if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-        name.erase(name.size() - tail.size());
-    std::string out;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '_') {
-            out += ' ';
-        } else {
-            if (i > 0 && std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(name[i - 1])))
-                out += ' ';
-            out += c;
-        }
-    }
-    return out;
 }
 
 int panelDepth(const GameObject& g) {
@@ -213,6 +195,24 @@ void capsuleTriangles(const Transform& t, const Vector3& centre, float radius, f
 
 } // namespace
 
+struct SceneRenderer::ScreenPlan {
+    struct Item {
+        Widget* widget;
+        int panel;
+        int depth;
+        std::size_t order;
+        std::optional<Rect> area; // the clip regions of its panels, cut together
+    };
+    struct Backdrop {
+        int depth;
+        Color colour;
+    };
+    std::vector<Item> items;         // in drawing order
+    std::vector<Backdrop> backdrops; // by depth, rising
+    std::vector<std::pair<Joystick*, int>> sticks; // with their panel depth
+    bool hidesWorld = false;
+};
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), sdl_(SdlLibrary::get()), fonts_(std::make_unique<FontCache>(renderer)) {}
 
@@ -253,12 +253,29 @@ void SceneRenderer::draw() {
     const float w = static_cast<float>(width_);
     const float h = static_cast<float>(height_);
     fillRect(0.0f, 0.0f, w, h, kSky, kSkyLow);
+    shown_.clear();
     if (Engine::currentOrNull()) {
-        drawWorld();
-        drawScreens();
+        const ScreenPlan plan = planScreens();
+        if (!plan.hidesWorld) drawWorld();
+        drawScreens(plan);
     }
     flush();
     fonts_->endFrame();
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        if (!it->second.used) {
+            it = layouts_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+Vector2 SceneRenderer::canvasPoint(Vector2 pixel, int width, int height) {
+    const float w = static_cast<float>(std::max(width, 1));
+    const float h = static_cast<float>(std::max(height, 1));
+    const float scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+    return {(pixel.x - (w - kCanvasWidth * scale) * 0.5f) / scale, (pixel.y - (h - kCanvasHeight * scale) * 0.5f) / scale};
 }
 
 void SceneRenderer::flush() {
@@ -330,31 +347,155 @@ void SceneRenderer::ring(float cx, float cy, float r, float k, Color color, int 
     }
 }
 
-void SceneRenderer::drawText(const std::string& text, float cx, float cy, float w, float h, Color color, bool shadow) {
-    if (text.empty() || color.a <= 0.0f || h < 1.0f) return;
-    int size = static_cast<int>(h * 0.62f);
-    FontCache::Line line = fonts_->line(text, size, true);
-    if (!line.texture) return;
-    // Too wide for its rectangle: smaller, to fit.
-    if (w > 0.0f && static_cast<float>(line.width) > w && line.width > 0) {
-        size = std::max(6, static_cast<int>(static_cast<float>(size) * w / static_cast<float>(line.width)));
-        line = fonts_->line(text, size, true);
-        if (!line.texture) return;
+namespace {
+
+std::vector<std::string> splitOn(const std::string& text, char at) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == at) {
+            parts.push_back(text.substr(from, i - from));
+            from = i + 1;
+        }
     }
-    flush();
-    const SDL_FRect to{std::round(cx - line.width * 0.5f), std::round(cy - line.height * 0.5f), static_cast<float>(line.width),
-                       static_cast<float>(line.height)};
+    return parts;
+}
+
+std::string trimmed(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t\r") + 1 - a);
+}
+
+} // namespace
+
+const SceneRenderer::TextLayout& SceneRenderer::layoutText(const std::string& text, float w, float h) {
+    const auto key = std::make_tuple(text, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
+    auto it = layouts_.find(key);
+    if (it != layouts_.end()) {
+        it->second.used = true;
+        return it->second;
+    }
+    std::vector<std::string> paragraphs;
+    for (const std::string& p : splitOn(text, '\n')) paragraphs.push_back(trimmed(p));
+    const int nominal = std::max(6, static_cast<int>(h * 0.62f));
+    const int least = std::min(nominal, std::max(6, static_cast<int>(std::lround(kLeastTextSize * scale_))));
+    // The text's lines at a size: each paragraph filled word by word up to the width.
+    auto wrap = [&](int size, bool wrapWords, TextLayout& out) {
+        out.lines.clear();
+        out.widths.clear();
+        out.size = size;
+        out.skip = fonts_->lineSkip(size, true);
+        bool fits = true;
+        for (const std::string& paragraph : paragraphs) {
+            if (!wrapWords) {
+                out.lines.push_back(paragraph);
+                out.widths.push_back(fonts_->width(paragraph, size, true));
+                fits = fits && static_cast<float>(out.widths.back()) <= w;
+                continue;
+            }
+            std::string line;
+            int lineWidth = 0;
+            for (const std::string& word : splitOn(paragraph, ' ')) {
+                if (word.empty()) continue;
+                const std::string longer = line.empty() ? word : line + " " + word;
+                const int longerWidth = fonts_->width(longer, size, true);
+                if (line.empty() || static_cast<float>(longerWidth) <= w) {
+                    line = longer;
+                    lineWidth = longerWidth;
+                    continue;
+                }
+                out.lines.push_back(line);
+                out.widths.push_back(lineWidth);
+                line = word;
+                lineWidth = fonts_->width(word, size, true);
+            }
+            out.lines.push_back(line);
+            out.widths.push_back(lineWidth);
+        }
+        for (int width : out.widths) fits = fits && static_cast<float>(width) <= w;
+        return fits && static_cast<float>(out.skip) * static_cast<float>(out.lines.size()) <= h + 0.5f;
+    };
+    // The largest size at which n lines stand in the height.
+    auto sizeForLines = [&](std::size_t n) {
+        int size = std::min(nominal, static_cast<int>(h / (static_cast<float>(n) * 1.17f)));
+        while (size > 6 && static_cast<float>(fonts_->lineSkip(size, true)) * static_cast<float>(n) > h) --size;
+        return std::max(6, size);
+    };
+
+    TextLayout layout;
+    // One line per paragraph, made smaller to fit the width.
+    int single = sizeForLines(paragraphs.size());
+    bool found = wrap(single, false, layout);
+    if (!found) {
+        int widest = 0;
+        for (int width : layout.widths) widest = std::max(widest, width);
+        single = std::max(6, static_cast<int>(static_cast<float>(single) * w / static_cast<float>(std::max(widest, 1))));
+        while (single > 6 && !(found = wrap(single, false, layout))) --single;
+        found = found && single >= least;
+    }
+    // More lines where the height allows a larger size than that (or the one line is too small).
+    const int twoLines = sizeForLines(paragraphs.size() + 1);
+    if (twoLines > (found ? single : least - 1)) {
+        TextLayout wrapped;
+        const int floor = found ? single + 1 : least;
+        int fits = -1;
+        int tooLarge = -1;
+        for (int size = twoLines; size >= floor;) {
+            if (wrap(size, true, wrapped)) {
+                fits = size;
+                break;
+            }
+            tooLarge = size;
+            size = std::min(size - 1, static_cast<int>(static_cast<float>(size) * 0.94f));
+        }
+        if (fits > 0) {
+            // The largest size that fits, between the last one too large and the first that fits.
+            for (int size = (tooLarge > 0 ? tooLarge : fits + 1) - 1; size > fits; --size) {
+                TextLayout larger;
+                if (wrap(size, true, larger)) {
+                    fits = size;
+                    break;
+                }
+            }
+            wrap(fits, true, layout);
+            found = true;
+        }
+    }
+    if (!found) {
+        // Nothing fits: the least size, cut at the widget's edges.
+        wrap(least, true, layout);
+        layout.cut = true;
+    }
+    layout.used = true;
+    return layouts_[key] = std::move(layout);
+}
+
+const SceneRenderer::TextLayout* SceneRenderer::drawText(const std::string& text, float cx, float cy, float w, float h, Color color,
+                                                         bool shadow) {
+    if (text.empty() || color.a <= 0.0f || h < 1.0f || w < 1.0f || !fonts_->ready()) return nullptr;
+    const TextLayout& layout = layoutText(text, w, h);
     const SDL_Color c = toSdl(color);
-    // A shadow under large texts only: small ones read well without, and every blended copy costs.
-    if (shadow && line.height >= 28) {
-        sdl_.SetTextureColorMod(line.texture, 0, 0, 0);
-        sdl_.SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.55f));
-        const SDL_FRect off{to.x + 2.0f, to.y + 2.0f, to.w, to.h};
-        sdl_.RenderCopyF(renderer_, line.texture, nullptr, &off);
+    flush();
+    const float top = cy - static_cast<float>(layout.skip) * static_cast<float>(layout.lines.size()) * 0.5f;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        FontCache::Line line = fonts_->line(layout.lines[i], layout.size, true);
+        if (!line.texture) continue;
+        const float lineCentre = top + static_cast<float>(layout.skip) * (static_cast<float>(i) + 0.5f);
+        const SDL_FRect to{std::round(cx - line.width * 0.5f), std::round(lineCentre - line.height * 0.5f),
+                           static_cast<float>(line.width), static_cast<float>(line.height)};
+        // A shadow under large texts only: small ones read well without, and every blended copy costs.
+        if (shadow && line.height >= 28) {
+            sdl_.SetTextureColorMod(line.texture, 0, 0, 0);
+            sdl_.SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.55f));
+            const SDL_FRect off{to.x + 2.0f, to.y + 2.0f, to.w, to.h};
+            sdl_.RenderCopyF(renderer_, line.texture, nullptr, &off);
+        }
+        sdl_.SetTextureColorMod(line.texture, c.r, c.g, c.b);
+        sdl_.SetTextureAlphaMod(line.texture, c.a);
+        sdl_.RenderCopyF(renderer_, line.texture, nullptr, &to);
     }
-    sdl_.SetTextureColorMod(line.texture, c.r, c.g, c.b);
-    sdl_.SetTextureAlphaMod(line.texture, c.a);
-    sdl_.RenderCopyF(renderer_, line.texture, nullptr, &to);
+    return &layout;
 }
 
 SDL_Texture* SceneRenderer::textureFor(const std::shared_ptr<const Texture>& texture) {
@@ -520,45 +661,195 @@ void SceneRenderer::drawWorld() {
     }
     flush();
 
+    // Each caption in a box of its own over its wrestler: one that would lie on a box already
+    // drawn moves up above it, so two wrestlers side by side keep both lines readable.
     const float captionSize = std::max(14.0f, 30.0f * scale_);
+    const float half = captionSize * 0.7f;
+    std::vector<SDL_FRect> placed;
     for (const Caption& c : captions) {
         const std::optional<Vector2> at = project(c.at);
         if (!at || c.text.empty()) continue;
         const float boxW = static_cast<float>(c.text.size()) * captionSize * 0.42f + 16.0f;
-        fillRect(at->x - boxW * 0.5f, at->y - captionSize * 0.7f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f,
-                 {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
-        fillRect(at->x - boxW * 0.5f, at->y + captionSize * 0.7f - 3.0f, at->x + boxW * 0.5f, at->y + captionSize * 0.7f, c.color,
-                 c.color);
-        drawText(c.text, at->x, at->y, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
+        SDL_FRect box{at->x - boxW * 0.5f, at->y - half, boxW, 2.0f * half};
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const SDL_FRect& other : placed) {
+                if (box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h && other.y < box.y + box.h) {
+                    box.y = other.y - box.h - 2.0f; // pixel rows grow downwards
+                    moved = true;
+                }
+            }
+        }
+        placed.push_back(box);
+        const float bottom = box.y + box.h;
+        fillRect(box.x, box.y, box.x + box.w, bottom, {0.05f, 0.06f, 0.10f, 0.72f}, {0.05f, 0.06f, 0.10f, 0.72f});
+        fillRect(box.x, bottom - 3.0f, box.x + box.w, bottom, c.color, c.color);
+        drawText(c.text, at->x, box.y + half, boxW - 8.0f, captionSize * 1.5f, Color::white(), false);
+    }
+    drawBursts(camera);
+}
+
+void SceneRenderer::drawBursts(const Camera* camera) {
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(height_);
+    for (const ParticleBurst* burst : GameObject::findObjectsOfType<ParticleBurst>()) {
+        if (!burst->enabled() || !burst->gameObject()->life()->alive) continue;
+        const Vector3 at = burst->transform()->position();
+        float cx = 0.0f, cy = 0.0f, r = 0.0f;
+        if (burst->gameObject()->layer() == kUiLayer) {
+            // A burst on the screens stands at its canvas point.
+            if (camera) continue;
+            const Vector2 p = toPixel({at.x, at.y});
+            cx = p.x;
+            cy = p.y;
+            r = burst->radius * kUiBurstScale * scale_;
+        } else {
+            if (!camera) continue;
+            const Vector3 c = camera->worldToScreenPoint(at, w, h);
+            if (c.z < camera->nearClipPlane) continue;
+            const Vector3 right = camera->transform()->rotation() * vec3::right;
+            const Vector3 edge = camera->worldToScreenPoint(at + right * burst->radius, w, h);
+            cx = c.x;
+            cy = h - c.y;
+            r = glm::length(Vector2{edge.x - c.x, edge.y - c.y});
+        }
+        r = std::max(h / 36.0f, r); // readable however far the camera stands
+        if (cx + r < 0.0f || cx - r > w || cy + r < 0.0f || cy - r > h) continue;
+        drawBurst(*burst, cx, cy, r);
+    }
+    flush();
+}
+
+void SceneRenderer::drawBurst(const ParticleBurst& burst, float cx, float cy, float r) {
+    // Opaque throughout (translucent triangles are slow in software): it fades by cooling
+    // from white to its colour and thinning out.
+    const float p = burst.progress();
+    const float out = 1.0f - (1.0f - p) * (1.0f - p); // fast, then slowing
+    const Color hot = mix(Color::white(), burst.color, std::min(1.0f, p * 1.6f));
+    const int n = std::max(1, burst.pieces);
+    auto ray = [&](float angle, float from, float to, float width, const Color& colour) {
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        const float nx = -dy * width * 0.5f, ny = dx * width * 0.5f;
+        const SDL_Color k = toSdl(colour);
+        const SDL_FPoint a{cx + dx * from + nx, cy + dy * from + ny}, b{cx + dx * from - nx, cy + dy * from - ny};
+        const SDL_FPoint d{cx + dx * to + nx, cy + dy * to + ny}, e{cx + dx * to - nx, cy + dy * to - ny};
+        const SDL_Vertex v[6] = {{a, k, {0, 0}}, {d, k, {0, 0}}, {e, k, {0, 0}}, {a, k, {0, 0}}, {e, k, {0, 0}}, {b, k, {0, 0}}};
+        triangles(v, 6);
+    };
+    const float thick = std::max(2.0f, r * 0.16f * (1.0f - p));
+    switch (burst.shape) {
+    case ParticleBurst::Shape::Star:
+        for (int i = 0; i < n; ++i) {
+            const float angle = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.25f) / static_cast<float>(n);
+            const float reach = i % 2 == 0 ? 1.0f : 0.7f;
+            ray(angle, r * reach * (0.1f + 0.75f * p), r * reach * (0.35f + 0.65f * out), thick, hot);
+        }
+        if (p < 0.45f) disc(cx, cy, r * 0.32f * (1.0f - p / 0.45f), mix(Color::white(), burst.color, p), 16);
+        break;
+    case ParticleBurst::Shape::Ring:
+        ring(cx, cy, r * (0.25f + 0.75f * out), std::max(2.0f, r * 0.14f * (1.0f - p)), hot, 32);
+        for (int i = 0; i < n; ++i) {
+            const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+            ray(angle, r * (0.3f + 0.8f * out), r * (0.45f + 0.9f * out), thick * 0.8f, hot);
+        }
+        break;
+    case ParticleBurst::Shape::Coins:
+        for (int i = 0; i < n; ++i) {
+            const float angle = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+            const float reach = r * (0.2f + 0.8f * out) * (i % 3 == 0 ? 0.7f : 1.0f);
+            const float x = cx + std::cos(angle) * reach;
+            const float y = cy - std::sin(angle) * reach + r * 0.9f * p * p; // thrown up, falling back
+            const float size = std::max(3.0f, r * 0.16f * (1.0f - 0.5f * p));
+            if (i % 2 == 0) {
+                disc(x, y, size, {0.98f, 0.80f, 0.20f, 1.0f}, 10);
+                disc(x, y, size * 0.55f, {0.85f, 0.62f, 0.10f, 1.0f}, 8);
+            } else {
+                fillRect(x - size * 1.3f, y - size * 0.7f, x + size * 1.3f, y + size * 0.7f, burst.color, burst.color);
+            }
+        }
+        break;
     }
 }
 
-void SceneRenderer::drawScreens() {
-    struct Item {
-        Widget* widget;
-        int panel;
-        int depth;
-        std::size_t order;
-    };
-    std::vector<Item> items;
-    std::vector<Joystick*> sticks;
+SceneRenderer::ScreenPlan SceneRenderer::planScreens() const {
+    ScreenPlan plan;
+    std::vector<GameObject*> tree;
     for (const auto& root : Engine::current().objects()) {
         if (root->transform()->parent() || !root->activeInHierarchy() || !root->life()->alive) continue;
-        std::vector<GameObject*> tree;
+        tree.clear();
         root->collectHierarchy(tree, false);
         for (GameObject* g : tree) {
-            for (Widget* widget : g->getComponents<Widget>()) {
-                if (widget->enabled()) items.push_back({widget, panelDepth(*g), widget->depth(), items.size()});
+            if (auto* panel = g->getComponent<Panel>(); panel && panel->covers()) {
+                plan.backdrops.push_back({panel->depth(), panel->backdrop()});
             }
-            if (auto* stick = g->getComponent<Joystick>(); stick && stick->enabled()) sticks.push_back(stick);
+            std::optional<std::optional<Rect>> area; // worked out for the first widget of the object
+            for (Widget* widget : g->getComponents<Widget>()) {
+                if (!widget->enabled()) continue;
+                if (!area) area = Panel::visibleArea(*g);
+                plan.items.push_back({widget, panelDepth(*g), widget->depth(), plan.items.size(), *area});
+            }
+            if (auto* stick = g->getComponent<Joystick>(); stick && stick->enabled()) plan.sticks.push_back({stick, panelDepth(*g)});
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(plan.items.begin(), plan.items.end(), [](const ScreenPlan::Item& a, const ScreenPlan::Item& b) {
         if (a.panel != b.panel) return a.panel < b.panel;
         return a.depth < b.depth;
     });
+    std::stable_sort(plan.backdrops.begin(), plan.backdrops.end(),
+                     [](const ScreenPlan::Backdrop& a, const ScreenPlan::Backdrop& b) { return a.depth < b.depth; });
+    // An opaque backdrop hides everything under it: neither that nor the ones under it are drawn.
+    for (std::size_t i = plan.backdrops.size(); i-- > 0;) {
+        if (plan.backdrops[i].colour.a < 1.0f) continue;
+        const int depth = plan.backdrops[i].depth;
+        plan.backdrops.erase(plan.backdrops.begin(), plan.backdrops.begin() + static_cast<std::ptrdiff_t>(i));
+        plan.items.erase(std::remove_if(plan.items.begin(), plan.items.end(),
+                                        [depth](const ScreenPlan::Item& item) { return item.panel < depth; }),
+                         plan.items.end());
+        plan.sticks.erase(std::remove_if(plan.sticks.begin(), plan.sticks.end(),
+                                         [depth](const std::pair<Joystick*, int>& stick) { return stick.second < depth; }),
+                          plan.sticks.end());
+        plan.hidesWorld = true;
+        break;
+    }
+    return plan;
+}
+
+void SceneRenderer::clipTo(const std::optional<Rect>& area) {
+    flush();
+    if (!area) {
+        sdl_.RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Vector2 topLeft = toPixel({area->x, area->yMax()});
+    const Vector2 bottomRight = toPixel({area->xMax(), area->y});
+    const int x0 = static_cast<int>(std::lround(topLeft.x));
+    const int y0 = static_cast<int>(std::lround(topLeft.y));
+    const SDL_Rect r{x0, y0, std::max(0, static_cast<int>(std::lround(bottomRight.x)) - x0),
+                     std::max(0, static_cast<int>(std::lround(bottomRight.y)) - y0)};
+    sdl_.RenderSetClipRect(renderer_, &r);
+}
+
+void SceneRenderer::drawScreens(const ScreenPlan& plan) {
     const GameObject* held = UIInput::pressedObject();
-    for (const Item& item : items) {
+    std::size_t nextBackdrop = 0;
+    // Widgets of a panel depth under this lie under a translucent backdrop.
+    const int dimmedBelow = plan.backdrops.empty() ? INT_MIN : plan.backdrops.back().depth;
+    std::vector<bool> stickDrawn(plan.sticks.size(), false);
+    // Before the widgets of a panel depth: the joysticks of the depths under it, then the
+    // backdrops up to it.
+    auto backdropsUpTo = [&](int depth) {
+        for (std::size_t i = 0; i < plan.sticks.size(); ++i) {
+            if (stickDrawn[i] || plan.sticks[i].second >= depth) continue;
+            stickDrawn[i] = true;
+            drawStick(*plan.sticks[i].first);
+        }
+        for (; nextBackdrop < plan.backdrops.size() && plan.backdrops[nextBackdrop].depth <= depth; ++nextBackdrop) {
+            const ScreenPlan::Backdrop& b = plan.backdrops[nextBackdrop];
+            fillRect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_), b.colour, b.colour);
+        }
+    };
+    for (const ScreenPlan::Item& item : plan.items) {
+        backdropsUpTo(item.panel);
         Widget& widget = *item.widget;
         const Transform& t = *widget.transform();
         const Vector3 p = t.position();
@@ -567,16 +858,49 @@ void SceneRenderer::drawScreens() {
         const float ch = widget.height() * std::fabs(s.y);
         const float alpha = widget.finalAlpha();
         if (alpha <= 0.0f || cw <= 0.0f || ch <= 0.0f) continue;
+        const Rect whole(p.x - cw * 0.5f, p.y - ch * 0.5f, cw, ch);
+        const Rect seen = item.area ? whole.intersection(*item.area) : whole;
+        if (seen.empty()) continue;
+        if (item.area) clipTo(item.area);
         const Vector2 topLeft = toPixel({p.x - cw * 0.5f, p.y + ch * 0.5f});
         const Vector2 bottomRight = toPixel({p.x + cw * 0.5f, p.y - ch * 0.5f});
         const float x0 = topLeft.x, y0 = topLeft.y, x1 = bottomRight.x, y1 = bottomRight.y;
         Color color = widget.color();
         color.a = alpha;
 
+        Shown shown;
+        shown.widget = &widget;
+        shown.rect = seen;
+        shown.dimmed = item.panel < dimmedBelow;
+        const GameObject& g = *widget.gameObject();
+        if (auto* collider = g.getComponent<TapCollider>(); collider && collider->enabled()) {
+            shown.interactive = true;
+            const Rect box = collider->screenBox();
+            shown.tapArea = item.area ? box.intersection(*item.area) : box;
+        }
+        // A text in a box of output pixels: recorded as drawn, and cut at the widget's edges
+        // when it does not fit.
+        auto text = [&](const std::string& what, float cx, float cy, float w, float h, Color tint) {
+            if (what.empty() || tint.a <= 0.0f || h < 1.0f || w < 1.0f || !fonts_->ready()) return;
+            const TextLayout& layout = layoutText(what, w, h);
+            if (layout.cut) clipTo(item.area ? item.area->intersection(whole) : whole);
+            drawText(what, cx, cy, w, h, tint, true);
+            if (layout.cut) clipTo(item.area);
+            int widest = 0;
+            for (int lineWidth : layout.widths) widest = std::max(widest, lineWidth);
+            const float tw = static_cast<float>(widest) / scale_;
+            const float th = static_cast<float>(layout.skip) * static_cast<float>(layout.lines.size()) / scale_;
+            const Vector2 centre = toCanvas({cx, cy});
+            shown.text = what;
+            shown.textArea = Rect(centre.x - tw * 0.5f, centre.y - th * 0.5f, tw, th);
+            shown.textSize = static_cast<float>(layout.size) / scale_;
+            shown.textCut = layout.cut;
+        };
+
         if (auto* label = dynamic_cast<Label*>(&widget)) {
-            drawText(label->text(), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0, color, true);
-        } else if (auto* text = dynamic_cast<Text*>(&widget)) {
-            drawText(text->text(), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0, color, true);
+            text(label->text(), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0, color);
+        } else if (auto* canvasText = dynamic_cast<Text*>(&widget)) {
+            text(canvasText->text(), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, x1 - x0, y1 - y0, color);
         } else {
             SDL_Texture* picture = nullptr;
             if (auto* tw = dynamic_cast<TextureWidget*>(&widget)) picture = textureFor(tw->mainTexture());
@@ -589,7 +913,7 @@ void SceneRenderer::drawScreens() {
                 const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
                 sdl_.RenderCopyF(renderer_, picture, nullptr, &to);
             } else {
-                std::string name = widget.gameObject()->name();
+                std::string name = g.name();
                 float fill = 1.0f;
                 bool vertical = false;
                 bool invert = false;
@@ -617,17 +941,9 @@ void SceneRenderer::drawScreens() {
                     }
                 }
                 if (fill > 0.0f) fillRect(fx0, fy0, fx1, fy1, mix(look, Color{1, 1, 1, look.a}, 0.12f), scaled(look, 0.82f));
-                // A button without any text of its own has no art to tell it by: it shows its name.
-                const GameObject& g = *widget.gameObject();
-                if (g.getComponent<TapCollider>() && g.getComponentsInChildren<Label>().empty() &&
-                    g.getComponentsInChildren<Text>().empty()) {
-                    drawText(buttonName(g.name()), (x0 + x1) * 0.5f, (y0 + y1) * 0.5f, (x1 - x0) * 0.9f,
-                             std::min(y1 - y0, 44.0f * scale_ / 0.62f), {1, 1, 1, alpha}, true);
-                }
             }
         }
-        if (auto* toggle = widget.gameObject()->getComponent<Toggle>(); toggle && toggle->enabled() &&
-                                                                          dynamic_cast<Label*>(&widget) == nullptr) {
+        if (auto* toggle = g.getComponent<Toggle>(); toggle && toggle->enabled() && dynamic_cast<Label*>(&widget) == nullptr) {
             const float r = std::min(x1 - x0, y1 - y0) * 0.22f;
             const float cx = x1 - r * 1.6f;
             const float cy = (y0 + y1) * 0.5f;
@@ -636,17 +952,22 @@ void SceneRenderer::drawScreens() {
                 if (toggle->value()) disc(cx, cy, r * 0.55f, Color::white());
             }
         }
-        if (held && widget.gameObject() == held) outline(x0, y0, x1, y1, std::max(2.0f, 5.0f * scale_), kFocus);
+        if (held && &g == held) outline(x0, y0, x1, y1, std::max(2.0f, 5.0f * scale_), kFocus);
+        if (item.area) clipTo(std::nullopt);
+        shown_.push_back(std::move(shown));
     }
-    for (Joystick* stick : sticks) {
-        const Vector2 c = toPixel(stick->centre);
-        const float r = stick->radius * scale_;
-        // Opaque: translucent triangles are slow to draw in software.
-        disc(c.x, c.y, r, {0.20f, 0.23f, 0.31f, 1.0f});
-        ring(c.x, c.y, r, std::max(2.0f, 4.0f * scale_), {0.78f, 0.80f, 0.86f, 1.0f});
-        const Vector2 knob = toPixel(stick->pointFor(stick->value()));
-        disc(knob.x, knob.y, r * 0.42f, stick->dragging() ? kFocus : Color{0.86f, 0.88f, 0.92f, 1.0f});
-    }
+    backdropsUpTo(INT_MAX);
+    drawBursts(nullptr);
+}
+
+void SceneRenderer::drawStick(const Joystick& stick) {
+    const Vector2 c = toPixel(stick.centre);
+    const float r = stick.radius * scale_;
+    // Opaque: translucent triangles are slow to draw in software.
+    disc(c.x, c.y, r, {0.20f, 0.23f, 0.31f, 1.0f});
+    ring(c.x, c.y, r, std::max(2.0f, 4.0f * scale_), {0.78f, 0.80f, 0.86f, 1.0f});
+    const Vector2 knob = toPixel(stick.pointFor(stick.value()));
+    disc(knob.x, knob.y, r * 0.42f, stick.dragging() ? kFocus : Color{0.86f, 0.88f, 0.92f, 1.0f});
 }
 
 } // namespace platform

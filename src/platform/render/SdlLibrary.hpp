@@ -21,7 +21,7 @@ struct SdlLibrary {
     X(PollEvent) X(PushEvent)                                                                                          \
     X(CreateRenderer) X(CreateSoftwareRenderer) X(DestroyRenderer) X(GetRendererOutputSize) X(RenderPresent)           \
     X(SetRenderDrawColor) X(SetRenderDrawBlendMode) X(RenderFillRectF) X(RenderDrawLineF) X(RenderGeometry)            \
-    X(RenderCopyF)                                                                                                     \
+    X(RenderCopyF) X(RenderSetClipRect)                                                                                \
     X(CreateRGBSurfaceWithFormat) X(FreeSurface)                                                                       \
     X(CreateTexture) X(CreateTextureFromSurface) X(UpdateTexture) X(DestroyTexture) X(SetTextureBlendMode)             \
     X(SetTextureColorMod) X(SetTextureAlphaMod)                                                                        \

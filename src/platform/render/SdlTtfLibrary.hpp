@@ -8,7 +8,8 @@ namespace platform {
 // first time a text is drawn, as SdlLibrary is (sdl.RenderUTF8_Blended is
 // TTF_RenderUTF8_Blended). The font library's errors are SDL's: SdlLibrary's GetError.
 struct SdlTtfLibrary {
-#define WRESTLING_SDL_TTF_FUNCTIONS(X) X(Init) X(Quit) X(OpenFont) X(CloseFont) X(RenderUTF8_Blended)
+#define WRESTLING_SDL_TTF_FUNCTIONS(X)                                                                                \
+    X(Init) X(Quit) X(OpenFont) X(CloseFont) X(RenderUTF8_Blended) X(SizeUTF8) X(FontLineSkip)
 #define WRESTLING_SDL_TTF_MEMBER(name) decltype(&::TTF_##name) name = nullptr;
     WRESTLING_SDL_TTF_FUNCTIONS(WRESTLING_SDL_TTF_MEMBER)
 #undef WRESTLING_SDL_TTF_MEMBER

@@ -64,7 +64,12 @@ void Analytics::logEvent(const std::string& name, const JsonValue& data) {
         state().failing = true;
         Log::error("Analytics events not written to " + file.string() + ": " + error);
     }
-    state().events.push_back(std::move(event));
+    std::vector<Analytics::Event>& kept = state().events;
+    if (kept.size() >= keptEvents) {
+        // The file has them all; memory keeps only the latest, so a long run does not grow.
+        kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(kept.size() - keptEvents / 2));
+    }
+    kept.push_back(std::move(event));
 }
 
 const std::vector<Analytics::Event>& Analytics::events() { return state().events; }

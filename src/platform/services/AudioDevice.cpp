@@ -95,7 +95,9 @@ AudioDevice::AudioDevice() : sdl_(SdlLibrary::load()) {
                                             [&sdl](const std::filesystem::path& file, int rate, std::string& why) {
                                                 return readWav(sdl, file, rate, why);
                                             });
-    output_->prepare(Resources::all<AudioClip>());
+    std::vector<AudioClipRef> clips;
+    for (const std::string& path : Resources::paths<AudioClip>()) clips.push_back(Resources::load<AudioClip>(path));
+    output_->prepare(clips);
     sdl_->PauseAudioDevice(device_, 0);
 }
 

@@ -37,7 +37,7 @@ Settings defaults() {
         {"rewardedAdUnit", std::string("sim-rewarded-1")},
         {"bannerAdUnit", std::string("sim-banner-1")},
         {"networkReachable", true},
-        {"adsAvailable", true},
+        {"adsAvailable", false},
         {"linkOpener", std::string("")},
     };
 }

@@ -18,7 +18,9 @@ namespace platform {
 // "facebookPage", "ratePopupUrl", "promotionImageUrl", "promotionLinkTextUrl",
 // "promotionLink", "interstitialAdUnit", "rewardedAdUnit", "bannerAdUnit",
 // "networkReachable" (bool), "adsAvailable" (bool: the simulated ad provider fills
-// requests), "linkOpener" (the desktop program that opens links; "" records them only).
+// requests; false by default, since the desktop has no ad service), "linkOpener" (the
+// program that opens links; "": "xdg-open" while the game's window is on a desktop, else
+// they are only recorded).
 class Config {
 public:
     // Loads config.json from the assets folder (Resources::assetsFolder()), then the data

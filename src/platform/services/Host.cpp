@@ -27,7 +27,11 @@ struct State {
     std::string timeZone;
     bool keepScreenOn = false;
     bool quitRequested = false; // without an engine
+    bool desktopBrowser = false;
 };
+
+// The desktop's own opener of links in the browser (xdg-utils).
+constexpr const char* kDesktopOpener = "xdg-open";
 
 State& state() {
     static State s;
@@ -102,7 +106,7 @@ std::string findProgram(const std::string& program) {
 bool startOpener(const std::string& program, const std::string& url) {
     const std::string path = findProgram(program);
     if (path.empty()) {
-        Log::error("Link opener \"" + program + "\" not found");
+        Log::error("Link opener \"" + program + "\" not found: " + url + " is recorded, not opened");
         return false;
     }
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
@@ -178,16 +182,25 @@ std::filesystem::path Host::defaultDataFolder() {
 
 void Host::openUrl(const std::string& url) {
     state().openedLinks.push_back(url);
-    const std::string opener = Config::getString("linkOpener");
-    if (opener.empty()) {
-        return;
+    std::string opener = Config::getString("linkOpener");
+    if (opener.empty() && state().desktopBrowser) {
+        opener = kDesktopOpener;
     }
     if (!isWebLink(url)) {
         Log::warning("Not opening \"" + url + "\": only http and https links are opened");
         return;
     }
-    startOpener(opener, url);
+    if (opener.empty()) {
+        Log::warning("Link recorded, not opened (no browser in a run without the game's window): " + url);
+        return;
+    }
+    if (startOpener(opener, url)) {
+        Log::info("Link opened in the browser: " + url);
+    }
 }
+
+void Host::setUseDesktopBrowser(bool on) { state().desktopBrowser = on; }
+bool Host::usesDesktopBrowser() { return state().desktopBrowser; }
 
 const std::vector<std::string>& Host::openedLinks() { return state().openedLinks; }
 void Host::clearOpenedLinks() { state().openedLinks.clear(); }

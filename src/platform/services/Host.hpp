@@ -19,10 +19,16 @@ public:
     static std::filesystem::path defaultDataFolder();
 
     // Opens a link in the system browser or store. Every call is recorded (openedLinks).
-    // Only when the configuration names a desktop opener ("linkOpener", e.g. "xdg-open"),
-    // and only for a well-formed http or https link, is the opener started, directly with
-    // the link as its one argument (never through a shell).
+    // Only a well-formed http or https link is handed over, and only when there is an
+    // opener: the one the configuration names ("linkOpener"), else, while the desktop's
+    // browser is in use (setUseDesktopBrowser), "xdg-open". The opener is started directly
+    // with the link as its one argument (never through a shell). The log says which link was
+    // opened (info) or only recorded (a warning: nothing opened it).
     static void openUrl(const std::string& url);
+    // A run with the game's window on a desktop opens links in its browser; headless runs
+    // and tests only record them (the default).
+    static void setUseDesktopBrowser(bool on);
+    static bool usesDesktopBrowser();
     static const std::vector<std::string>& openedLinks();
     static void clearOpenedLinks();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -19,8 +20,27 @@ public:
     static bool hasKey(const std::string& key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
-    // False (logged) when the file could not be written; the values stay in memory.
+    // False (logged) when the file could not be written; the values stay in memory. Inside a
+    // SaveTogether the save is held back (and answers true).
     static bool save();
+    // Saves, then runs step with the save's result: for steps that may only follow a save
+    // that reached the disk. Inside a SaveTogether both wait for the held save.
+    static bool saveThen(std::function<void(bool saved)> step);
+
+    // Holds the store's saves back while it lives: what is written meanwhile reaches the disk
+    // in one save when the outermost SaveTogether ends (if any save was asked for), so that a
+    // kill keeps all of it or none of it. When it ends by an exception (the work was cut
+    // short), nothing is saved: the writes stay in memory, unsaved.
+    class SaveTogether {
+    public:
+        SaveTogether();
+        ~SaveTogether() noexcept(false); // the held save may throw, as any save may
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+
+    private:
+        int exceptions_;
+    };
 
     // Binds the store to the data folder and loads it (an open store is closed first).
     // Until the first open the store lives in memory only and is never written.

@@ -8,6 +8,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/services/Files.hpp"
 #include "platform/services/Json.hpp"
+#include "platform/services/SaveFailures.hpp"
 
 namespace platform {
 namespace {
@@ -143,6 +144,7 @@ bool PreferenceStore::save() {
     const std::filesystem::path previous = keepPrevious_ ? withSuffix(file, ".bak") : std::filesystem::path();
     if (!Files::writeAtomic(file, text(), error, previous)) {
         Log::error("Preferences not saved: " + error);
+        SaveFailures::record(file);
         return false;
     }
     dirty_ = false;

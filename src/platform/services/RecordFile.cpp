@@ -6,6 +6,7 @@
 #include "platform/services/Files.hpp"
 #include "platform/services/NrbfReader.hpp"
 #include "platform/services/NrbfWriter.hpp"
+#include "platform/services/SaveFailures.hpp"
 
 namespace platform {
 
@@ -20,12 +21,14 @@ bool RecordFile::decode(std::string_view bytes, std::vector<Record>& records, st
 bool RecordFile::write(const std::filesystem::path& file, const std::vector<Record>& records) {
     if (!file.is_absolute()) {
         Log::error("Record file " + file.string() + " not written: there is no data folder");
+        SaveFailures::record(file);
         return false;
     }
     std::string bytes;
     std::string error;
     if (!encode(records, bytes, error) || !Files::writeAtomic(file, bytes, error)) {
         Log::error("Record file " + file.string() + " not written: " + error);
+        SaveFailures::record(file);
         return false;
     }
     return true;

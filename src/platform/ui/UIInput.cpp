@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "platform/core/Engine.hpp"
@@ -27,6 +28,24 @@ int widgetDepth(const GameObject& g) {
 int panelDepth(const GameObject& g) {
     auto* p = g.getComponentInParent<Panel>();
     return p ? p->depth() : 0;
+}
+
+// The panel whose backdrop stops taps at the largest depth now, or none: no widget of a
+// lower panel depth takes a tap.
+const Panel* coveringBackdrop() {
+    const Panel* top = nullptr;
+    for (const Panel* p : GameObject::findObjectsOfType<Panel>()) {
+        if (p->stopsTaps() && (!top || p->depth() > top->depth())) top = p;
+    }
+    return top;
+}
+
+// The part of a tap collider's box that can be seen (and tapped): its box cut by the clip
+// regions of the panels above it.
+Rect tappableBox(const TapCollider& collider) {
+    const Rect box = collider.screenBox();
+    const std::optional<Rect> area = Panel::visibleArea(*collider.gameObject());
+    return area ? box.intersection(*area) : box;
 }
 
 // "tap-path UI Root/Panel/OkButton" in an input script.
@@ -69,6 +88,7 @@ GameObject* UIInput::hitTest(const Vector2& point) {
     UIInput* router = Engine::current().findSystem<UIInput>();
     if (!router) return nullptr; // no tap collider was ever attached
     std::vector<Candidate> candidates;
+    const Panel* backdrop = coveringBackdrop();
     std::vector<Ref<TapCollider>>& colliders = router->colliders_;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -87,9 +107,13 @@ GameObject* UIInput::hitTest(const Vector2& point) {
             if (t->parent()) drawn.push_back(t->siblingIndex());
         }
         if (!shown || !root->gameObject()->life()->alive || !collider->screenBox().contains(point)) continue;
+        // Cut away by a panel's clip region, or under a backdrop that stops taps.
+        if (const std::optional<Rect> area = Panel::visibleArea(*g); area && !area->contains(point)) continue;
+        const int panel = panelDepth(*g);
+        if (backdrop && panel < backdrop->depth()) continue;
         drawn.push_back(0); // the root's place, filled in below
         std::reverse(drawn.begin(), drawn.end());
-        candidates.push_back({g, panelDepth(*g), widgetDepth(*g), std::move(drawn)});
+        candidates.push_back({g, panel, widgetDepth(*g), std::move(drawn)});
     }
     colliders.resize(kept);
     if (candidates.empty()) return nullptr;
@@ -139,7 +163,7 @@ GameObject* UIInput::release(const Vector2& point) {
     s.release(point, true);
     if (!g || !g->activeInHierarchy()) return nullptr;
     auto* collider = g->getComponent<TapCollider>();
-    return collider && collider->enabled() && collider->screenBox().contains(point) ? g : nullptr;
+    return collider && collider->enabled() && tappableBox(*collider).contains(point) ? g : nullptr;
 }
 
 void UIInput::release(const Vector2& point, bool click) {
@@ -151,7 +175,7 @@ void UIInput::release(const Vector2& point, bool click) {
     g->sendMessage("OnPress", false, MessageOptions::DontRequireReceiver);
     // A click needs the finger to come up over the same, still tappable, object.
     auto* collider = g->getComponent<TapCollider>();
-    if (!click || !g->activeInHierarchy() || !collider || !collider->enabled() || !collider->screenBox().contains(point)) return;
+    if (!click || !g->activeInHierarchy() || !collider || !collider->enabled() || !tappableBox(*collider).contains(point)) return;
     g->sendMessage("OnClick", {}, MessageOptions::DontRequireReceiver);
 }
 
@@ -223,15 +247,26 @@ GameObject* UIInput::tapPath(std::string_view path) {
         Log::info("Tap on \"" + where + "\": ignored, its tap collider is " + (collider ? "off" : "missing"));
         return nullptr;
     }
-    const Rect box = collider->screenBox();
-    if (box.width <= 0.0f || box.height <= 0.0f) {
+    const Rect whole = collider->screenBox();
+    if (whole.width <= 0.0f || whole.height <= 0.0f) {
         Log::info("Tap on \"" + where + "\": ignored, it has no size on the screen");
+        return nullptr;
+    }
+    // A finger taps the middle of what it sees of the widget.
+    const Rect box = tappableBox(*collider);
+    if (box.empty()) {
+        Log::info("Tap on \"" + where + "\": ignored, it lies outside its panel's clip region");
         return nullptr;
     }
     const Vector2 point = box.center();
     GameObject* top = hitTest(point);
     if (top != g) {
-        Log::info("Tap on \"" + where + "\": covered by '" + (top ? top->name() : std::string("?")) + "'");
+        const Panel* backdrop = coveringBackdrop();
+        if (!top && backdrop && panelDepth(*g) < backdrop->depth()) {
+            Log::info("Tap on \"" + where + "\": covered by the backdrop of '" + backdrop->gameObject()->name() + "'");
+        } else {
+            Log::info("Tap on \"" + where + "\": covered by '" + (top ? top->name() : std::string("?")) + "'");
+        }
     }
     return tap(point);
 }

@@ -15,7 +15,9 @@ class TapCollider;
 // contains the point. Topmost: the larger panel depth (the nearest Panel on the object or
 // above it), then the larger widget depth (the widget on the object, else the deepest widget
 // below it), then the later in drawing order (depth first through the roots in their order
-// of creation, so a dialog made later lies over the screen under it).
+// of creation, so a dialog made later lies over the screen under it). What cannot be seen
+// takes no tap: a point outside the clip region of a panel above the object, or an object of
+// a lower panel depth than a panel whose backdrop stops taps (see Panel).
 //
 // The object hit gets, by name (GameObject::sendMessage, no receiver needed), "OnPress"
 // true when the finger goes down, "OnDrag" while it moves, then "OnPress" false and, when
@@ -23,9 +25,10 @@ class TapCollider;
 // set answer these; any game component on the object may answer them too.
 //
 // Scripts and tests tap a widget by its object path: tapPath("UI Root/Panel/OkButton")
-// taps the centre of that object's collider box as a finger would, so a tap on an inactive
-// object, one without an enabled collider or one covered by another widget does not reach
-// it; each such case is logged at info level. Input scripts have it as the command
+// taps the centre of that object's collider box (of the part of it its panels show) as a
+// finger would, so a tap on an inactive object, one without an enabled collider, one clipped
+// away or one covered by another widget or a backdrop does not reach it; each such case is
+// logged at info level. Input scripts have it as the command
 // "tap-path UI Root/Panel/OkButton" (it taps when the script reaches it).
 //
 // The phone's own fingers reach the widgets too: after the frame's Updates (step 5) the

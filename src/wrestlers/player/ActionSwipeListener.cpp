@@ -5,6 +5,7 @@
 #include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/services/PlayerPrefs.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/core/Time.hpp"
@@ -594,6 +595,7 @@ void ActionSwipeListener::SaveDataToJson() {
         Log::warning("ActionSwipeListener: the combo slots were not read, nothing is written");
         return;
     }
+    const platform::PlayerPrefs::SaveTogether together; // the ten slots in one save
     for (int slot = 0; slot < 10; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         GameConstants::SelectCombo(slot, i < MyCombosData.size() ? MyCombosData[i].toJson() : std::string());

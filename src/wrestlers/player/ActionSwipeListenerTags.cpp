@@ -355,4 +355,7 @@ void ActionSwipeListener::ChangePosition() {
     if (playerMovement* movement = playerMovement::_instance.get()) {
         if (movement->controller) movement->controller->setEnabled(true);
     }
+    // The tutorial's swap is over here, as the hand-back's is when it places the wrestler:
+    // the flag that a swap is under way goes down with it.
+    if (lm) lm->substitute = false;
 }

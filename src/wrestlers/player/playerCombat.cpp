@@ -105,6 +105,15 @@ void playerCombat::CallAttack(int attackType) {
         Log::info("Attack refused: the opponent is attacking");
         return;
     }
+    // A wrestler who is not in the ring plays no strike: the warm-up keeps both fighters
+    // hidden while the attack buttons are already on screen. "Attack" would reach no one, so
+    // no attack animation would ever end and give the lock back, and from the bell on
+    // neither side could move or strike again. The press is refused and its lock goes back.
+    if (!gameObject()->activeInHierarchy()) {
+        Log::info("Attack refused: the wrestler is not in the ring");
+        if (currentState == myPlayerState::attack) currentState = myPlayerState::idle;
+        return;
+    }
     currentState = myPlayerState::attack;
     if (AiScript::enemyCurrentState != AiScript::enemyState::breathing) {
         LevelManager::cameraState = LevelManager::GameCameraState::OWN_FOCUS;
