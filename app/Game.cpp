@@ -296,7 +296,12 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
 
         engine.step(kFrame);
         ++frame;
-        if (audio) audio->output().publish();
+        if (audio) {
+            // The player's sound switch silences all that is heard, also what the game plays
+            // without asking it (the round bell, the crowd, the applause, the entrance engines).
+            audio->output().setVolume(GameConstants::isSoundOn() ? 1.0f : 0.0f);
+            audio->output().publish();
+        }
 
         // As the editor would: the boot scene sets its defaults and hands over, then the
         // chosen scene starts.

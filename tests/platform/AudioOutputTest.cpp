@@ -87,6 +87,16 @@ TEST_F(Heard, APlayedClipIsHeardAtItsVolumeAndNotOnceMutedOrStopped) {
 
     music->mute = false;
     EXPECT_GT(rms(after(1, 0.1f)), 0.05f);
+
+    // The whole mix's volume (the game's sound switch): silent while the source plays on.
+    output.setVolume(0.0f);
+    after(1, 0.01f);
+    EXPECT_TRUE(silent(listen(0.1f)));
+    EXPECT_TRUE(music->isPlaying());
+    output.setVolume(1.0f);
+    after(1, 0.01f);
+    EXPECT_NEAR(rms(listen(0.1f)) / full, 0.45f, 0.01f);
+
     music->stop();
     const std::vector<float> fading = after(1, 0.01f);
     EXPECT_GT(rms(fading), 0.0f); // a few milliseconds of fade, no click

@@ -1,5 +1,6 @@
 #include "platform/services/AudioOutput.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 #include "platform/core/Engine.hpp"
@@ -82,7 +83,12 @@ void AudioOutput::play(std::uint64_t voice, const AudioClip& clip, float gain, f
     frame_.push_back({voice, &sound(clip), gain, pitch, loop, paused});
 }
 
+void AudioOutput::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+
 void AudioOutput::publish() {
+    if (volume_ != 1.0f) {
+        for (AudioMixer::Voice& voice : frame_) voice.gain *= volume_;
+    }
     mixer_.submit(frame_);
     frame_.clear();
     frameNumber_ = -1;

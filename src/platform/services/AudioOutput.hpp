@@ -60,6 +60,11 @@ public:
     // longer plays fades out).
     void publish();
 
+    // The volume of everything heard, as a listener's (0..1, 1 at first): 0 silences the mix
+    // while the sources play on, so what loops goes on at its place when it comes back.
+    void setVolume(float volume);
+    float volume() const { return volume_; }
+
 private:
     static inline AudioOutput* current_ = nullptr;
 
@@ -71,6 +76,7 @@ private:
     std::thread preparing_;
     std::vector<AudioMixer::Voice> frame_;
     int frameNumber_ = -1; // the engine frame whose sounds frame_ holds
+    float volume_ = 1.0f;
 };
 
 } // namespace platform
