@@ -18,8 +18,6 @@ using platform::GameObject;
 using platform::Vector2;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
-constexpr int kDialogDepth = 20;
 constexpr int kStages = 4;
 const Vector2 kWide{360.0f, 100.0f};
 const Vector2 kRowButton{300.0f, 90.0f}; // three side by side in the body

@@ -16,7 +16,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 constexpr int kWrestlers = 12;
 const platform::Vector2 kFace{70.0f, 70.0f};
 

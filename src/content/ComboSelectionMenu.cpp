@@ -29,7 +29,7 @@ using namespace menu;
 
 // Also opened over a match: above the touch panel (10) and the match's overlays (15), under
 // the dialogs (20), such as its own not-enough-coins dialog.
-constexpr int kScreenDepth = 16;
+constexpr int kShopDepth = 16;
 constexpr int kTutorialDepth = 17;
 constexpr int kCombos = 18;
 constexpr int kPerRow = 9;
@@ -51,7 +51,7 @@ GameObject* previewWrestler(const std::string& name, platform::Transform* parent
 }
 
 void buildComboSelectionMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    rootPanel(root, kShopDepth);
     auto* shop = root.addComponent<ComboSelectionMenuManager>();
 
     GameObject* holder = node("Holder", root.transform());

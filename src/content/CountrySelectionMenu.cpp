@@ -15,7 +15,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 constexpr int kFlagButtons = 8;
 
 void buildCountrySelection(GameObject& root) {

@@ -18,7 +18,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kChoice{260.0f, 100.0f};
 
 void buildEntranceMenu(GameObject& root) {

@@ -18,7 +18,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kEntry{380.0f, 520.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};

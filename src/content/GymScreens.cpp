@@ -18,7 +18,6 @@ using namespace menu;
 
 namespace {
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kIcon{110.0f, 110.0f};
 
 struct RowParts {

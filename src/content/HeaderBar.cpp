@@ -14,7 +14,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kHeaderDepth = 5;
 constexpr float kTop = 480.0f; // the bar's height above the screen centre
 const platform::Vector2 kIconSize{100.0f, 100.0f};
 constexpr float kBarHeight = 120.0f;

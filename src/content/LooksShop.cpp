@@ -27,7 +27,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kIcon{110.0f, 110.0f};
 const platform::Vector2 kWide{260.0f, 90.0f};
 const platform::Vector2 kItem{150.0f, 150.0f};

@@ -16,7 +16,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kWide{420.0f, 110.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 

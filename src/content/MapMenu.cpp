@@ -19,7 +19,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 constexpr int kLevels = 10;
 constexpr float kLevelSpacing = 170.0f;
 const platform::Vector2 kLevelSize{150.0f, 150.0f};

@@ -16,7 +16,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kDialogDepth = 20;
 constexpr int kNoticeDepth = 25;
 const platform::Vector2 kBodySize{900.0f, 560.0f};
 const platform::Vector2 kButtonSize{240.0f, 90.0f};

@@ -30,7 +30,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kDialogDepth = 20;
 constexpr int kStars = 5;
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};

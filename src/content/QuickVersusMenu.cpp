@@ -18,7 +18,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kWide{320.0f, 100.0f};
 
 void buildQuickVersusMenu(GameObject& root) {

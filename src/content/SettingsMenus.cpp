@@ -19,9 +19,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kPopUpDepth = 20;
-constexpr int kScreenDepth = 1;
-constexpr int kOverScreenDepth = 2; // over a screen that stays live under it
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{360.0f, 100.0f};
 const platform::Vector2 kLink{140.0f, 100.0f}; // five in a row, 150 apart
@@ -37,7 +34,7 @@ void linkButton(const std::string& name, platform::Transform* parent, platform::
 }
 
 void buildSettingsMenu(GameObject& root) {
-    rootPanel(root, kPopUpDepth, kDialogBackdrop);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* settings = root.addComponent<SettingsMenuListener>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({1000.0f, 700.0f});

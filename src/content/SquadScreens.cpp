@@ -26,7 +26,6 @@ using namespace menu;
 
 namespace {
 
-constexpr int kScreenDepth = 1;
 constexpr int kLockDepth = 3;
 constexpr int kQuestionDepth = 4;
 constexpr int kManagerDepth = 6;

@@ -26,7 +26,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 constexpr int kOverlayDepth = 15;
 const platform::Vector2 kWide{320.0f, 100.0f};
 

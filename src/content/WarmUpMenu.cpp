@@ -17,7 +17,7 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 15; // over the touch panel
+constexpr int kWarmUpDepth = 15; // over the touch panel
 constexpr const char* kTunes[] = {"Sounds/Entrance1", "Sounds/Entrance2", "Sounds/Entrance3"};
 const platform::Vector2 kPortrait{180.0f, 180.0f};
 
@@ -40,7 +40,7 @@ GameObject* sidePanel(const std::string& name, platform::Transform* parent, floa
 }
 
 void buildWarmUpMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    rootPanel(root, kWarmUpDepth);
     root.addComponent<platform::AudioSource>();
     auto* screen = root.addComponent<WarmUpPlayersMenuManager>();
     screen->OwnPlayerContainer = sidePanel("OwnPlayerContainer", root.transform(), -640.0f, screen->OwnPlayerName, screen->_OwnPlayerName,

@@ -45,6 +45,7 @@ void AudioSource::play() {
     paused_ = false;
     position_ = 0.0f;
     voice_ = nextVoice();
+    restUpdate(false);
     record(AudioRecord::Kind::Play, clip, volume_);
 }
 
@@ -57,6 +58,7 @@ void AudioSource::playOneShot(const AudioClipRef& shot, float volumeScale) {
         return;
     }
     oneShots_.push_back({shot, volumeScale, nextVoice(), 0.0f});
+    restUpdate(false);
     record(AudioRecord::Kind::OneShot, shot, volume_ * volumeScale);
 }
 
@@ -70,6 +72,7 @@ void AudioSource::stop() {
     paused_ = false;
     position_ = 0.0f;
     oneShots_.clear();
+    restUpdate(true);
 }
 
 void AudioSource::pause() {
@@ -87,7 +90,7 @@ void AudioSource::unPause() {
 }
 
 void AudioSource::Update() {
-    if (!playing_ && oneShots_.empty()) return; // nothing to advance (most sources, most frames)
+    if (!playing_ && oneShots_.empty()) return; // nothing to advance (a resting source is not called)
     const float advance = Time::unscaledDeltaTime() * std::fabs(pitch);
     if (playing_ && !paused_) {
         if (!clip) {
@@ -114,6 +117,7 @@ void AudioSource::Update() {
         }
     }
     if (AudioOutput* output = AudioOutput::current()) sound(*output);
+    if (!playing_ && oneShots_.empty()) restUpdate(true); // nothing left to advance
 }
 
 // What the source plays in this frame, to the output; a muted source plays on unheard.
