@@ -49,8 +49,7 @@ void registerAchievementsMenu() {
     using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
     platform::Resources::add<platform::AudioClip>(kTickClip,
                                                   platform::makeAudioClip("ProgressTick", 0.05f, Sound::Tick));
-    platform::Resources::add<platform::Template>("Menus/PlayerAchievementsMenu",
-                                                 platform::makeTemplate("PlayerAchievementsMenu", buildAchievementsMenu));
+    addTemplate("Menus/PlayerAchievementsMenu", "PlayerAchievementsMenu", buildAchievementsMenu);
 }
 
 } // namespace content

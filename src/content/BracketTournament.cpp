@@ -8,7 +8,6 @@
 #include "modes/GameModeManager.hpp"
 #include "modes/TorunamentLevelsMenuManager.hpp"
 #include "modes/TournamentMatchEndMenuManager.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 
 namespace content {
@@ -89,10 +88,8 @@ void buildMatchEnd(GameObject& root) {
 } // namespace
 
 void registerBracketTournament() {
-    platform::Resources::add<platform::Template>("Menus/TorunamentLevelsMenu",
-                                                 platform::makeTemplate("TorunamentLevelsMenu", buildLevelsMenu));
-    platform::Resources::add<platform::Template>("SubMenus/MatchEndMenu_Tournament",
-                                                 platform::makeTemplate("MatchEndMenu_Tournament", buildMatchEnd));
+    addTemplate("Menus/TorunamentLevelsMenu", "TorunamentLevelsMenu", buildLevelsMenu);
+    addTemplate("SubMenus/MatchEndMenu_Tournament", "MatchEndMenu_Tournament", buildMatchEnd);
 }
 
 } // namespace content

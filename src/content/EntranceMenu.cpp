@@ -60,8 +60,7 @@ void registerEntranceMenu() {
                                                   platform::makeAudioClip("EntranceCar", 2.5f, Sound::CarEngine));
     platform::Resources::add<platform::AudioClip>("Sounds/EntranceBike",
                                                   platform::makeAudioClip("EntranceBike", 2.2f, Sound::BikeEngine));
-    platform::Resources::add<platform::Template>("PrefabsContainer/EntranceSelectionMenu",
-                                                 platform::makeTemplate("EntranceSelectionMenu", buildEntranceMenu));
+    addTemplate("PrefabsContainer/EntranceSelectionMenu", "EntranceSelectionMenu", buildEntranceMenu);
 }
 
 } // namespace content

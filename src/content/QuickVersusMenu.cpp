@@ -57,7 +57,7 @@ void registerQuickVersusMenu() {
     using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
     platform::Resources::add<platform::AudioClip>("Sounds/Swipe",
                                                   platform::makeAudioClip("Swipe", 0.2f, Sound::Whoosh));
-    platform::Resources::add<platform::Template>("Menus/VersusMenu", platform::makeTemplate("VersusMenu", buildQuickVersusMenu));
+    addTemplate("Menus/VersusMenu", "VersusMenu", buildQuickVersusMenu);
 }
 
 } // namespace content

@@ -64,8 +64,7 @@ void registerWarmUpMenu() {
                                                   platform::makeAudioClip("Entrance2", 42.0f, Sound::EntranceMusic));
     platform::Resources::add<platform::AudioClip>(kTunes[2],
                                                   platform::makeAudioClip("Entrance3", 38.0f, Sound::EntranceMusic));
-    platform::Resources::add<platform::Template>("PrefabsContainer/WarmUpPlayersMenuPrefab",
-                                                 platform::makeTemplate("WarmUpPlayersMenuPrefab", buildWarmUpMenu));
+    addTemplate("PrefabsContainer/WarmUpPlayersMenuPrefab", "WarmUpPlayersMenuPrefab", buildWarmUpMenu);
 }
 
 } // namespace content
