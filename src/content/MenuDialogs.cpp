@@ -4,12 +4,12 @@
 // (one template under both).
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MatchFeeDialogListener.hpp"
 #include "frontend/NoAdsAvailableManager.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
 
 namespace content {
 namespace {
