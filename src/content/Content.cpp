@@ -1,6 +1,21 @@
 #include "content/Content.hpp"
 
+#include <utility>
+
+#include "platform/core/Resources.hpp"
+
 namespace content {
+
+platform::TemplateRef addTemplate(const std::string& path, std::string name,
+                                  std::function<void(platform::GameObject&)> build) {
+    platform::TemplateRef made = platform::makeTemplate(std::move(name), std::move(build));
+    addTemplate(path, made);
+    return made;
+}
+
+void addTemplate(const std::string& path, const platform::TemplateRef& made) {
+    platform::Resources::add<platform::Template>(path, made);
+}
 
 void registerAll() {
     // Templates first: the boot scene's registry points at whichever of them exist.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Template.hpp"
+
 namespace platform {
 class GameObject;
 class Transform;
@@ -13,6 +15,13 @@ namespace content {
 // Registers every scene, template and resource of the game with the platform. Safe to call
 // more than once.
 void registerAll();
+
+// Registers a template under its resource path: made by build, its root named name. Returns
+// it, for the other paths that open the same template.
+platform::TemplateRef addTemplate(const std::string& path, std::string name,
+                                  std::function<void(platform::GameObject&)> build);
+// Registers a template made already under one more path.
+void addTemplate(const std::string& path, const platform::TemplateRef& made);
 
 // The scenes and their build indexes. The boot scene hands over to build index 2, which must
 // be the menu scene; the match takes 1 and the victory and map scenes follow the menus.

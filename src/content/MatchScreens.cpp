@@ -14,7 +14,6 @@
 #include "match/RoundUpMenuListener.hpp"
 #include "match/SummaryMenuManager.hpp"
 #include "match/YouLoseDialogManager.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProgressBar.hpp"
@@ -220,21 +219,17 @@ void buildSummaryMenu(GameObject& root) {
     captioned(button("ContinueButton", t, {0.0f, -250.0f}, kButton, summary, "continueButtonClicked"), "Continue");
 }
 
-void add(const std::string& path, const std::string& name, void (*build)(GameObject&)) {
-    platform::Resources::add<platform::Template>(path, platform::makeTemplate(name, build));
-}
-
 } // namespace
 
 void registerMatchScreens() {
-    add("PrefabsContainer/PauseMenu", "PauseMenu", buildPauseMenu);
-    add("PrefabsContainer/RoundUpScoringMenu", "RoundUpScoringMenu", buildRoundUpMenu);
-    add("PrefabsContainer/KoMatchSummary", "KoMatchSummary", buildKoMatchSummary);
-    add("SubMenus/MatchSummary", "MatchSummary", buildMatchSummary);
-    add("PrefabsContainer/QuickMatchEndMenuManager", "QuickMatchEndMenuManager", buildRewardDialog);
-    add("PrefabsContainer/youLoseMenu", "youLoseMenu", buildYouLoseDialog);
-    add("PrefabsContainer/VictoryEffect", "VictoryEffect", buildVictoryEffect);
-    add("SubMenus/SummaryMenu", "SummaryMenu", buildSummaryMenu);
+    addTemplate("PrefabsContainer/PauseMenu", "PauseMenu", buildPauseMenu);
+    addTemplate("PrefabsContainer/RoundUpScoringMenu", "RoundUpScoringMenu", buildRoundUpMenu);
+    addTemplate("PrefabsContainer/KoMatchSummary", "KoMatchSummary", buildKoMatchSummary);
+    addTemplate("SubMenus/MatchSummary", "MatchSummary", buildMatchSummary);
+    addTemplate("PrefabsContainer/QuickMatchEndMenuManager", "QuickMatchEndMenuManager", buildRewardDialog);
+    addTemplate("PrefabsContainer/youLoseMenu", "youLoseMenu", buildYouLoseDialog);
+    addTemplate("PrefabsContainer/VictoryEffect", "VictoryEffect", buildVictoryEffect);
+    addTemplate("SubMenus/SummaryMenu", "SummaryMenu", buildSummaryMenu);
 }
 
 } // namespace content

@@ -5,7 +5,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/NoAdsAvailableManager.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "screens/AlertDialogManager.hpp"
 #include "screens/InsufficientAmountDialogListener.hpp"
@@ -85,21 +84,16 @@ void buildNoAdsAvailable(GameObject& root) {
     captioned(button("CloseButton", b->transform(), kCloseAt, kCloseSize, notice, "closeButtonClicked"), "✕");
 }
 
-void add(const std::string& path, const platform::TemplateRef& tmpl) {
-    platform::Resources::add<platform::Template>(path, tmpl);
-}
-
 } // namespace
 
 void registerMenuDialogs() {
-    const platform::TemplateRef alert = platform::makeTemplate("AlertDialog", buildAlertDialog);
-    add("PrefabsContainer/AlertDialogue", alert);
-    add("SubMenus/AlertDialog", alert);
-    const platform::TemplateRef coins = platform::makeTemplate("InsufficientAmoutDialog", buildInsufficientAmountDialog);
-    add("PrefabsContainer/InsufficientAmountDialogue", coins);
-    add("SubMenus/InsufficientAmoutDialog", coins);
-    add("SubMenus/EntryFeeDialog", platform::makeTemplate("EntryFeeDialog", buildEntryFeeDialog));
-    add("SubMenus/NoAdsAvailable", platform::makeTemplate("NoAdsAvailable", buildNoAdsAvailable));
+    const platform::TemplateRef alert = addTemplate("PrefabsContainer/AlertDialogue", "AlertDialog", buildAlertDialog);
+    addTemplate("SubMenus/AlertDialog", alert);
+    const platform::TemplateRef coins =
+        addTemplate("PrefabsContainer/InsufficientAmountDialogue", "InsufficientAmoutDialog", buildInsufficientAmountDialog);
+    addTemplate("SubMenus/InsufficientAmoutDialog", coins);
+    addTemplate("SubMenus/EntryFeeDialog", "EntryFeeDialog", buildEntryFeeDialog);
+    addTemplate("SubMenus/NoAdsAvailable", "NoAdsAvailable", buildNoAdsAvailable);
 }
 
 } // namespace content

@@ -10,7 +10,6 @@
 #include "modes/SuddenDeathTournamentScript.hpp"
 #include "modes/TournamentPostMatchSummary.hpp"
 #include "modes/koFinalDialogueListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 
 namespace content {
@@ -94,16 +93,12 @@ void buildFinalDialog(GameObject& root) {
     captioned(button("CloseButton", t, {460.0f, 280.0f}, {80.0f, 80.0f}, dialog, "closeButtonClicked"), "✕");
 }
 
-void add(const std::string& path, const std::string& name, void (*build)(GameObject&)) {
-    platform::Resources::add<platform::Template>(path, platform::makeTemplate(name, build));
-}
-
 } // namespace
 
 void registerSuddenDeathMenus() {
-    add("Menus/SuddenDeathTournament", "SuddenDeathTournament", buildLadder);
-    add("SubMenus/KOMatchEndMenuManager", "KOMatchEndMenuManager", buildMatchEnd);
-    add("SubMenus/koFinalDialog", "koFinalDialog", buildFinalDialog);
+    addTemplate("Menus/SuddenDeathTournament", "SuddenDeathTournament", buildLadder);
+    addTemplate("SubMenus/KOMatchEndMenuManager", "KOMatchEndMenuManager", buildMatchEnd);
+    addTemplate("SubMenus/koFinalDialog", "koFinalDialog", buildFinalDialog);
 }
 
 } // namespace content

@@ -13,7 +13,6 @@
 #include "modes/wcKnockOutStage.hpp"
 #include "modes/wcLooseAlert.hpp"
 #include "modes/wcLossMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Slider.hpp"
 
@@ -179,19 +178,15 @@ void buildLossMenu(GameObject& root) { dialogBody(root, root.addComponent<wcLoss
 
 void buildLooseAlert(GameObject& root) { dialogBody(root, root.addComponent<wcLooseAlert>()); }
 
-void add(const std::string& path, const std::string& name, void (*build)(GameObject&)) {
-    platform::Resources::add<platform::Template>(path, platform::makeTemplate(name, build));
-}
-
 } // namespace
 
 void registerWorldCupMenus() {
-    add("Menus/wcGroupStage", "wcGroupStage", buildGroupStage);
-    add("Menus/wcKnockOuts", "wcKnockOuts", buildKnockOuts);
-    add("SubMenus/WCMatchEndMenuManager", "WCMatchEndMenuManager", buildMatchResult);
-    add("SubMenus/wcFinalDialog", "wcFinalDialog", buildFinalDialog);
-    add("SubMenus/wcLossMenu", "wcLossMenu", buildLossMenu);
-    add("SubMenus/wcLooseAlert", "wcLooseAlert", buildLooseAlert);
+    addTemplate("Menus/wcGroupStage", "wcGroupStage", buildGroupStage);
+    addTemplate("Menus/wcKnockOuts", "wcKnockOuts", buildKnockOuts);
+    addTemplate("SubMenus/WCMatchEndMenuManager", "WCMatchEndMenuManager", buildMatchResult);
+    addTemplate("SubMenus/wcFinalDialog", "wcFinalDialog", buildFinalDialog);
+    addTemplate("SubMenus/wcLossMenu", "wcLossMenu", buildLossMenu);
+    addTemplate("SubMenus/wcLooseAlert", "wcLooseAlert", buildLooseAlert);
 }
 
 } // namespace content

@@ -142,8 +142,6 @@ void buildSlotFigures(GameObject& root) {
                                     {{0.8f, 0.0f, 0.0f}, {0.0f, 200.0f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
 }
 
-void add(const std::string& path, const platform::TemplateRef& t) { platform::Resources::add<platform::Template>(path, t); }
-
 } // namespace
 
 void statsPanelParts(GameObject& panel) {
@@ -181,21 +179,19 @@ std::vector<std::string> wrestlerAvatars() {
 }
 
 void registerWrestlerScreens() {
-    add("PrefabsContainer/PlayerSelectionMenuPrefab", platform::makeTemplate("PlayerSelectionMenu", buildCarousel));
-    add("Menus/PlayerCustomizationMenu", platform::makeTemplate("PlayerCustomizationMenu", buildChoice));
+    addTemplate("PrefabsContainer/PlayerSelectionMenuPrefab", "PlayerSelectionMenu", buildCarousel);
+    addTemplate("Menus/PlayerCustomizationMenu", "PlayerCustomizationMenu", buildChoice);
     // The main menu's figure, named "Player_Menu" (it keeps itself at the menu's spot).
-    add("PrefabsContainer/mainPlayerPrefab/0", platform::makeTemplate("Player_Menu", [](GameObject& root) {
-            root.setTag("MenuPlayer");
-            buildChoiceModel(root, "SelectedPlayer", 1);
-        }));
-    add("PrefabsContainer/mainPlayerPrefab/1", platform::makeTemplate("VersusMenuPlayers", buildSlotFigures));
-    add("PrefabsContainer/mainPlayerPrefab/2", platform::makeTemplate("LineUpMenuPlayers", buildSlotFigures));
-    add("PrefabsContainer/Player_MenuPrefab", platform::makeTemplate("PrimaryPlayerModel", [](GameObject& root) {
-            buildChoiceModel(root, "SelectedPlayer", 1);
-        }));
-    add("PrefabsContainer/Sec_Player_MenuPrefab", platform::makeTemplate("SecondaryPlayerModel", [](GameObject& root) {
-            buildChoiceModel(root, "SecondaryPlayer", 11);
-        }));
+    addTemplate("PrefabsContainer/mainPlayerPrefab/0", "Player_Menu", [](GameObject& root) {
+        root.setTag("MenuPlayer");
+        buildChoiceModel(root, "SelectedPlayer", 1);
+    });
+    addTemplate("PrefabsContainer/mainPlayerPrefab/1", "VersusMenuPlayers", buildSlotFigures);
+    addTemplate("PrefabsContainer/mainPlayerPrefab/2", "LineUpMenuPlayers", buildSlotFigures);
+    addTemplate("PrefabsContainer/Player_MenuPrefab", "PrimaryPlayerModel",
+                [](GameObject& root) { buildChoiceModel(root, "SelectedPlayer", 1); });
+    addTemplate("PrefabsContainer/Sec_Player_MenuPrefab", "SecondaryPlayerModel",
+                [](GameObject& root) { buildChoiceModel(root, "SecondaryPlayer", 11); });
 }
 
 } // namespace content

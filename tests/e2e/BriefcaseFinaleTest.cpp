@@ -46,7 +46,6 @@ protected:
         ScriptedInput::releaseMouse();
         engine->step();
     }
-    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
     void settle() {
         finishLoad();
         engine->step();

@@ -75,7 +75,6 @@ protected:
         }
     }
 
-    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     std::vector<Made> made;
     std::vector<Vector3> where;

@@ -14,7 +14,6 @@
 #include "platform/services/Texture.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Localization.hpp"
-#include "platform/ui/UIInput.hpp"
 #include "state/BootFixture.hpp"
 #include "state/GameConstants.hpp"
 
@@ -25,12 +24,6 @@ using platform::PlayerPrefs;
 
 class LooksAndProfileRoad : public state_testing::BootFixture {
 protected:
-    void tap(const std::string& path) {
-        EXPECT_NE(GameObject::find(path), nullptr) << path << " is not on the screen";
-        platform::UIInput::tapPath(path);
-        engine->step();
-    }
-    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
     static std::string shortsTexture() {
         const auto& t = LooksMaterials::get("OwnPlayerShortsMaterial")->mainTexture();
         return t ? t->name : "(none)";
@@ -45,35 +38,35 @@ TEST_F(LooksAndProfileRoad, AProfileLooksAndALanguageSurviveARestart) {
     PlayerPrefs::setInt("COINS_KEY", 300);
     PlayerPrefs::save();
 
-    tap("Header/ProfileButton");
+    tapShown("Header/ProfileButton");
     GameObject::find("PlayerProfileMenu/NameField/NameLabel")->getComponent<platform::Label>()->setText("Rey");
-    tap("PlayerProfileMenu/Ages/Option2");
-    tap("PlayerProfileMenu/Team/DownArrow"); // team 2
-    tap("PlayerProfileMenu/OkButton");
+    tapShown("PlayerProfileMenu/Ages/Option2");
+    tapShown("PlayerProfileMenu/Team/DownArrow"); // team 2
+    tapShown("PlayerProfileMenu/OkButton");
     run(0.2f);
     ASSERT_NE(GameObject::find("PlayerCustomizationMenu"), nullptr) << "no tutorial yet: on to the wrestler choice";
     EXPECT_EQ(GameObject::find("MainMenu"), nullptr);
 
-    tap("PlayerCustomizationMenu/LooksButton");
+    tapShown("PlayerCustomizationMenu/LooksButton");
     ASSERT_NE(GameObject::find("PostCustomizationMenu"), nullptr);
-    tap("PostCustomizationMenu/Categories/Shirt");
-    tap("PostCustomizationMenu/Items/ShirtPack/4"); // tried on, not bought
-    tap("PostCustomizationMenu/Categories/Shorts");
-    tap("PostCustomizationMenu/Items/ShortsPack/2");
-    tap("PostCustomizationMenu/BuyButton");
+    tapShown("PostCustomizationMenu/Categories/Shirt");
+    tapShown("PostCustomizationMenu/Items/ShirtPack/4"); // tried on, not bought
+    tapShown("PostCustomizationMenu/Categories/Shorts");
+    tapShown("PostCustomizationMenu/Items/ShortsPack/2");
+    tapShown("PostCustomizationMenu/BuyButton");
     EXPECT_EQ(GameObject::find("Header/Coins/CoinsLabel")->getComponent<platform::Label>()->text(), "220");
-    tap("PostCustomizationMenu/BackButton");
+    tapShown("PostCustomizationMenu/BackButton");
     ASSERT_NE(GameObject::find("PlayerCustomizationMenu"), nullptr);
     EXPECT_EQ(shortsTexture(), "Textures/Shorts/Shorts_2");
 
-    tap("PlayerCustomizationMenu/BackButton");
+    tapShown("PlayerCustomizationMenu/BackButton");
     ASSERT_NE(GameObject::find("MainMenu"), nullptr);
-    tap("MainMenu/MainPanel/SettingsButton");
+    tapShown("MainMenu/MainPanel/SettingsButton");
     engine->step();
-    tap("SettingsMenu/Body/Language/LangUp");
-    tap("SettingsMenu/Body/Language/LangUp");
+    tapShown("SettingsMenu/Body/Language/LangUp");
+    tapShown("SettingsMenu/Body/Language/LangUp");
     EXPECT_EQ(platform::Localization::language(), "CHINESE");
-    tap("SettingsMenu/Body/CloseButton");
+    tapShown("SettingsMenu/Body/CloseButton");
     EXPECT_EQ(PlayerPrefs::getInt("MyLanguage", -1), 2) << "stored when the pop-up closes";
 
     killAndRelaunch();

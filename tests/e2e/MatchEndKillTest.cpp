@@ -21,7 +21,6 @@
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
-#include "platform/ui/UIInput.hpp"
 #include "state/BootFixture.hpp"
 #include "state/ClashConstants.hpp"
 #include "state/ComboData.hpp"
@@ -77,12 +76,6 @@ protected:
     }
     void settle() {
         finishLoad();
-        engine->step();
-    }
-    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
-    // A tap on a widget that is on the screen; a screen cut short by a kill may lack it.
-    void tap(const std::string& path) {
-        if (GameObject::find(path)) platform::UIInput::tapPath(path);
         engine->step();
     }
     void intoTheMatch() {

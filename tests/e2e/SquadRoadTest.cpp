@@ -16,7 +16,6 @@
 #include "platform/core/Transform.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/ui/UIInput.hpp"
 #include "state/BootFixture.hpp"
 #include "state/RecordLists.hpp"
 #include "state/TeamManagement.hpp"
@@ -28,13 +27,6 @@ using platform::PlayerPrefs;
 
 class SquadRoad : public state_testing::BootFixture {
 protected:
-    // A finger on the widget at the path, then the frame it lands in.
-    void tap(const std::string& path) {
-        EXPECT_NE(GameObject::find(path), nullptr) << path << " is not on the screen";
-        platform::UIInput::tapPath(path);
-        engine->step();
-    }
-    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
     void toMenuScene() {
         boot();
         finishLoad();
@@ -59,22 +51,22 @@ TEST_F(SquadRoad, ABoughtTrainedSubstituteAndABoughtWrestlerReachTheMatchAndSurv
     PlayerPrefs::save();
 
     // The line-up: the manager introduces it, the player closes him and picks starter 0.
-    tap("MainMenu/MainPanel/LineUpButton");
+    tapShown("MainMenu/MainPanel/LineUpButton");
     ASSERT_NE(GameObject::find("PlayerLineUpMenu/TeamManager"), nullptr);
     const std::vector<TeamManagement> seeded = squadFile();
     ASSERT_EQ(seeded.size(), 12u);
-    tap("PlayerLineUpMenu/TeamManager");
-    tap("PlayerLineUpMenu/LineUp/0");
+    tapShown("PlayerLineUpMenu/TeamManager");
+    tapShown("PlayerLineUpMenu/LineUp/0");
 
     // The first substitute is bought, trained once and swapped in.
-    tap("PlayerLineUpMenu/Substitutes/Page1Locks/0");
-    tap("PlayerLineUpMenu/Substitutes/BuyDialogue/Yes");
+    tapShown("PlayerLineUpMenu/Substitutes/Page1Locks/0");
+    tapShown("PlayerLineUpMenu/Substitutes/BuyDialogue/Yes");
     EXPECT_EQ(pref("COINS_KEY"), 220);
-    tap("PlayerLineUpMenu/Substitutes/Page1/2");
-    tap("PlayerLineUpMenu/Skills/UpgradeButton");
+    tapShown("PlayerLineUpMenu/Substitutes/Page1/2");
+    tapShown("PlayerLineUpMenu/Skills/UpgradeButton");
     run(0.4f);
     EXPECT_EQ(pref("COINS_KEY"), 200);
-    tap("PlayerLineUpMenu/Skills/SwapButton");
+    tapShown("PlayerLineUpMenu/Skills/SwapButton");
     run(1.0f);
     auto* starterName = GameObject::find("PlayerLineUpMenu/LineUp/0/Name")->getComponent<platform::Label>();
     EXPECT_EQ(starterName->text(), seeded[2].PlayerName);
@@ -82,16 +74,16 @@ TEST_F(SquadRoad, ABoughtTrainedSubstituteAndABoughtWrestlerReachTheMatchAndSurv
 
     // Back to the main menu, on to the carousel: wrestler 6 is bought and fights in slot 0,
     // wrestler 1 in slot 1.
-    tap("PlayerLineUpMenu/BackButton");
+    tapShown("PlayerLineUpMenu/BackButton");
     engine->step();
-    tap("MainMenu/MainPanel/StatsPanel/WrestlerButton");
+    tapShown("MainMenu/MainPanel/StatsPanel/WrestlerButton");
     engine->step();
-    for (int i = 0; i < 5; ++i) tap("PlayerSelectionMenu/NextButton");
-    tap("PlayerSelectionMenu/BuyButton");
+    for (int i = 0; i < 5; ++i) tapShown("PlayerSelectionMenu/NextButton");
+    tapShown("PlayerSelectionMenu/BuyButton");
     EXPECT_EQ(pref("COINS_KEY"), 100);
-    tap("PlayerSelectionMenu/SelectButton");
-    for (int i = 0; i < 5; ++i) tap("PlayerSelectionMenu/PreviousButton");
-    tap("PlayerSelectionMenu/SelectButton");
+    tapShown("PlayerSelectionMenu/SelectButton");
+    for (int i = 0; i < 5; ++i) tapShown("PlayerSelectionMenu/PreviousButton");
+    tapShown("PlayerSelectionMenu/SelectButton");
     engine->step();
     EXPECT_EQ(GameObject::find("PlayerSelectionMenu"), nullptr) << "the last slot closes the carousel";
     ASSERT_NE(GameObject::find("MainMenu"), nullptr);
@@ -105,7 +97,7 @@ TEST_F(SquadRoad, ABoughtTrainedSubstituteAndABoughtWrestlerReachTheMatchAndSurv
     platform::destroy(menu);
     engine->step();
     run(1.0f);
-    tap("VersusMenuPrefab/StartButton");
+    tapShown("VersusMenuPrefab/StartButton");
     finishLoad();
     engine->step();
     ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
@@ -143,7 +135,7 @@ TEST_F(SquadRoad, ABoughtTrainedSubstituteAndABoughtWrestlerReachTheMatchAndSurv
     EXPECT_EQ(saved[2], seeded[0]) << "the old starter sits on the bench";
     EXPECT_EQ(saved[1], seeded[1]);
     toMenuScene();
-    tap("MainMenu/MainPanel/LineUpButton");
+    tapShown("MainMenu/MainPanel/LineUpButton");
     EXPECT_EQ(GameObject::find("PlayerLineUpMenu/LineUp/0/Name")->getComponent<platform::Label>()->text(),
               trained.PlayerName);
 }

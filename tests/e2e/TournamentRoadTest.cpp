@@ -15,7 +15,6 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
-#include "platform/ui/UIInput.hpp"
 #include "state/BootFixture.hpp"
 #include "state/ClashConstants.hpp"
 #include "state/GameConstants.hpp"
@@ -30,12 +29,6 @@ using platform::PlayerPrefs;
 
 class TournamentRoad : public state_testing::BootFixture {
 protected:
-    void tap(const std::string& path) {
-        EXPECT_NE(GameObject::find(path), nullptr) << path << " is not on the screen";
-        platform::UIInput::tapPath(path);
-        engine->step();
-    }
-    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
     void settle() {
         finishLoad();
         engine->step();
@@ -57,7 +50,7 @@ protected:
     // The versus screen's start button, then the match scene.
     void startTheMatch() {
         run(1.0f);
-        tap("VersusMenuPrefab/StartButton");
+        tapShown("VersusMenuPrefab/StartButton");
         settle();
         ASSERT_EQ(platform::SceneManager::activeSceneName(), "Wrestling_Match");
     }
@@ -71,12 +64,12 @@ protected:
     // The world cup is entered through the career hub's championship button: from the main
     // menu's tournaments button, or from the hub the router opens after a world-cup match.
     void enterTheWorldCup() {
-        if (!GameObject::find("CareerMenu")) tap("MainMenu/MainPanel/TournamentsButton");
+        if (!GameObject::find("CareerMenu")) tapShown("MainMenu/MainPanel/TournamentsButton");
         ASSERT_NE(GameObject::find("CareerMenu"), nullptr);
-        tap("CareerMenu/ChampionShipButton");
+        tapShown("CareerMenu/ChampionShipButton");
         if (GameObject::find("EntryFeeDialog")) {
             run(1.0f);
-            tap("EntryFeeDialog/Body/OkButton");
+            tapShown("EntryFeeDialog/Body/OkButton");
         }
         ASSERT_NE(GameObject::find("wcGroupStage"), nullptr);
     }
@@ -99,7 +92,7 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     EXPECT_EQ(text("wcGroupStage/MatchTitle"), "Match # 0");
 
     // The first group match is fought for real.
-    tap("wcGroupStage/NextButton");
+    tapShown("wcGroupStage/NextButton");
     ASSERT_EQ(GameConstants::tournamentOppenentTeam, "Argentina");
     startTheMatch();
     FightPilot pilot(3);
@@ -108,7 +101,7 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     EXPECT_GT(pilot.taps(), 0) << "the pilot fought";
     run(1.0f);
     const bool wonTheFight = GameConstants::winner == GameConstants::Winner::PLAYER;
-    tap(wonTheFight ? "WCMatchEndMenuManager/NextButton" : "WCMatchEndMenuManager/MainMenuButton");
+    tapShown(wonTheFight ? "WCMatchEndMenuManager/NextButton" : "WCMatchEndMenuManager/MainMenuButton");
     settle();
     ASSERT_EQ(platform::SceneManager::activeSceneName(), "MainMenuScene");
     EXPECT_EQ(MenuManager::state, MenuManager::MenuState::CAREER_MENU);
@@ -129,11 +122,11 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     // The other two group matches, won on the match's end screen.
     for (const char* expected : {"Cuba", "Kazakistan"}) {
         if (!GameObject::find("wcGroupStage")) enterTheWorldCup();
-        tap("wcGroupStage/NextButton");
+        tapShown("wcGroupStage/NextButton");
         EXPECT_EQ(GameConstants::tournamentOppenentTeam, expected);
         startTheMatch();
         forceResult(GameConstants::Winner::PLAYER, "SubMenus/WCMatchEndMenuManager");
-        tap("WCMatchEndMenuManager/NextButton");
+        tapShown("WCMatchEndMenuManager/NextButton");
         settle();
     }
     EXPECT_EQ(pref("wcMatchNumber"), 3);
@@ -141,23 +134,23 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     // goes on to the knock-outs.
     enterTheWorldCup();
     GameConstants::wcPlayingTeams[0]->pointss += 10;
-    tap("wcGroupStage/NextButton");
+    tapShown("wcGroupStage/NextButton");
     ASSERT_NE(GameObject::find("AlertDialog"), nullptr);
     run(1.0f);
-    tap("AlertDialog/Body/OkButton");
+    tapShown("AlertDialog/Body/OkButton");
     ASSERT_NE(GameObject::find("wcKnockOuts"), nullptr);
 
     // The semi-final and the final, from the knock-out screen, won.
     for (int knockout = 0; knockout < 2; ++knockout) {
         if (!GameObject::find("wcKnockOuts")) {
             enterTheWorldCup();
-            tap("wcGroupStage/NextButton");
+            tapShown("wcGroupStage/NextButton");
         }
-        tap("wcKnockOuts/NextButton");
+        tapShown("wcKnockOuts/NextButton");
         EXPECT_EQ(GameModeManager::mode, GameModeManager::GameMode::QUARTERFINAL);
         startTheMatch();
         forceResult(GameConstants::Winner::PLAYER, "SubMenus/WCMatchEndMenuManager");
-        tap("WCMatchEndMenuManager/NextButton");
+        tapShown("WCMatchEndMenuManager/NextButton");
         settle();
     }
     EXPECT_EQ(pref("wcKOMatchNumber"), 2);
@@ -167,7 +160,7 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
     EXPECT_EQ(text("wcFinalDialog/Body/Message"), "congratulations!!! you win the worldcup");
     EXPECT_EQ(text("wcFinalDialog/Body/Coins"), "300");
     const int afterPrize = pref("COINS_KEY");
-    tap("wcFinalDialog/Body/OkButton");
+    tapShown("wcFinalDialog/Body/OkButton");
     EXPECT_EQ(platform::SceneManager::activeSceneName(), "Victory Scene") << "OK over the celebration only closes";
 
     // What the run wrote, as the record codec reads it.
@@ -190,7 +183,7 @@ TEST_F(TournamentRoad, AWorldCupFromTheGroupStageToTheCelebrationSurvivesAKill) 
 
 TEST_F(TournamentRoad, ABriefcaseBracketFromTheDrawToTheFinal) {
     toMenuScene();
-    tap("MainMenu/MainPanel/ClashButton");
+    tapShown("MainMenu/MainPanel/ClashButton");
     ASSERT_NE(GameObject::find("clashModeMenu"), nullptr);
     EXPECT_EQ(pref("ClashModeStarted"), 2);
     const int opponent = pref("ClashPlayers_1_0") - 1;
@@ -199,14 +192,14 @@ TEST_F(TournamentRoad, ABriefcaseBracketFromTheDrawToTheFinal) {
     // The first match is fought for real through the touch controls; a briefcase match ends
     // only when the briefcase is taken from its ladder, which the pilot does not climb, so
     // after the fight its result is settled on the quick-match end screen.
-    tap("clashModeMenu/NextButton");
+    tapShown("clashModeMenu/NextButton");
     startTheMatch();
     FightPilot pilot(5);
     const int playedBefore = PlayerPrefs::getInt("MatchedPlayed", 0);
     until([] { return false; }, 45.0f, &pilot);
     EXPECT_GT(pilot.taps(), 0) << "the pilot fought";
     forceResult(GameConstants::Winner::PLAYER, "PrefabsContainer/QuickMatchEndMenuManager");
-    tap("QuickMatchEndMenuManager/Body/EndMatchButton");
+    tapShown("QuickMatchEndMenuManager/Body/EndMatchButton");
     settle();
     EXPECT_EQ(PlayerPrefs::getInt("MatchedPlayed", 0), playedBefore + 1);
     EXPECT_EQ(pref("ClashWinner"), 1);
@@ -214,15 +207,15 @@ TEST_F(TournamentRoad, ABriefcaseBracketFromTheDrawToTheFinal) {
 
     // The qualifier and the final, each settled on the match's own end screen.
     for (int stage = 1; stage < 3; ++stage) {
-        tap("MainMenu/MainPanel/ClashButton");
-        tap("clashModeMenu/NextButton");
+        tapShown("MainMenu/MainPanel/ClashButton");
+        tapShown("clashModeMenu/NextButton");
         startTheMatch();
         forceResult(GameConstants::Winner::PLAYER, "PrefabsContainer/QuickMatchEndMenuManager");
-        tap("QuickMatchEndMenuManager/Body/EndMatchButton");
+        tapShown("QuickMatchEndMenuManager/Body/EndMatchButton");
         settle();
         EXPECT_EQ(pref("clashMatchNumber"), stage + 1);
     }
-    tap("MainMenu/MainPanel/ClashButton");
+    tapShown("MainMenu/MainPanel/ClashButton");
     EXPECT_EQ(text("clashModeMenu/WinnerLabel"), "YOU");
     EXPECT_EQ(GameObject::find("clashModeMenu/NextButton"), nullptr);
     killAndRelaunch();

@@ -12,7 +12,6 @@
 #include "platform/core/Template.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/ui/UIInput.hpp"
 #include "state/BootFixture.hpp"
 
 namespace frontend_testing {
@@ -34,14 +33,6 @@ protected:
         boot();
         finishLoad();
         engine->step();
-    }
-    // Steps whole seconds of frames at 1/60 s.
-    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
-    // Taps the object at the path and lets the frame (and its destroys) go by.
-    platform::GameObject* tap(const std::string& path) {
-        platform::GameObject* hit = platform::UIInput::tapPath(path);
-        engine->step();
-        return hit;
     }
     bool wasOpened(const std::string& name) const {
         for (const std::string& n : opened) {

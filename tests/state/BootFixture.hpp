@@ -3,10 +3,13 @@
 // the boot scene loaded, and the frames stepped until the menu scene stands.
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "StateFixture.hpp"
 #include "content/Content.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/ui/UIInput.hpp"
 
 namespace state_testing {
 
@@ -25,6 +28,20 @@ protected:
     // Steps until no scene load is pending (a background load takes a few frames).
     void finishLoad() {
         for (int frame = 0; frame < 10 && platform::SceneManager::loadPending(); ++frame) engine->step();
+    }
+    // Steps whole seconds of frames at 1/60 s.
+    void run(float seconds) { engine->run(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // Taps the object at the path and lets the frame (and its destroys) go by; where nothing
+    // stands at the path (a screen cut short, say) only the frame goes by, and null comes back.
+    platform::GameObject* tap(const std::string& path) {
+        platform::GameObject* hit = platform::UIInput::tapPath(path);
+        engine->step();
+        return hit;
+    }
+    // A finger on a widget the screen must show, then the frame it lands in.
+    void tapShown(const std::string& path) {
+        EXPECT_NE(platform::GameObject::find(path), nullptr) << path << " is not on the screen";
+        tap(path);
     }
     static int countNamed(const std::string& name) {
         int n = 0;

@@ -119,17 +119,11 @@ bool NrbfReader::readStream() {
         return fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     }
     for (;;) {
-        if (!u8(type)) {
+        if (!nextType(type)) {
             return false;
         }
         if (type == MessageEnd) {
             return true; // whatever follows the end is not part of the graph
-        }
-        if (type == BinaryLibrary) {
-            if (!readLibrary()) {
-                return false;
-            }
-            continue;
         }
         if (type == MemberReference || type == ObjectNull || type == ObjectNullMultiple ||
             type == ObjectNullMultiple256 || type == SerializedStreamHeader) {
@@ -137,6 +131,20 @@ bool NrbfReader::readStream() {
         }
         Value ignored;
         if (!readRecord(type, 0, ignored)) {
+            return false;
+        }
+    }
+}
+
+bool NrbfReader::nextType(std::uint8_t& type) {
+    for (;;) {
+        if (!u8(type)) {
+            return false;
+        }
+        if (type != BinaryLibrary) {
+            return true;
+        }
+        if (!readLibrary()) {
             return false;
         }
     }
@@ -332,12 +340,7 @@ bool NrbfReader::readValue(const ClassMeta& meta, std::size_t member, int depth,
         }
     }
     std::uint8_t type = 0;
-    do {
-        if (!u8(type)) {
-            return false;
-        }
-    } while (type == BinaryLibrary && readLibrary());
-    if (!error_.empty()) {
+    if (!nextType(type)) {
         return false;
     }
     if (type == ObjectNullMultiple || type == ObjectNullMultiple256) {
@@ -367,12 +370,7 @@ bool NrbfReader::readArray(int depth, std::int32_t& id) {
     array.slots.reserve(static_cast<std::size_t>(length));
     while (array.slots.size() < static_cast<std::size_t>(length)) {
         std::uint8_t type = 0;
-        do {
-            if (!u8(type)) {
-                return false;
-            }
-        } while (type == BinaryLibrary && readLibrary());
-        if (!error_.empty()) {
+        if (!nextType(type)) {
             return false;
         }
         if (type == ObjectNullMultiple || type == ObjectNullMultiple256) {

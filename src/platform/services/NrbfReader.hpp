@@ -62,6 +62,8 @@ private:
     bool text(std::string& v, const char* what);
 
     bool readStream();
+    // The type of the next record, past the library records that may stand before any record.
+    bool nextType(std::uint8_t& type);
     bool readLibrary();
     bool readRecord(std::uint8_t type, int depth, Value& value);
     bool readClass(std::uint8_t type, int depth, std::int32_t& id);

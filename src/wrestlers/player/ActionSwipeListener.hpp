@@ -117,6 +117,7 @@ public:
     // Timed routines: the swap (run by the apron trigger) and the hand-back (on the panel).
     platform::Routine switchPlayers();
     platform::Routine resetSubstitutions();
+    // The wrestler in the ring set where the apron positioner stands, free to move again.
     void ChangePosition();
     // True from the swap's start to the hand-back's end.
     bool swapUnderWay() const { return swapping_; }

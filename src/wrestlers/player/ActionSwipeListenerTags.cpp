@@ -314,18 +314,7 @@ platform::Routine ActionSwipeListener::resetSubstitutions() {
     if (SubstitutePlayerManager* bench = SubstitutePlayerManager::instance.get()) bench->SetPositionForIncoming();
     co_await platform::waitSeconds(3.0f);
     GameConstants::CurrentActivePlayer = GameConstants::SelectedSubstitute;
-    LevelManager* lm = LevelManager::lInstance.get();
-    SubstitutePlayerManager* bench = SubstitutePlayerManager::instance.get();
-    GameObject* current = lm ? lm->currentPlayer.get() : nullptr;
-    GameObject* positioner = bench ? bench->subPositioner.get() : nullptr;
-    if (current && positioner) {
-        current->transform()->setLocalPosition(positioner->transform()->localPosition());
-        current->transform()->setRotation(positioner->transform()->rotation());
-    }
-    if (playerMovement* movement = playerMovement::_instance.get()) {
-        if (movement->controller) movement->controller->setEnabled(true);
-    }
-    if (lm) lm->substitute = false;
+    ChangePosition();
     co_await platform::waitSeconds(1.0f);
     if (HUDMenu* hud = HUDMenu::Share.get()) hud->ShowJoystick();
     if (GameConstants::enemyLife > 11.0f && !GameConstants::SelectedCombos.empty()) {
@@ -355,7 +344,7 @@ void ActionSwipeListener::ChangePosition() {
     if (playerMovement* movement = playerMovement::_instance.get()) {
         if (movement->controller) movement->controller->setEnabled(true);
     }
-    // The tutorial's swap is over here, as the hand-back's is when it places the wrestler:
-    // the flag that a swap is under way goes down with it.
+    // The swap is over once the wrestler stands in its place (the tutorial's swap and the
+    // hand-back both end here): the flag that a swap is under way goes down with it.
     if (lm) lm->substitute = false;
 }
