@@ -1,10 +1,12 @@
 // One fight frame drawn off-screen at 1280 x 720 with SDL's software renderer, as the window
 // draws it and --screenshot writes it: both teams and the ring props in the ring (career
-// level 3), the match camera on the fight, the fight's screens on top. Only the drawing is
-// timed; the fight stands still meanwhile.
+// level 3), the match camera on the fight, the fight's screens on top. Only the drawing, or
+// only the writing of the picture as a PNG file, is timed; the fight stands still meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "WrestlerCaption.hpp"
 #include "content/Content.hpp"
@@ -19,10 +21,10 @@
 
 namespace {
 
-void BM_FightFrameDrawnOffscreen(benchmark::State& state) {
+// The fight of the pictures, five seconds after the bell.
+void standFight(platform::Engine& engine) {
     platform::Log::setEcho(false);
     content::registerAll();
-    platform::Engine engine(platform::EngineConfig{3, {}});
     platform::SceneManager::loadScene(0);
     engine.step();
     engine.step();
@@ -37,7 +39,11 @@ void BM_FightFrameDrawnOffscreen(benchmark::State& state) {
         warmUp->DestroySelf();
     }
     engine.run(5 * 60);
+}
 
+void BM_FightFrameDrawnOffscreen(benchmark::State& state) {
+    platform::Engine engine(platform::EngineConfig{3, {}});
+    standFight(engine);
     platform::OffscreenPicture picture(1280, 720);
     if (!picture.renderer()) {
         state.SkipWithError(picture.error().c_str());
@@ -51,5 +57,31 @@ void BM_FightFrameDrawnOffscreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FightFrameDrawnOffscreen)->Unit(benchmark::kMillisecond);
+
+// The drawn frame written as --screenshot writes it: a PNG file, flushed and closed.
+void BM_ScreenshotWritten(benchmark::State& state) {
+    platform::Engine engine(platform::EngineConfig{3, {}});
+    standFight(engine);
+    platform::OffscreenPicture picture(1280, 720);
+    if (!picture.renderer()) {
+        state.SkipWithError(picture.error().c_str());
+        return;
+    }
+    platform::SceneRenderer scene(picture.renderer());
+    scene.caption = wrestlerCaption;
+    scene.draw();
+    const auto file = std::filesystem::temp_directory_path() / ("wrestling-screenshot-bench-" + std::to_string(::getpid()) + ".png");
+    std::string why;
+    for (auto _ : state) {
+        if (!picture.savePng(file, why)) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+    }
+    std::error_code ec;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file, ec));
+    std::filesystem::remove(file, ec);
+}
+BENCHMARK(BM_ScreenshotWritten)->Unit(benchmark::kMillisecond);
 
 } // namespace

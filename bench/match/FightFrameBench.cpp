@@ -8,10 +8,10 @@
 // measured.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "CountingAllocator.hpp"
+
 #include <filesystem>
 #include <memory>
-#include <new>
 
 #include "content/Content.hpp"
 #include "match/LevelManager.hpp"
@@ -25,27 +25,6 @@
 #include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
-
-// Every heap allocation of this program is counted, so a benchmark can say how many a
-// frame makes.
-namespace {
-std::size_t g_allocations = 0;
-} // namespace
-
-// The replacements pair malloc with free; GCC's check cannot see that new here is malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -153,12 +132,12 @@ void BM_FightFrameAllocations(benchmark::State& state) {
     std::size_t allocations = 0;
     const bool started = withFight(strikes, [&](auto& stepOne) {
         for (int i = 0; i < 180; ++i) stepOne();
-        const std::size_t before = g_allocations;
+        const std::size_t before = bench::g_allocations;
         for (auto _ : state) {
             stepOne();
             ++frames;
         }
-        allocations = g_allocations - before;
+        allocations = bench::g_allocations - before;
     });
     report(state, started, strikes, frames);
     state.counters["allocations_per_frame"] =

@@ -15,7 +15,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 constexpr const char* kTickClip = "Sounds/ProgressTick";
 const platform::Vector2 kLine{300.0f, 60.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
@@ -48,8 +47,7 @@ void buildAchievementsMenu(GameObject& root) {
 
 void registerAchievementsMenu() {
     platform::Resources::add<platform::AudioClip>(kTickClip, platform::makeAudioClip("ProgressTick", 0.05f));
-    platform::Resources::add<platform::Template>("Menus/PlayerAchievementsMenu",
-                                                 platform::makeTemplate("PlayerAchievementsMenu", buildAchievementsMenu));
+    addTemplate("Menus/PlayerAchievementsMenu", "PlayerAchievementsMenu", buildAchievementsMenu);
 }
 
 } // namespace content

@@ -7,7 +7,6 @@
 #include "content/MenuWidgets.hpp"
 #include "modes/TorunamentLevelsMenuManager.hpp"
 #include "modes/TournamentMatchEndMenuManager.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "state/GameModeManager.hpp"
 
@@ -18,8 +17,6 @@ using platform::GameObject;
 using platform::Vector2;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
-constexpr int kDialogDepth = 20;
 constexpr int kStages = 4;
 const Vector2 kWide{360.0f, 100.0f};
 const Vector2 kRowButton{300.0f, 90.0f}; // three side by side in the body
@@ -91,10 +88,8 @@ void buildMatchEnd(GameObject& root) {
 } // namespace
 
 void registerBracketTournament() {
-    platform::Resources::add<platform::Template>("Menus/TorunamentLevelsMenu",
-                                                 platform::makeTemplate("TorunamentLevelsMenu", buildLevelsMenu));
-    platform::Resources::add<platform::Template>("SubMenus/MatchEndMenu_Tournament",
-                                                 platform::makeTemplate("MatchEndMenu_Tournament", buildMatchEnd));
+    addTemplate("Menus/TorunamentLevelsMenu", "TorunamentLevelsMenu", buildLevelsMenu);
+    addTemplate("SubMenus/MatchEndMenu_Tournament", "MatchEndMenu_Tournament", buildMatchEnd);
 }
 
 } // namespace content

@@ -6,7 +6,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "modes/ClashModeMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -16,7 +15,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 constexpr int kWrestlers = 12;
 const platform::Vector2 kFace{70.0f, 70.0f};
 
@@ -66,8 +64,7 @@ void buildClashModeMenu(GameObject& root) {
 } // namespace
 
 void registerBriefcaseBracket() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/clashModeMenu",
-                                                 platform::makeTemplate("clashModeMenu", buildClashModeMenu));
+    addTemplate("PrefabsContainer/clashModeMenu", "clashModeMenu", buildClashModeMenu);
 }
 
 } // namespace content

@@ -14,7 +14,6 @@
 #include "frontend/ComboTutorialManager.hpp"
 #include "frontend/InventoryItem.hpp"
 #include "platform/animation/Animator.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/TweenScale.hpp"
@@ -29,7 +28,7 @@ using namespace menu;
 
 // Also opened over a match: above the touch panel (10) and the match's overlays (15), under
 // the dialogs (20), such as its own not-enough-coins dialog.
-constexpr int kScreenDepth = 16;
+constexpr int kShopDepth = 16;
 constexpr int kTutorialDepth = 17;
 constexpr int kCombos = 18;
 constexpr int kPerRow = 9;
@@ -51,7 +50,7 @@ GameObject* previewWrestler(const std::string& name, platform::Transform* parent
 }
 
 void buildComboSelectionMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    rootPanel(root, kShopDepth);
     auto* shop = root.addComponent<ComboSelectionMenuManager>();
 
     GameObject* holder = node("Holder", root.transform());
@@ -134,10 +133,8 @@ void buildInventoryItem(GameObject& root) {
 } // namespace
 
 void registerComboSelectionMenu() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/ComboSelectionMenu",
-                                                 platform::makeTemplate("ComboSelectionMenu", buildComboSelectionMenu));
-    platform::Resources::add<platform::Template>("PrefabsContainer/InventoryComboItem",
-                                                 platform::makeTemplate("InventoryComboItem", buildInventoryItem));
+    addTemplate("PrefabsContainer/ComboSelectionMenu", "ComboSelectionMenu", buildComboSelectionMenu);
+    addTemplate("PrefabsContainer/InventoryComboItem", "InventoryComboItem", buildInventoryItem);
 }
 
 } // namespace content

@@ -18,7 +18,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kChoice{260.0f, 100.0f};
 
 void buildEntranceMenu(GameObject& root) {
@@ -58,8 +57,7 @@ void buildEntranceMenu(GameObject& root) {
 void registerEntranceMenu() {
     platform::Resources::add<platform::AudioClip>("Sounds/EntranceCar", platform::makeAudioClip("EntranceCar", 2.5f));
     platform::Resources::add<platform::AudioClip>("Sounds/EntranceBike", platform::makeAudioClip("EntranceBike", 2.2f));
-    platform::Resources::add<platform::Template>("PrefabsContainer/EntranceSelectionMenu",
-                                                 platform::makeTemplate("EntranceSelectionMenu", buildEntranceMenu));
+    addTemplate("PrefabsContainer/EntranceSelectionMenu", "EntranceSelectionMenu", buildEntranceMenu);
 }
 
 } // namespace content

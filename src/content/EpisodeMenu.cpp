@@ -8,7 +8,6 @@
 #include "content/MenuWidgets.hpp"
 #include "modes/EpisodeLocking.hpp"
 #include "modes/EpisodeMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/CanvasButton.hpp"
 
@@ -18,7 +17,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kEntry{380.0f, 520.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
@@ -54,8 +52,7 @@ void buildEpisodeMenu(GameObject& root) {
 } // namespace
 
 void registerEpisodeMenu() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/EpisodeMenu",
-                                                 platform::makeTemplate("EpisodeMenu", buildEpisodeMenu));
+    addTemplate("PrefabsContainer/EpisodeMenu", "EpisodeMenu", buildEpisodeMenu);
 }
 
 } // namespace content

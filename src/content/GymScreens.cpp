@@ -8,7 +8,6 @@
 #include "content/MenuWidgets.hpp"
 #include "frontend/PlayerEfficiencyMenuListener.hpp"
 #include "frontend/PlayerGymMenuScript.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 
 namespace content {
@@ -18,7 +17,6 @@ using namespace menu;
 
 namespace {
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kIcon{110.0f, 110.0f};
 
 struct RowParts {
@@ -80,10 +78,8 @@ void buildEfficiency(GameObject& root) {
 } // namespace
 
 void registerGymScreens() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/PlayerGymMenu",
-                                                 platform::makeTemplate("PlayerGymMenu", buildGym));
-    platform::Resources::add<platform::Template>("SubMenus/PlayerEfficiencyMenu",
-                                                 platform::makeTemplate("PlayerEfficiencyMenu", buildEfficiency));
+    addTemplate("PrefabsContainer/PlayerGymMenu", "PlayerGymMenu", buildGym);
+    addTemplate("SubMenus/PlayerEfficiencyMenu", "PlayerEfficiencyMenu", buildEfficiency);
 }
 
 } // namespace content

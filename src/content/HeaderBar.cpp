@@ -4,7 +4,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/HeaderMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/TweenRotation.hpp"
 
@@ -14,7 +13,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kHeaderDepth = 5;
 constexpr float kTop = 480.0f; // the bar's height above the screen centre
 const platform::Vector2 kIconSize{100.0f, 100.0f};
 constexpr float kBarHeight = 120.0f;
@@ -58,7 +56,7 @@ void buildHeader(GameObject& root) {
 } // namespace
 
 void registerHeaderBar() {
-    platform::Resources::add<platform::Template>("SubMenus/HeaderNew", platform::makeTemplate("Header", buildHeader));
+    addTemplate("SubMenus/HeaderNew", "Header", buildHeader);
 }
 
 } // namespace content

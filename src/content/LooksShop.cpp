@@ -27,7 +27,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kIcon{110.0f, 110.0f};
 const platform::Vector2 kWide{260.0f, 90.0f};
 const platform::Vector2 kItem{150.0f, 150.0f};
@@ -165,16 +164,13 @@ void buildTexturePicker(GameObject& root) {
 } // namespace
 
 void registerLooksShop() {
-    platform::Resources::add<platform::Template>("Menus/PostCustomizationMenu",
-                                                 platform::makeTemplate("PostCustomizationMenu", buildLooksShop));
+    addTemplate("Menus/PostCustomizationMenu", "PostCustomizationMenu", buildLooksShop);
     for (const Pack& pack : kPacks) {
         const std::string name = std::string(pack.path).substr(std::string("SubMenus/").size());
-        platform::Resources::add<platform::Template>(pack.path,
-                                                     platform::makeTemplate(name, [pack](GameObject& root) { buildPack(root, pack); }));
+        addTemplate(pack.path, name, [pack](GameObject& root) { buildPack(root, pack); });
     }
-    platform::Resources::add<platform::Template>(editPlayerMenuListener::kModel, platform::makeTemplate("Player_Menu", buildLooksModel));
-    platform::Resources::add<platform::Template>("Menus/CustomizePlayerMenu",
-                                                 platform::makeTemplate("CustomizePlayerMenu", buildTexturePicker));
+    addTemplate(editPlayerMenuListener::kModel, "Player_Menu", buildLooksModel);
+    addTemplate("Menus/CustomizePlayerMenu", "CustomizePlayerMenu", buildTexturePicker);
 }
 
 } // namespace content

@@ -6,7 +6,6 @@
 #include "content/MenuWidgets.hpp"
 #include "frontend/MainMenuListener.hpp"
 #include "modes/DailyChallengeScript.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/services/Config.hpp"
 
@@ -16,7 +15,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kWide{420.0f, 110.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 
@@ -78,8 +76,8 @@ void buildMainMenu(GameObject& root) {
 
 void registerMainMenu() {
     const platform::TemplateRef mainMenu = platform::makeTemplate("MainMenu", buildMainMenu);
-    platform::Resources::add<platform::Template>("PrefabsContainer/MainMenuPrefab", mainMenu);
-    platform::Resources::add<platform::Template>("Menus/MainMenu", mainMenu);
+    addTemplate("PrefabsContainer/MainMenuPrefab", mainMenu);
+    addTemplate("Menus/MainMenu", mainMenu);
 }
 
 } // namespace content

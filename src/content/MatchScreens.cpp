@@ -26,7 +26,6 @@ using platform::GameObject;
 using platform::Vector2;
 using namespace menu;
 
-constexpr int kDialogDepth = 20;
 constexpr int kVictoryDepth = 11; // over the touch panel (10)
 const Vector2 kBodySize{1100.0f, 760.0f};
 const Vector2 kButton{260.0f, 90.0f};

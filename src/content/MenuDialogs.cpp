@@ -16,7 +16,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kDialogDepth = 20;
 constexpr int kNoticeDepth = 25;
 const platform::Vector2 kBodySize{900.0f, 560.0f};
 const platform::Vector2 kButtonSize{240.0f, 90.0f};
@@ -87,10 +86,11 @@ void buildNoAdsAvailable(GameObject& root) {
 } // namespace
 
 void registerMenuDialogs() {
-    const platform::TemplateRef alert = addTemplate("PrefabsContainer/AlertDialogue", "AlertDialog", buildAlertDialog);
+    const platform::TemplateRef alert = platform::makeTemplate("AlertDialog", buildAlertDialog);
+    addTemplate("PrefabsContainer/AlertDialogue", alert);
     addTemplate("SubMenus/AlertDialog", alert);
-    const platform::TemplateRef coins =
-        addTemplate("PrefabsContainer/InsufficientAmountDialogue", "InsufficientAmoutDialog", buildInsufficientAmountDialog);
+    const platform::TemplateRef coins = platform::makeTemplate("InsufficientAmoutDialog", buildInsufficientAmountDialog);
+    addTemplate("PrefabsContainer/InsufficientAmountDialogue", coins);
     addTemplate("SubMenus/InsufficientAmoutDialog", coins);
     addTemplate("SubMenus/EntryFeeDialog", "EntryFeeDialog", buildEntryFeeDialog);
     addTemplate("SubMenus/NoAdsAvailable", "NoAdsAvailable", buildNoAdsAvailable);

@@ -37,8 +37,17 @@ inline platform::GameObject* node(const std::string& name, platform::Transform* 
 inline constexpr platform::Color kDialogBackdrop{0.02f, 0.03f, 0.06f, 0.62f};
 inline constexpr platform::Color kScreenBackdrop{0.13f, 0.15f, 0.23f, 1.0f};
 
-// A root of its own drawn at the given panel depth (screens 0, the header 5, dialogs 20),
-// with a backdrop over all of a lower depth when given one.
+// The panel depths the menus share, lowest first: a menu screen; a full screen opened over a
+// live one (with the screen backdrop); the header bar over the screens; a dialog over them
+// all. What a file lays between them (or a screen a match opens, over its touch panel at 10
+// and its overlays at 15) has its own depth in that file.
+inline constexpr int kScreenDepth = 1;
+inline constexpr int kOverScreenDepth = 2;
+inline constexpr int kHeaderDepth = 5;
+inline constexpr int kDialogDepth = 20;
+
+// A root of its own drawn at the given panel depth (a scene's backdrop 0, then the depths
+// above), with a backdrop over all of a lower depth when given one.
 inline platform::GameObject* rootPanel(platform::GameObject& root, int depth,
                                        std::optional<platform::Color> backdrop = std::nullopt) {
     root.transform()->setPosition({kScreenCentreX, kScreenCentreY, 0.0f});

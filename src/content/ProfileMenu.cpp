@@ -4,7 +4,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/UserProfileData.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Toggle.hpp"
 
@@ -14,7 +13,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 2;
 constexpr int kAgeGroup = 1;
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};
@@ -31,7 +29,7 @@ platform::Toggle* ageToggle(const std::string& name, platform::Transform* parent
 
 void buildProfileMenu(GameObject& root) {
     // Opened over the main menu (which stays live under it) or on its own: it hides what is under it.
-    rootPanel(root, kScreenDepth, kScreenBackdrop);
+    rootPanel(root, kOverScreenDepth, kScreenBackdrop);
     auto* profile = root.addComponent<UserProfileData>();
     platform::Transform* t = root.transform();
     label("Title", t, {0.0f, 380.0f}, {600.0f, 80.0f}, "Profile");
@@ -63,8 +61,8 @@ void buildProfileMenu(GameObject& root) {
 
 void registerProfileMenu() {
     const platform::TemplateRef profile = platform::makeTemplate("PlayerProfileMenu", buildProfileMenu);
-    platform::Resources::add<platform::Template>("PrefabsContainer/PlayerProfileMenu", profile);
-    platform::Resources::add<platform::Template>("Menus/PlayerProfileMenu", profile);
+    addTemplate("PrefabsContainer/PlayerProfileMenu", profile);
+    addTemplate("Menus/PlayerProfileMenu", profile);
 }
 
 } // namespace content

@@ -18,7 +18,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 const platform::Vector2 kWide{320.0f, 100.0f};
 
 void buildQuickVersusMenu(GameObject& root) {
@@ -56,7 +55,7 @@ void buildQuickVersusMenu(GameObject& root) {
 
 void registerQuickVersusMenu() {
     platform::Resources::add<platform::AudioClip>("Sounds/Swipe", platform::makeAudioClip("Swipe", 0.2f));
-    platform::Resources::add<platform::Template>("Menus/VersusMenu", platform::makeTemplate("VersusMenu", buildQuickVersusMenu));
+    addTemplate("Menus/VersusMenu", "VersusMenu", buildQuickVersusMenu);
 }
 
 } // namespace content

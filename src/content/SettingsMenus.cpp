@@ -9,7 +9,6 @@
 #include "frontend/OpenScreenOnButtonClick.hpp"
 #include "frontend/PlayModeSetting.hpp"
 #include "frontend/SettingsMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Slider.hpp"
 
@@ -19,9 +18,6 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kPopUpDepth = 20;
-constexpr int kScreenDepth = 1;
-constexpr int kOverScreenDepth = 2; // over a screen that stays live under it
 const platform::Vector2 kIcon{100.0f, 100.0f};
 const platform::Vector2 kWide{360.0f, 100.0f};
 const platform::Vector2 kLink{140.0f, 100.0f}; // five in a row, 150 apart
@@ -37,7 +33,7 @@ void linkButton(const std::string& name, platform::Transform* parent, platform::
 }
 
 void buildSettingsMenu(GameObject& root) {
-    rootPanel(root, kPopUpDepth, kDialogBackdrop);
+    rootPanel(root, kDialogDepth, kDialogBackdrop);
     auto* settings = root.addComponent<SettingsMenuListener>();
     GameObject* body = node("Body", root.transform());
     body->addComponent<platform::Sprite>()->setSize({1000.0f, 700.0f});
@@ -124,10 +120,9 @@ void buildPlayModeMenu(GameObject& root) {
 } // namespace
 
 void registerSettingsMenus() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/SettingsMenu",
-                                                 platform::makeTemplate("SettingsMenu", buildSettingsMenu));
-    platform::Resources::add<platform::Template>("Menus/LanguageMenu", platform::makeTemplate("LanguageMenu", buildLanguageMenu));
-    platform::Resources::add<platform::Template>("Menus/PlayModeMenu", platform::makeTemplate("PlayModeMenu", buildPlayModeMenu));
+    addTemplate("PrefabsContainer/SettingsMenu", "SettingsMenu", buildSettingsMenu);
+    addTemplate("Menus/LanguageMenu", "LanguageMenu", buildLanguageMenu);
+    addTemplate("Menus/PlayModeMenu", "PlayModeMenu", buildPlayModeMenu);
 }
 
 } // namespace content

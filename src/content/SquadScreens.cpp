@@ -15,7 +15,6 @@
 #include "frontend/PlayerLineUpManager.hpp"
 #include "frontend/PlayerSkillsManager.hpp"
 #include "frontend/SubstitutePlayersList.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/TweenColor.hpp"
 
@@ -26,7 +25,6 @@ using namespace menu;
 
 namespace {
 
-constexpr int kScreenDepth = 1;
 constexpr int kLockDepth = 3;
 constexpr int kQuestionDepth = 4;
 constexpr int kManagerDepth = 6;
@@ -162,10 +160,8 @@ void buildTeamIntro(GameObject& root) {
 } // namespace
 
 void registerSquadScreens() {
-    platform::Resources::add<platform::Template>("Menus/PlayerLineUpMenu",
-                                                 platform::makeTemplate("PlayerLineUpMenu", buildLineUp));
-    platform::Resources::add<platform::Template>("PrefabsContainer/BuildTeamMenu",
-                                                 platform::makeTemplate("BuildTeamMenu", buildTeamIntro));
+    addTemplate("Menus/PlayerLineUpMenu", "PlayerLineUpMenu", buildLineUp);
+    addTemplate("PrefabsContainer/BuildTeamMenu", "BuildTeamMenu", buildTeamIntro);
 }
 
 } // namespace content

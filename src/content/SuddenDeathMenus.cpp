@@ -19,8 +19,6 @@ using platform::GameObject;
 using platform::Vector2;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
-constexpr int kDialogDepth = 20;
 const Vector2 kWide{360.0f, 100.0f};
 const Vector2 kIcon{110.0f, 110.0f};
 const Vector2 kSlotFlag{150.0f, 100.0f};

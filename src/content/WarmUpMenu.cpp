@@ -17,7 +17,7 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 15; // over the touch panel
+constexpr int kWarmUpDepth = 15; // over the touch panel
 constexpr const char* kTunes[] = {"Sounds/Entrance1", "Sounds/Entrance2", "Sounds/Entrance3"};
 const platform::Vector2 kPortrait{180.0f, 180.0f};
 
@@ -40,7 +40,7 @@ GameObject* sidePanel(const std::string& name, platform::Transform* parent, floa
 }
 
 void buildWarmUpMenu(GameObject& root) {
-    rootPanel(root, kScreenDepth);
+    rootPanel(root, kWarmUpDepth);
     root.addComponent<platform::AudioSource>();
     auto* screen = root.addComponent<WarmUpPlayersMenuManager>();
     screen->OwnPlayerContainer = sidePanel("OwnPlayerContainer", root.transform(), -640.0f, screen->OwnPlayerName, screen->_OwnPlayerName,
@@ -60,8 +60,7 @@ void registerWarmUpMenu() {
     platform::Resources::add<platform::AudioClip>(kTunes[0], platform::makeAudioClip("Entrance1", 40.0f));
     platform::Resources::add<platform::AudioClip>(kTunes[1], platform::makeAudioClip("Entrance2", 42.0f));
     platform::Resources::add<platform::AudioClip>(kTunes[2], platform::makeAudioClip("Entrance3", 38.0f));
-    platform::Resources::add<platform::Template>("PrefabsContainer/WarmUpPlayersMenuPrefab",
-                                                 platform::makeTemplate("WarmUpPlayersMenuPrefab", buildWarmUpMenu));
+    addTemplate("PrefabsContainer/WarmUpPlayersMenuPrefab", "WarmUpPlayersMenuPrefab", buildWarmUpMenu);
 }
 
 } // namespace content

@@ -22,9 +22,7 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kScreenDepth = 1;
 constexpr int kResultDepth = 16; // a full screen over the match and its victory flourish, under the dialogs it opens
-constexpr int kDialogDepth = 20;
 const platform::Vector2 kWide{320.0f, 100.0f};
 const platform::Vector2 kFlag{120.0f, 80.0f};
 const platform::Vector2 kCell{130.0f, 50.0f};

@@ -29,7 +29,6 @@ using namespace menu;
 
 namespace {
 
-constexpr int kScreenDepth = 1;
 constexpr int kCarouselWrestlers = 20; // wrestlers 1 to 20: the primaries and the secondaries
 constexpr int kModelWrestlers = 20;
 constexpr int kAvatars = kWrestlerTemplates;

@@ -15,6 +15,6 @@ void ChaseCamera::Update() {
         return;
     }
     const platform::Transform* camera = mainCamera->transform();
-    transform()->setLocalEulerAngles({0.0f, camera->eulerAngles().y, 0.0f});
+    transform()->setLocalRotation(yaw_.euler({0.0f, camera->eulerAngles().y, 0.0f})); // setLocalEulerAngles
     transform()->setLocalPosition(camera->localPosition());
 }

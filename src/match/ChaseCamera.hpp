@@ -1,4 +1,5 @@
 #pragma once
+#include "match/EulerMemo.hpp"
 #include "platform/core/Engine.hpp"
 
 // Copies the main camera's local yaw (pitch and roll 0) and local position onto its own
@@ -9,4 +10,7 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    EulerMemo yaw_; // the rotation of the camera's yaw, which mostly stands still
 };

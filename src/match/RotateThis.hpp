@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Engine.hpp"
+#include "match/EulerMemo.hpp"
 #include "platform/core/Math.hpp"
 
 // Spins its object about its own axes: rotateTo × speed degrees a second.
@@ -9,4 +10,7 @@ public:
     float speed = 20.0f;
 
     void Update() override;
+
+private:
+    EulerMemo turn_; // a frame's turn: the same frame after frame at a steady frame time
 };

@@ -1,5 +1,7 @@
 #include "modes/DailyChallengeScript.hpp"
 
+#include <charconv>
+
 #include "match/SelectEnemyPlayerScript.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -56,8 +58,10 @@ void DailyChallengeScript::setButton(bool available) {
     }
 }
 
-void DailyChallengeScript::showStatus(const std::string& text) {
-    if (platform::Label* label = remainingTime.get()) label->setText(text);
+void DailyChallengeScript::showStatus(std::string_view text) {
+    // Written only when it shows something else: a standing panel costs no text a frame.
+    platform::Label* label = remainingTime.get();
+    if (label && label->text() != text) label->setText(std::string(text));
 }
 
 void DailyChallengeScript::LateUpdate() {
@@ -67,10 +71,18 @@ void DailyChallengeScript::LateUpdate() {
         showStatus("new challenge available");
         return;
     }
-    const platform::TimeSpan left = nextDate - platform::DateTime::now();
+    const platform::TimeSpan left = nextDate - newDate;
     setButton(false);
-    showStatus("Time Left: " + std::to_string(left.hours()) + ":" + std::to_string(left.minutes()) + ":" +
-               std::to_string(left.seconds()));
+    // "Time Left: h:m:s", made in a kept buffer (no allocation once it has grown).
+    status_.assign("Time Left: ");
+    const int fields[] = {left.hours(), left.minutes(), left.seconds()};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0) status_ += ':';
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, fields[i]).ptr;
+        status_.append(digits, end);
+    }
+    showStatus(status_);
 }
 
 void DailyChallengeScript::playDailyChallengeButton() {

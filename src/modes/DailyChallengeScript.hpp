@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Object.hpp"
@@ -30,6 +31,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Each frame: the button and the status for the clock now (the label is written only when
+    // its text changes).
     void LateUpdate() override;
 
     void playDailyChallengeButton();
@@ -40,5 +43,7 @@ public:
 
 private:
     void setButton(bool available);
-    void showStatus(const std::string& text);
+    void showStatus(std::string_view text);
+
+    std::string status_; // the countdown's text, remade each frame
 };

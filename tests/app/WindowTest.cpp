@@ -39,6 +39,17 @@ using platform::Vector2;
 
 bool same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
+// Whether a library whose file name contains the text is loaded in this process.
+bool loaded(const std::string& library) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.rfind('/');
+        if (slash != std::string::npos && line.find(library, slash) != std::string::npos) return true;
+    }
+    return false;
+}
+
 class ScenePicture : public state_testing::BootFixture {
 protected:
     void SetUp() override {
@@ -223,6 +234,11 @@ protected:
 TEST_F(WindowRun, TheSameFightWithAWindowAScreenshotOrNeither) {
     const std::string headless = course("a", {});
     ASSERT_NE(headless.find("scene loaded: Wrestling_Match"), std::string::npos) << headless;
+    // A headless run loads nothing of the window, the fonts or the downloads.
+    for (const char* library : {"libSDL2", "libfreetype", "libX11", "libwayland", "libpulse", "httplib", "libssl",
+                                "libcrypto", "libwrestling-download", "libstb"}) {
+        EXPECT_FALSE(loaded(library)) << library;
+    }
 
     Options shot;
     shot.screenshot = dir_ / "fight.png";
@@ -238,6 +254,9 @@ TEST_F(WindowRun, TheSameFightWithAWindowAScreenshotOrNeither) {
     ASSERT_TRUE(png) << error;
     EXPECT_EQ(png->width, 640);
     EXPECT_EQ(png->height, 360);
+    // The screenshot loaded SDL and its font library for the picture and its texts.
+    EXPECT_TRUE(loaded("libSDL2-2.0"));
+    EXPECT_TRUE(loaded("libSDL2_ttf"));
 
     // A display there: the run opens its window (SDL's dummy one here), paced to the clock.
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);

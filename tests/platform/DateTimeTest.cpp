@@ -1,5 +1,8 @@
 #include "platform/services/DateTime.hpp"
 
+#include <chrono>
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -100,6 +103,34 @@ TEST(DateTime, NowIsReplaceableInTests) {
     const DateTime real = DateTime::now();
     EXPECT_GE(real.year(), 2024);
     EXPECT_TRUE(DateTime::parse(real.format()).has_value());
+}
+
+// The system clock read over a change of second (its local time is worked out once a second):
+// never going back, each reading the local time of that instant.
+TEST(DateTime, TheSystemClockRunsOnAcrossItsSeconds) {
+    DateTime::useSystemClock();
+    const auto local = [](std::time_t t) {
+        std::tm tm{};
+        ::localtime_r(&t, &tm);
+        return DateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec > 59 ? 59 : tm.tm_sec);
+    };
+    DateTime previous = DateTime::now();
+    const DateTime first = previous;
+    int seconds = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < end) {
+        using std::chrono::system_clock;
+        const std::time_t before = system_clock::to_time_t(system_clock::now());
+        const DateTime now = DateTime::now();
+        const std::time_t after = system_clock::to_time_t(system_clock::now());
+        ASSERT_GE(now, previous);
+        ASSERT_GE(now, local(before)) << now.format();
+        ASSERT_LT(now, local(after).addSeconds(1)) << now.format();
+        seconds += now.second() != previous.second();
+        previous = now;
+    }
+    EXPECT_GE(seconds, 1);
+    EXPECT_GE((previous - first).totalSeconds(), 1.0);
 }
 
 } // namespace

@@ -182,6 +182,52 @@ TEST(FrameDispatch, ChangesDuringTheLoopCountWhereTheLoopHasNotYetBeen) {
     EXPECT_EQ(frame(engine), (Strings{"first:Update", "early:Update", "late:Update", "last:Update", "new:Update"}));
 }
 
+// Takes its Update out of the frame and back when told to.
+class Rester : public UpdateTicks {
+public:
+    void rest(bool on) { restUpdate(on); }
+};
+
+// A resting behaviour is not called; back, it is called in its place, within the frame when
+// the loop has not reached it yet. Its other callbacks and its enabled state are its own.
+TEST(FrameDispatch, ARestingBehaviourLeavesTheUpdatesAndComesBackToItsPlace) {
+    Log::setEcho(false);
+    Engine engine;
+    auto* first = make<Switcher>("first");
+    auto* rester = make<Rester>("rester");
+    auto* last = make<Switcher>("last");
+    engine.step();
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+    rester->rest(true);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    // Disabled and enabled again while resting: it still rests.
+    rester->setEnabled(false);
+    rester->setEnabled(true);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    EXPECT_TRUE(rester->isActiveAndEnabled());
+
+    first->action = [&] {
+        rester->rest(false);
+        first->action = nullptr;
+    };
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+    // Woken by one the loop reaches after it: called from the next frame on.
+    rester->rest(true);
+    last->action = [&] {
+        rester->rest(false);
+        last->action = nullptr;
+    };
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+    // Resting while disabled, then enabled: it stays out until woken.
+    rester->setEnabled(false);
+    rester->rest(true);
+    rester->setEnabled(true);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "last:Update"}));
+    rester->rest(false);
+    EXPECT_EQ(frame(engine), (Strings{"first:Update", "rester:Update", "last:Update"}));
+}
+
 TEST(FrameDispatch, ManyComeAndGoAndTheRestKeepTheirOrder) {
     Log::setEcho(false);
     Engine engine;
@@ -336,6 +382,39 @@ TEST(EngineSystems, EachIsSteppedAtTheStepsItsClassHas) {
 }
 
 // The kept answer of findObjectOfType follows every change that could alter it.
+// Interfaces a component may also be (a second base at another offset in the object).
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class TaggedTicks : public UpdateTicks, public Tagged {};
+class OtherTagged : public LateTicks, public Tagged {};
+
+// The finders give what dynamic_cast gives, for every class of component and every kind of
+// base asked for, however often the same classes are asked about.
+TEST(Finding, ComponentsAreFoundByTheirClassBasesAndInterfaces) {
+    Log::setEcho(false);
+    Engine engine;
+    GameObject* g = GameObject::create("Holder");
+    auto* plain = g->addComponent<UpdateTicks>();
+    auto* tagged = g->addComponent<TaggedTicks>();
+    auto* other = g->addComponent<OtherTagged>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(g->getComponent<UpdateTicks>(), plain);
+        EXPECT_EQ(g->getComponent<TaggedTicks>(), tagged);
+        EXPECT_EQ(g->getComponent<LateTicks>(), other);
+        EXPECT_EQ(g->getComponent<Tagged>(), static_cast<Tagged*>(tagged));
+        EXPECT_EQ(g->getComponent<Tagged>()->tag, 7);
+        EXPECT_EQ(g->getComponent<FixedTicks>(), nullptr);
+        EXPECT_EQ(g->getComponents<Tagged>(), (std::vector<Tagged*>{tagged, other}));
+        EXPECT_EQ(g->getComponents<Ticks>(), (std::vector<Ticks*>{plain, tagged, other}));
+        EXPECT_EQ(GameObject::findObjectsOfType<Tagged>(), (std::vector<Tagged*>{tagged, other}));
+        EXPECT_EQ(g->getComponent<Behaviour>(), static_cast<Behaviour*>(plain));
+    }
+    auto* late = GameObject::create("Later")->addComponent<OtherTagged>();
+    EXPECT_EQ(GameObject::findObjectsOfType<Tagged>(), (std::vector<Tagged*>{tagged, other, late}));
+}
+
 TEST(Finding, TheFirstObjectOfATypeFollowsTheWorld) {
     Log::setEcho(false);
     Engine engine;

@@ -912,6 +912,25 @@ INSTANTIATE_TEST_SUITE_P(
                               QueryTriggerInteraction::UseGlobal, "", 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Queries look only at the layers their mask takes, as the objects' layers are when they
+// cast: an object that changes layer is found on its new one, and no longer on its old one.
+TEST_F(PhysicsTest, AColliderThatChangesLayerIsFoundOnItsNewLayer) {
+    GameObject* target = box("Target", {0.0f, 0.0f, 3.0f}, false, 9);
+    box("Beyond", {0.0f, 0.0f, 6.0f}, false, 10);
+    const int nine = 1 << 9;
+    const int ten = 1 << 10;
+    auto nameOf = [](const std::optional<RaycastHit>& hit) { return hit ? hit->gameObject()->name() : std::string(); };
+    EXPECT_EQ(nameOf(Physics::raycast(vec3::zero, vec3::forward, Mathf::Infinity, nine)), "Target");
+    EXPECT_EQ(nameOf(Physics::raycast(vec3::zero, vec3::forward, Mathf::Infinity, ten)), "Beyond");
+    target->setLayer(10);
+    EXPECT_EQ(nameOf(Physics::raycast(vec3::zero, vec3::forward, Mathf::Infinity, nine)), "");
+    EXPECT_EQ(nameOf(Physics::raycast(vec3::zero, vec3::forward, Mathf::Infinity, ten)), "Target");
+    EXPECT_EQ(nameOf(Physics::sphereCast(vec3::zero, 0.2f, vec3::forward, Mathf::Infinity, nine)), "");
+    target->setLayer(9);
+    EXPECT_EQ(nameOf(Physics::sphereCast(vec3::zero, 0.2f, vec3::forward, Mathf::Infinity, nine)), "Target");
+    EXPECT_EQ(nameOf(Physics::raycast(vec3::zero, vec3::forward, Mathf::Infinity, ten)), "Beyond");
+}
+
 TEST_F(PhysicsTest, RayCastAllSphereCastAndOverlapsUseMasksAndTriggers) {
     box("Near", {0.0f, 0.0f, 2.0f}, false, 9);
     box("Mid", {0.0f, 0.0f, 4.0f}, false, 12)->getComponent<BoxCollider>()->setTrigger(true);

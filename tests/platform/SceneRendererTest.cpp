@@ -22,6 +22,7 @@
 #include "platform/render/OffscreenPicture.hpp"
 #include "platform/render/ParticleBurst.hpp"
 #include "platform/render/SceneRenderer.hpp"
+#include "platform/render/SdlLibrary.hpp"
 #include "platform/services/Texture.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
@@ -425,7 +426,7 @@ TEST_F(SceneRendering, TheWindowTakesTheMouseAsTheFingerAndTheKeysAsThePhones) {
             e.button.x = static_cast<int>(p.x);
             e.button.y = static_cast<int>(p.y);
         }
-        SDL_PushEvent(&e);
+        SdlLibrary::get().PushEvent(&e);
     };
     // A click at the button's centre reaches its handler through the widgets' routing.
     mouse(SDL_MOUSEBUTTONDOWN, {400, 300});
@@ -455,13 +456,13 @@ TEST_F(SceneRendering, TheWindowTakesTheMouseAsTheFingerAndTheKeysAsThePhones) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&key);
+    SdlLibrary::get().PushEvent(&key);
     window.pumpEvents();
     engine.step();
     EXPECT_TRUE(Input::getKeyDown(KeyCode::Escape));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    SdlLibrary::get().PushEvent(&quit);
     EXPECT_FALSE(window.pumpEvents());
     EXPECT_TRUE(window.closed());
 }
@@ -473,7 +474,7 @@ TEST(GameWindowKeys, DesktopKeysBecomeThePhonesKeys) {
         {SDLK_F12, KeyCode::F12},       {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_SPACE, KeyCode::Space},
         {SDLK_RETURN, KeyCode::Return}, {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_CAPSLOCK, std::nullopt},
     };
-    for (const auto& [sdl, code] : cases) EXPECT_EQ(GameWindow::keyFor(sdl), code) << SDL_GetKeyName(sdl);
+    for (const auto& [sdl, code] : cases) EXPECT_EQ(GameWindow::keyFor(sdl), code) << "SDL key " << sdl;
 }
 
 } // namespace

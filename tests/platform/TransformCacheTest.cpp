@@ -3,6 +3,7 @@
 // the chain gives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,34 @@ TEST(TransformCache, EveryMoveAboveOrHereShowsInTheWorldPose) {
             EXPECT_EQ(t->transformPoint({1.0f, 1.0f, 1.0f}), pointUp(t, {1.0f, 1.0f, 1.0f}));
         }
     }
+}
+
+// Setting the pose a transform already has, to the bit, keeps what is kept of it and of the
+// transforms below; any other bits, a zero's sign included, count as a move.
+TEST(TransformCache, SettingThePoseItHasIsNoMove) {
+    Log::setEcho(false);
+    Engine engine;
+    Transform* root = GameObject::create("Root")->transform();
+    Transform* leaf = GameObject::create("Leaf", root)->transform();
+    root->setLocalPosition({1.0f, 0.0f, 2.0f});
+    root->setLocalRotation(euler(0.0f, 30.0f, 0.0f));
+    leaf->setLocalPosition({0.0f, 1.0f, 0.0f});
+    const Vector3 where = leaf->position(); // worked out, so that any move counts
+    const std::uint64_t moves = Transform::poseChanges();
+    root->setLocalPosition({1.0f, 0.0f, 2.0f});
+    root->setLocalRotation(root->localRotation());
+    root->setLocalScale(vec3::one);
+    root->setPosition(root->position()); // a root's world position is its own
+    leaf->setLocalPosition(leaf->localPosition());
+    EXPECT_EQ(Transform::poseChanges(), moves);
+    EXPECT_EQ(leaf->position(), where);
+
+    root->setLocalPosition({1.0f, -0.0f, 2.0f});
+    EXPECT_NE(Transform::poseChanges(), moves);
+    EXPECT_EQ(leaf->position(), positionUp(leaf));
+    root->setLocalPosition({1.5f, 0.0f, 2.0f});
+    EXPECT_EQ(leaf->position(), positionUp(leaf));
+    EXPECT_NE(leaf->position(), where);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ void AnimationState::setPlaying(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     owner_->playing_ += on ? 1 : -1;
+    if (on) owner_->firstPlaying_ = 0; // found again by the next update
 }
 
 void AnimationState::setEnabled(bool on) {
@@ -90,6 +91,7 @@ void Animation::removeClip(std::string_view name) {
         s->setPlaying(false);
         return true;
     });
+    firstPlaying_ = 0;
 }
 
 AnimationState* Animation::clip(std::string_view name) const {
@@ -195,12 +197,17 @@ bool Animation::isPlaying() const {
 void Animation::update(float deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime <= 0.0f || playing_ == 0) return;
     // Only this loop changes the states here, and it only stops them: once it has seen
-    // every state that was playing, the rest are still.
+    // every state that was playing, the rest are still. It starts at the first that may play.
     int left = playing_;
-    for (auto& sp : states_) {
+    bool first = true;
+    for (std::size_t i = firstPlaying_; i < states_.size(); ++i) {
         if (left == 0) break;
-        AnimationState& s = *sp;
+        AnimationState& s = *states_[i];
         if (!s.enabled_) continue;
+        if (first) {
+            firstPlaying_ = i;
+            first = false;
+        }
         --left;
         if (s.fading_) {
             const float step = s.fadeRate_ * deltaTime;

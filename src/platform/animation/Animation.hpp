@@ -59,6 +59,8 @@ private:
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     int playing_ = 0; // states enabled: the update visits until it has seen them all
+    // No state before this index is enabled (the update starts its visit there).
+    std::size_t firstPlaying_ = 0;
 };
 
 } // namespace platform

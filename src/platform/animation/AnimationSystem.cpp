@@ -11,14 +11,7 @@ namespace platform {
 void AnimationSystem::animate(float dt, float unscaledDt) {
     animating_ = true;
     // Animators and players created during this step join the next one.
-    const std::size_t animators = animators_.size();
-    for (std::size_t i = 0; i < animators; ++i) {
-        Animator* a = animators_[i];
-        if (!a || !a->isActiveAndEnabled()) continue;
-        const float step = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDt : dt;
-        if (!(step > 0.0f)) continue;
-        guarded(a, "animator update", [&] { a->update(step); });
-    }
+    Animator::updateAll(animators_, animators_.size(), dt, unscaledDt);
     if (dt > 0.0f) {
         const std::size_t players = players_.size();
         for (std::size_t i = 0; i < players; ++i) {

@@ -269,6 +269,8 @@ const Animator::Motion& Animator::workOutMotion(const StateRuntime& rt) const {
     m.clipB = m.blend.b < 0 ? nullptr : &clips[static_cast<std::size_t>(s.motions[static_cast<std::size_t>(m.blend.b)].clip)];
     m.length = lengthOf(s, m.blend);
     m.speedMultiplier = speedMultiplierOf(s);
+    m.events = (m.clipA && !m.clipA->events.empty()) || (m.clipB && !m.clipB->events.empty());
+    m.still = (!m.clipA || m.clipA->rootMotion == vec3::zero) && (!m.clipB || m.clipB->rootMotion == vec3::zero);
     m.floats = floatsVersion_;
     return m;
 }
@@ -393,31 +395,119 @@ void Animator::exitAll() {
 
 // ---------------------------------------------------------------- the update
 
+// Inline in update(): most updates of most animators take it.
+inline bool Animator::updateSteady(float dt) {
+    if (layers_.size() != 1) return false;
+    LayerRuntime& l = layers_[0];
+    if (l.needsStart || l.pendingPlay >= 0 || l.inTransition || transitionsMayHold(l)) return false;
+    Playing& p = l.current;
+    StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
+    if (rt.motion.floats != floatsVersion_) return false;
+    const Motion& m = rt.motion;
+    const AnimatorState& s = *rt.data;
+    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
+    // A root that does not move: its motion is zero, as a finite scale of the clips' zero.
+    if (m.events || !m.still || !std::isfinite(dt * rate)) return false;
+    updating_ = true;
+    const unsigned gen = generation_;
+    p.prevTime = p.time;
+    p.time += static_cast<double>(dt) * rate / m.length;
+    p.fresh = false;
+    const bool complete = call(l, 0, p, Callback::Update) && gen == generation_;
+    if (complete) {
+        // rootStaysStill with no motion.
+        if (handlersWorld_ == GameObject::worldVersion() && handlers_.empty()) {
+            deltaPosition_ = vec3::zero;
+        } else {
+            moveRoot(vec3::zero);
+        }
+    }
+    updating_ = false;
+    releaseRetired();
+    return true;
+}
+
 void Animator::update(float deltaTime) {
     if (!controller_) return;
     if (updating_) {
-        Log::warning("Animator on \"" + gameObject()->name() + "\": update() called from inside its own update; ignored");
+        warnNestedUpdate();
         return;
     }
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
     if (!bound_) bind();
+    const float dt = deltaTime * speed_;
+    if (!updateSteady(dt)) updateFully(dt);
+}
+
+void Animator::warnNestedUpdate() const {
+    Log::warning("Animator on \"" + gameObject()->name() + "\": update() called from inside its own update; ignored");
+}
+
+void Animator::updateFully(float dt) {
     updating_ = true;
     const unsigned gen = generation_;
-    const float dt = deltaTime * speed_;
     Vector3 rootMotion{0.0f};
     bool complete = true;
-    for (std::size_t i = 0; i < layers_.size() && complete; ++i) {
+    // A callback that replaces the layers changes the generation, which ends the loop.
+    const std::size_t layerCount = layers_.size();
+    for (std::size_t i = 0; i < layerCount && complete; ++i) {
         complete = updateLayer(layers_[i], static_cast<int>(i), dt, rootMotion) && gen == generation_;
     }
-    if (complete) moveRoot(rootMotion);
+    if (complete) {
+        if (rootStaysStill(rootMotion)) {
+            deltaPosition_ = vec3::zero;
+        } else {
+            moveRoot(rootMotion);
+        }
+    }
     updating_ = false;
     releaseRetired();
+}
+
+void Animator::updateAll(const std::vector<Animator*>& animators, std::size_t count, float dt, float unscaledDt) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Animator* a = animators[i];
+        if (!a || !a->isActiveAndEnabled()) continue;
+        const float step = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDt : dt;
+        if (!(step > 0.0f)) continue;
+        guarded(a, "animator update", [&] { a->update(step); });
+    }
 }
 
 void Animator::freeRetired() {
     // Clips, states and behaviours replaced by a callback stayed alive until here.
     retired_.clear();
     retiredControllers_.clear();
+}
+
+// Inline in the layer's update: most frames of most states fire no event.
+inline bool Animator::advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion) {
+    const StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
+    const AnimatorState& s = *rt.data;
+    const Motion& m = motionOf(rt);
+    const Blend b = m.blend;
+    const float length = m.length;
+    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
+    p.prevTime = p.time;
+    p.time += static_cast<double>(dt) * rate / length;
+    const bool inclusive = p.fresh;
+    p.fresh = false;
+    if (b.a < 0) return true;
+
+    const AnimationClip& ca = *m.clipA;
+    motion = ca.rootMotion * (b.wa * dt * rate);
+    const AnimationClip* cb = m.clipB;
+    if (cb) motion += cb->rootMotion * (b.wb * dt * rate);
+    // Events: on the first layer always, on the others while they weigh anything.
+    if (!m.events || (layer != 0 && !(l.weight > 0.0f))) return true;
+    return fireClipEvents(ca, cb, p.prevTime, p.time, inclusive, s.loop);
+}
+
+bool Animator::fireClipEvents(const AnimationClip& a, const AnimationClip* b, double from, double to, bool inclusive,
+                              bool loop) {
+    if (!a.events.empty() && !fireEvents(a, from, to, inclusive, loop)) return false;
+    if (b && !b->events.empty() && !fireEvents(*b, from, to, inclusive, loop)) return false;
+    return true;
 }
 
 bool Animator::updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion) {
@@ -499,32 +589,6 @@ bool Animator::updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMo
             rootMotion += motionCurrent;
         }
     }
-    return true;
-}
-
-bool Animator::advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion) {
-    const StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
-    const AnimatorState& s = *rt.data;
-    const Motion& m = motionOf(rt);
-    const Blend b = m.blend;
-    const float length = m.length;
-    const float rate = std::max(0.0f, s.speed * m.speedMultiplier);
-    p.prevTime = p.time;
-    p.time += static_cast<double>(dt) * rate / length;
-    const bool inclusive = p.fresh;
-    p.fresh = false;
-    const double from = p.prevTime;
-    const double to = p.time;
-    if (b.a < 0) return true;
-
-    const AnimationClip& ca = *m.clipA;
-    motion = ca.rootMotion * (b.wa * dt * rate);
-    const AnimationClip* cb = m.clipB;
-    if (cb) motion += cb->rootMotion * (b.wb * dt * rate);
-    // Events: on the first layer always, on the others while they weigh anything.
-    if (layer != 0 && !(l.weight > 0.0f)) return true;
-    if (!ca.events.empty() && !fireEvents(ca, from, to, inclusive, s.loop)) return false;
-    if (cb && !cb->events.empty() && !fireEvents(*cb, from, to, inclusive, s.loop)) return false;
     return true;
 }
 
@@ -647,24 +711,10 @@ bool Animator::takeTransition(int layer, const AnimatorStateTransition& t, bool&
     return true;
 }
 
-bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which) {
-    StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
-    if (rt.behaviours.empty()) return true;
-    // The state's own info, as it is now; it stays so through the calls of this state, and
-    // a call made by one of them builds its own. A controller replaced by a callback stays
-    // alive (retired), with its states and their behaviours, until the outermost call or
-    // the update is over.
-    std::optional<AnimatorStateInfo> nested;
-    const AnimatorStateInfo* info = &rt.info;
-    if (callDepth_ > 0) {
-        info = &nested.emplace(infoOf(layer, p));
-    } else {
-        const Motion& m = motionOf(rt);
-        if (!rt.info.hasState()) rt.info = infoOf(layer, p);
-        rt.info.normalizedTime = static_cast<float>(p.time);
-        rt.info.length = m.length;
-        rt.info.speedMultiplier = m.speedMultiplier;
-    }
+// The state's behaviours in turn, each handed info; false once one of them replaced the
+// state machine.
+[[gnu::always_inline]] inline bool Animator::runBehaviours(StateRuntime& rt, int layer, const AnimatorStateInfo& info,
+                                                           Callback which) {
     ++callDepth_;
     const unsigned gen = generation_;
     bool done = true;
@@ -673,9 +723,9 @@ bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which
         const std::string* name = rt.behaviours[i].name;
         try {
             switch (which) {
-            case Callback::Enter: b->OnStateEnter(*this, *info, layer); break;
-            case Callback::Update: b->OnStateUpdate(*this, *info, layer); break;
-            case Callback::Exit: b->OnStateExit(*this, *info, layer); break;
+            case Callback::Enter: b->OnStateEnter(*this, info, layer); break;
+            case Callback::Update: b->OnStateUpdate(*this, info, layer); break;
+            case Callback::Exit: b->OnStateExit(*this, info, layer); break;
             }
         } catch (const std::exception& e) {
             reportException(this, *name + callbackName(static_cast<int>(which)), e.what());
@@ -686,6 +736,29 @@ bool Animator::call(LayerRuntime& l, int layer, const Playing& p, Callback which
     }
     if (--callDepth_ == 0 && !updating_) releaseRetired();
     return done;
+}
+
+bool Animator::callBehaviours(StateRuntime& rt, int layer, const Playing& p, Callback which) {
+    // The state's own info, as it is now; it stays so through the calls of this state, and
+    // a call made by one of them builds its own. A controller replaced by a callback stays
+    // alive (retired), with its states and their behaviours, until the outermost call or
+    // the update is over.
+    if (callDepth_ > 0) return callNested(rt, layer, p, which);
+    const Motion& m = motionOf(rt);
+    if (!rt.info.hasState()) rt.info = infoOf(layer, p);
+    rt.info.normalizedTime = static_cast<float>(p.time);
+    rt.info.length = m.length;
+    rt.info.speedMultiplier = m.speedMultiplier;
+    return runBehaviours(rt, layer, rt.info, which);
+}
+
+bool Animator::callNested(StateRuntime& rt, int layer, const Playing& p, Callback which) {
+    const AnimatorStateInfo nested = infoOf(layer, p);
+    return runBehaviours(rt, layer, nested, which);
+}
+
+bool Animator::rootStaysStill(const Vector3& localMotion) const {
+    return localMotion == vec3::zero && handlersWorld_ == GameObject::worldVersion() && handlers_.empty();
 }
 
 void Animator::moveRoot(const Vector3& localMotion) {

@@ -78,6 +78,10 @@ public:
     // Advances the state machine by deltaTime seconds (× speed) now. The animation step
     // calls it every frame; tests and tools may call it directly.
     void update(float deltaTime);
+    // The animation step's round: the first `count` of the animators (null, disabled or on an
+    // inactive object: skipped), each on scaled or unscaled time as it is set to. Here so
+    // that each update is inline in the loop.
+    static void updateAll(const std::vector<Animator*>& animators, std::size_t count, float dt, float unscaledDt);
 
     float speed() const { return speed_; }
     void setSpeed(float speed); // 0 or more
@@ -134,6 +138,8 @@ private:
         const AnimationClip* clipB = nullptr;
         float length = 1.0f;
         float speedMultiplier = 1.0f;
+        bool events = false; // either clip has events
+        bool still = true;   // neither clip moves the root
     };
     struct StateRuntime {
         const AnimatorState* data = nullptr; // in the controller
@@ -195,15 +201,29 @@ private:
     bool layerIndexOk(int layer, const char* action) const;
 
     bool updateLayer(LayerRuntime& l, int layer, float dt, Vector3& rootMotion);
+    // The update of an animator of one layer that stays in its state, fires no event and
+    // moves no root (most animators, most frames): what updateLayer and moveRoot would do,
+    // without what they would find to do nothing. False when it does not apply.
+    [[gnu::always_inline]] bool updateSteady(float dt);
+    void updateFully(float dt);
+    [[gnu::cold, gnu::noinline]] void warnNestedUpdate() const;
     bool advance(const LayerRuntime& l, int layer, Playing& p, float dt, Vector3& motion);
+    // The events the clips a and b (or null) pass from `from` to `to`, a's first.
+    bool fireClipEvents(const AnimationClip& a, const AnimationClip* b, double from, double to, bool inclusive, bool loop);
     bool fireEvents(const AnimationClip& clip, double from, double to, bool inclusive, bool loop);
     bool fireWindow(const AnimationClip& clip, double lo, double hi, bool inclusive);
     bool conditionsHold(const AnimatorStateTransition& t) const;
     static bool exitTimeReached(const AnimatorStateTransition& t, const Playing& p, bool loop);
     const AnimatorStateTransition* chooseTransition(int layer);
     bool takeTransition(int layer, const AnimatorStateTransition& t, bool& enteredCurrent, bool& enteredNext);
-    // The layer's behaviours of the state p plays (l is layers_[layer]).
-    bool call(LayerRuntime& l, int layer, const Playing& p, Callback which);
+    // The layer's behaviours of the state p plays (l is layers_[layer]); most states have none.
+    bool call(LayerRuntime& l, int layer, const Playing& p, Callback which) {
+        StateRuntime& rt = l.states[static_cast<std::size_t>(p.state)];
+        return rt.behaviours.empty() || callBehaviours(rt, layer, p, which);
+    }
+    bool callBehaviours(StateRuntime& rt, int layer, const Playing& p, Callback which);
+    [[gnu::noinline]] bool callNested(StateRuntime& rt, int layer, const Playing& p, Callback which);
+    bool runBehaviours(StateRuntime& rt, int layer, const AnimatorStateInfo& info, Callback which);
     void releaseRetired() {
         if (!retired_.empty() || !retiredControllers_.empty()) freeRetired();
     }
@@ -212,6 +232,9 @@ private:
     void resetLayers();
     void bind() const;
     void moveRoot(const Vector3& localMotion);
+    // moveRoot without work: no motion, and no handler on an object whose components are as
+    // they were.
+    bool rootStaysStill(const Vector3& localMotion) const;
     // Calls the enabled root motion handlers; true when one took the motion.
     [[gnu::noinline]] bool callRootMotionHandlers();
 

@@ -118,6 +118,13 @@ Behaviour::~Behaviour() {
 
 void Behaviour::setEnabled(bool on) { Engine::current().setEnabled(*this, on); }
 
+void Behaviour::restUpdate(bool resting) {
+    if (updateResting_ == resting) return;
+    updateResting_ = resting;
+    // Only a running behaviour stands in the Update calls; the others join them as they are.
+    if (running_) Engine::current().restUpdate(*this);
+}
+
 const MethodTable& Behaviour::methods() const {
     static const MethodTable none;
     return none;

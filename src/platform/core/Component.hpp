@@ -72,7 +72,7 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 
-    Behaviour* asBehaviour() override { return this; }
+    Behaviour* asBehaviour() final { return this; }
     // This behaviour as the taker of its animator's root motion, or null (found once, when
     // the behaviour is added to its object).
     RootMotionHandler* rootMotionHandler() const { return books_->rootMotionHandler; }
@@ -121,6 +121,13 @@ public:
     void stopRoutine(const RoutineHandle& handle);
     void stopAllRoutines();
 
+protected:
+    // A behaviour whose Update has nothing to do until something is asked of it (a sound that
+    // plays nothing) leaves the frame's Update calls with restUpdate(true), and comes back
+    // with restUpdate(false) before its next Update could matter; it keeps its place among
+    // the others. Its other callbacks are not touched.
+    void restUpdate(bool resting);
+
 private:
     friend class Engine;
     friend class Scheduler;
@@ -145,6 +152,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enableDelivered_ = false; // OnEnable delivered and OnDisable not yet
+    bool updateResting_ = false;   // out of the Update calls (restUpdate)
     std::unique_ptr<Books> books_ = std::make_unique<Books>();
 };
 

@@ -25,7 +25,6 @@ constexpr std::size_t kFewHoles = 32;
 // Destroyed objects are let go once there are this many and they are a quarter of all.
 constexpr std::size_t kFewDestroyed = 64;
 constexpr const char* kUntagged = "Untagged";
-std::uint64_t g_worldVersion = 1;
 constexpr std::size_t kPrefetchAhead = 8;
 // Lists shorter than this (a scene's few hundred behaviours) are not prefetched.
 constexpr std::size_t kPrefetchFrom = 256;
@@ -97,7 +96,7 @@ template <class T> void Engine::OrderedList<T>::rehint(std::size_t from) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     previous_ = current_;
     current_ = this;
-    ++g_worldVersion; // another world
+    ++GameObject::worldVersion_; // another world
     Statics::resetAll();
     Random::seed(config_.seed);
     Host::setDataFolder(config_.dataFolder);
@@ -124,12 +123,12 @@ Engine::~Engine() {
     systemSlots_.clear();
     for (auto& list : systemsByStep_) list.clear();
     current_ = previous_;
-    ++g_worldVersion;
+    ++GameObject::worldVersion_;
 }
 
 void Engine::noEngine() { throw MissingReference("No engine is running"); }
 
-std::uint64_t Engine::worldVersion() { return g_worldVersion; }
+std::uint64_t Engine::worldVersion() { return GameObject::worldVersion_; }
 
 std::size_t Engine::nextSystemSlot() {
     static std::atomic<std::size_t> next{0};
@@ -175,7 +174,7 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
         parent->children_.push_back(raw->transform_);
     }
     raw->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
-    ++g_worldVersion;
+    ++GameObject::worldVersion_;
     if (raw->inBuild_) built_.push_back(raw);
     return raw;
 }
@@ -188,7 +187,7 @@ void Engine::attachComponent(GameObject& go, std::unique_ptr<Component> c, std::
     Component* raw = c.get();
     raw->gameObject_ = &go;
     go.components_.push_back(std::move(c));
-    ++g_worldVersion;
+    ++GameObject::worldVersion_;
     if (auto* b = raw->asBehaviour()) {
         b->books_->rootMotionHandler = dynamic_cast<RootMotionHandler*>(b);
         b->books_->seq = nextBehaviourSeq_++;
@@ -204,7 +203,7 @@ void Engine::wakeComponent(Component& c) {
         c.attached_ = true;
         guarded(&c, "attach", [&] { c.onAttach(); });
     }
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    Behaviour* b = c.asBehaviour();
     if (!b || !c.gameObject_->activeInHierarchy_ || c.isMarkedForDestroy()) return;
     if (!b->awoken_) {
         b->awoken_ = true;
@@ -254,7 +253,7 @@ void Engine::updateHierarchyActive(GameObject& go, bool parentActive) {
     bool now = parentActive && go.activeSelf_;
     if (now != go.activeInHierarchy_) {
         go.activeInHierarchy_ = now;
-        ++g_worldVersion;
+        ++GameObject::worldVersion_;
         for (auto& c : go.components_) {
             if (Behaviour* b = c->asBehaviour()) syncRunning(*b);
         }
@@ -277,7 +276,7 @@ void Engine::deliverActivation(GameObject& go, bool nowActive) {
     } else {
         stopRoutinesOf(go);
         for (Component* c : comps) {
-            auto* b = dynamic_cast<Behaviour*>(c);
+            Behaviour* b = c->asBehaviour();
             if (b && b->enableDelivered_) {
                 b->enableDelivered_ = false;
                 guarded(b, "OnDisable", [&] { b->OnDisable(); });
@@ -288,7 +287,7 @@ void Engine::deliverActivation(GameObject& go, bool nowActive) {
 
 void Engine::stopRoutinesOf(GameObject& go) {
     for (auto& c : go.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (Behaviour* b = c->asBehaviour()) {
             auto copy = b->books_->routines;
             for (auto& r : copy) scheduler_.stop(r);
         }
@@ -307,7 +306,7 @@ void Engine::markForDestroy(Object* object) {
         return;
     }
     object->markedForDestroy_ = true;
-    ++g_worldVersion;
+    ++GameObject::worldVersion_;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         // Everything below goes with it.
         std::vector<GameObject*> below;
@@ -321,7 +320,7 @@ void Engine::markForDestroy(Object* object) {
 }
 
 void Engine::destroyComponentNow(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (Behaviour* b = c.asBehaviour()) {
         if (b->enableDelivered_) {
             b->enableDelivered_ = false;
             guarded(b, "OnDisable", [&] { b->OnDisable(); });
@@ -355,7 +354,7 @@ void Engine::destroyTree(GameObject& go, std::vector<GameObject*>& freed) {
 // each behaviour leaves its lists by a binary search, each object its parent's children and
 // the finders' index; the objects themselves are let go in batches.
 void Engine::processDestroys() {
-    if (!pendingDestroy_.empty()) ++g_worldVersion;
+    if (!pendingDestroy_.empty()) ++GameObject::worldVersion_;
     for (int round = 0; round < 64 && !pendingDestroy_.empty(); ++round) {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
@@ -384,7 +383,7 @@ void Engine::processDestroys() {
             g->activeInHierarchy_ = false;
             ++destroyedObjects_;
         }
-        ++g_worldVersion; // what OnDestroy found may be gone now
+        ++GameObject::worldVersion_; // what OnDestroy found may be gone now
     }
     releaseDestroyed(shuttingDown_);
 }
@@ -630,7 +629,7 @@ void Engine::finishBuild(std::size_t firstBuilt) {
         // Active flags may have been changed during the build without callbacks.
         GameObject* p = g->parentObject();
         g->activeInHierarchy_ = g->activeSelf_ && (!p || p->activeInHierarchy_);
-        ++g_worldVersion;
+        ++GameObject::worldVersion_;
     }
     for (GameObject* g : order) {
         if (!g->life_->alive) continue;
@@ -669,10 +668,15 @@ void Engine::syncRunning(Behaviour& b) {
     const bool run = b.started_ && b.enabled_ && b.gameObject_ && b.gameObject_->activeInHierarchy_ && b.life_->alive;
     if (run == b.running_) return;
     b.running_ = run;
-    const auto apply = [&](BehaviourList& list) { run ? list.insert(b) : list.remove(b); };
-    if (b.frameCallbacks_ & frame_callbacks::FixedUpdate) apply(fixedUpdates_);
-    if (b.frameCallbacks_ & frame_callbacks::Update) apply(updates_);
-    if (b.frameCallbacks_ & frame_callbacks::LateUpdate) apply(lateUpdates_);
+    const auto apply = [&](BehaviourList& list, bool in) { in ? list.insert(b) : list.remove(b); };
+    if (b.frameCallbacks_ & frame_callbacks::FixedUpdate) apply(fixedUpdates_, run);
+    if (b.frameCallbacks_ & frame_callbacks::Update) apply(updates_, run && !b.updateResting_);
+    if (b.frameCallbacks_ & frame_callbacks::LateUpdate) apply(lateUpdates_, run);
+}
+
+void Engine::restUpdate(Behaviour& b) {
+    if (!b.running_ || !(b.frameCallbacks_ & frame_callbacks::Update)) return;
+    b.updateResting_ ? updates_.remove(b) : updates_.insert(b);
 }
 
 // Calls one per-frame callback on every running behaviour whose class overrides it, in

@@ -97,6 +97,8 @@ public:
     void markForDestroy(Object* object);
     void setActive(GameObject& go, bool active);
     void setEnabled(Behaviour& b, bool on);
+    // Puts a running behaviour into or out of the Update calls as it stops or starts resting.
+    void restUpdate(Behaviour& b);
     void reparented(GameObject& go);
     void keepOnLoad(GameObject& go);
     GameObject* instantiate(const Template& t, Transform* parent);

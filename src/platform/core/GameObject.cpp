@@ -102,7 +102,6 @@ void GameObject::broadcastMessage(std::string_view method, const Value& arg, Mes
     }
 }
 
-std::uint64_t GameObject::worldVersion() { return Engine::worldVersion(); }
 
 const std::vector<std::unique_ptr<GameObject>>& GameObject::allObjects() { return Engine::current().objects(); }
 

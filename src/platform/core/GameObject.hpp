@@ -1,9 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -30,7 +32,13 @@ public:
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // Changes whenever an object's layer changes (the physics world looks again then).
+    static std::uint64_t layerVersion() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -76,7 +84,7 @@ public:
     static const std::vector<std::unique_ptr<GameObject>>& allObjects();
     // Changes whenever an object or a component is added, marked for destroy or removed, or an
     // object's activation changes (never 0).
-    static std::uint64_t worldVersion();
+    static std::uint64_t worldVersion() { return worldVersion_; }
 
 private:
     friend class Engine;
@@ -89,6 +97,8 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    inline static std::uint64_t layerChanges_ = 0;
+    inline static std::uint64_t worldVersion_ = 1; // the engine counts it (Engine::worldVersion)
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool keepOnLoad_ = false;
@@ -110,10 +120,34 @@ void dontDestroyOnLoad(GameObject* object);
 GameObject* instantiate(const Template& tmpl, Transform* parent = nullptr);
 GameObject* instantiate(const std::shared_ptr<const Template>& tmpl, Transform* parent = nullptr);
 
+namespace component_cast {
+// The T of a component, or null: dynamic_cast's answer, worked out once for each class of
+// component (an object of one most derived class holds its T, if any, at one offset) and then
+// read from a small table kept for T. The finders ask about the same few classes over and over.
+template <class T> T* as(Component* c) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    static Known known[64];
+    const std::type_info* type = &typeid(*c);
+    Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    if (k.type != type) {
+        T* t = dynamic_cast<T*>(c);
+        k.type = type;
+        k.is = t != nullptr;
+        k.offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
+        return t;
+    }
+    return k.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
+}
+} // namespace component_cast
+
 template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_) {
         if (c->isMarkedForDestroy()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = component_cast::as<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -121,7 +155,7 @@ template <class T> std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->isMarkedForDestroy()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = component_cast::as<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -185,7 +219,7 @@ template <class T> std::vector<T*> GameObject::findObjectsOfType() {
         if (!g->activeInHierarchy_ || !g->life()->alive) continue;
         for (const auto& c : g->components_) {
             if (c->isMarkedForDestroy()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = component_cast::as<T>(c.get())) found.push_back(t);
         }
     }
     seen = now;

@@ -27,6 +27,8 @@ void Transform::computeWorld() const {
     worldValid_ = true;
 }
 
+std::uint64_t Transform::poseChanges() { return g_poseVersions; }
+
 void Transform::forgetWorld() {
     worldValid_ = false;
     eulerValid_ = false;
@@ -34,14 +36,10 @@ void Transform::forgetWorld() {
     for (Transform* c : children_) c->moved();
 }
 
-void Transform::setPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-    moved();
-}
+void Transform::setPosition(const Vector3& p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 void Transform::setRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::normalize(inverse(parent_->rotation()) * q) : glm::normalize(q);
-    moved();
+    setLocalRotation(parent_ ? glm::normalize(inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -13,18 +14,23 @@ enum class Space { Self, World };
 // Position, rotation and scale of an object, local to its parent, and the hierarchy.
 class Transform : public Component {
 public:
+    // Setting a pose that is already the transform's, to the bit, changes nothing: what is
+    // kept of it (and of those below) stays.
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(const Vector3& p) {
+        if (sameBits(p, localPosition_)) return;
         localPosition_ = p;
         moved();
     }
     Quaternion localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
+        if (sameBits(q, localRotation_)) return;
         localRotation_ = q;
         moved();
     }
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(const Vector3& s) {
+        if (sameBits(s, localScale_)) return;
         localScale_ = s;
         moved();
     }
@@ -78,6 +84,10 @@ public:
     bool isChildOf(const Transform* ancestor) const;
     void detachChildren();
 
+    // Changes whenever a transform's world pose that was worked out may have changed (the
+    // physics world looks at its colliders' poses again only then).
+    static std::uint64_t poseChanges();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -92,6 +102,7 @@ private:
         return world_;
     }
     void computeWorld() const;
+    template <class T> static bool sameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
     // The local pose changed: this world pose and those below it are worked out again when
     // next read. A pose that is not kept has none kept below it either.
     void moved() {

@@ -13,8 +13,7 @@ InputSystem& input() { return InputSystem::current(); }
 
 float combinedAxis(std::string_view name, bool raw) {
     InputSystem& in = input();
-    const float* virtualValue = in.findVirtualAxis(name);
-    const float* keysValue = in.findAxis(name, raw);
+    const auto [virtualValue, keysValue] = in.findAxes(name, raw);
     if (!virtualValue && !keysValue) {
         in.reportUnknownOnce("Input Axis " + std::string(name) + " is not setup.");
         return 0.0f;

@@ -110,6 +110,7 @@ void InputSystem::beginFrame() {
 }
 
 void InputSystem::applyDeviceEvents() {
+    if (pending_.empty()) return; // most frames: no event came
     std::vector<InputEvent> later;
     std::set<int> changed;  // controls that changed state this frame
     std::set<int> deferred; // controls whose events wait, to keep their order
@@ -170,6 +171,7 @@ void InputSystem::applyDeviceEvents() {
 }
 
 void InputSystem::applyButtonEvents() {
+    if (pendingButtons_.empty()) return;
     std::vector<InputEvent> later;
     std::set<std::string> changed;
     std::set<std::string> deferred;
@@ -240,6 +242,8 @@ void InputSystem::deliverPointers() {
             pointers.push_back({kMousePointer, deviceMouse_, phase});
         }
     }
+    // No pointer now and none before: nothing to hand anyone.
+    if (pointers.empty() && captures_.empty() && lastPointer_.empty()) return;
 
     std::set<int> seen;
     for (const Pointer& p : pointers) {
@@ -305,19 +309,29 @@ void InputSystem::releaseCaptures(OnScreenControl* control) {
 
 // ---------------------------------------------------------------- virtual axes and buttons
 
-void InputSystem::registerVirtualAxis(const std::string& name) { ++virtualAxes_[name].registrations; }
+void InputSystem::registerVirtualAxis(const std::string& name) {
+    auto [it, added] = virtualAxes_.try_emplace(name);
+    if (added) ++virtualAxesVersion_;
+    ++it->second.registrations;
+}
 
 void InputSystem::unregisterVirtualAxis(const std::string& name) {
     auto it = virtualAxes_.find(name);
     if (it == virtualAxes_.end()) return;
-    if (--it->second.registrations <= 0) virtualAxes_.erase(it);
+    if (--it->second.registrations <= 0) {
+        virtualAxes_.erase(it);
+        ++virtualAxesVersion_;
+    }
 }
 
 bool InputSystem::hasVirtualAxis(std::string_view name) const { return virtualAxes_.find(name) != virtualAxes_.end(); }
 
 void InputSystem::setVirtualAxis(const std::string& name, float value) {
     auto [it, added] = virtualAxes_.try_emplace(name);
-    if (added) it->second.registrations = 1;
+    if (added) {
+        it->second.registrations = 1;
+        ++virtualAxesVersion_;
+    }
     it->second.value = value;
 }
 
@@ -329,6 +343,23 @@ float InputSystem::virtualAxis(std::string_view name) const {
 const float* InputSystem::findVirtualAxis(std::string_view name) const {
     auto it = virtualAxes_.find(name);
     return it == virtualAxes_.end() ? nullptr : &it->second.value;
+}
+
+InputSystem::AxisValues InputSystem::findAxes(std::string_view name, bool raw) const {
+    AxisMemo& memo = axisMemo_[name.size() % axisMemo_.size()];
+    if (memo.version != virtualAxesVersion_ || memo.name != name) {
+        memo.name.assign(name);
+        memo.version = virtualAxesVersion_;
+        memo.virtualValue = findVirtualAxis(name);
+        memo.keys = nullptr;
+        for (const KeyAxis& a : keyAxes_) {
+            if (a.name == name) {
+                memo.keys = &a;
+                break;
+            }
+        }
+    }
+    return {memo.virtualValue, memo.keys ? (raw ? &memo.keys->raw : &memo.keys->value) : nullptr};
 }
 
 void InputSystem::registerVirtualButton(const std::string& name) { ++virtualButtons_[name].registrations; }

@@ -81,6 +81,14 @@ public:
     float virtualAxis(std::string_view name) const;
     // The value of the virtual axis of that name, or null while it is not registered.
     const float* findVirtualAxis(std::string_view name) const;
+    // Both values of a name at once, virtual and key axis (each null when there is none): the
+    // game reads the same two axes every frame, so the last few names' answers are kept
+    // until a virtual axis comes or goes.
+    struct AxisValues {
+        const float* virtualValue = nullptr;
+        const float* keysValue = nullptr;
+    };
+    AxisValues findAxes(std::string_view name, bool raw) const;
 
     void registerVirtualButton(const std::string& name);
     void unregisterVirtualButton(const std::string& name);
@@ -154,6 +162,14 @@ private:
     std::vector<KeyAxis> keyAxes_;
 
     std::map<std::string, VirtualAxis, std::less<>> virtualAxes_;
+    std::uint64_t virtualAxesVersion_ = 1; // changes when a virtual axis comes or goes
+    struct AxisMemo {
+        std::string name;
+        std::uint64_t version = 0; // virtualAxesVersion_ it was found under; 0: nothing kept
+        const float* virtualValue = nullptr;
+        const KeyAxis* keys = nullptr;
+    };
+    mutable std::array<AxisMemo, 4> axisMemo_;
     std::map<std::string, VirtualButton, std::less<>> virtualButtons_;
 
     std::vector<OnScreenControl*> controls_;

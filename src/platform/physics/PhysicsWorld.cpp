@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -49,6 +50,13 @@ struct ColliderRecord {
     // both stay, the pose is what it was.
     std::uint64_t poseVersion = kUnseen;
     Vector3 center{0.0f};
+    // The behaviours of its object that take trigger callbacks (the first) and collision
+    // callbacks, in component order, as the world was at GameObject::worldVersion `world`.
+    struct Receivers {
+        std::uint64_t world = 0;
+        std::vector<Behaviour*> behaviours;
+    };
+    Receivers receivers[2];
 };
 
 // What the world keeps for one rigid body in it.
@@ -131,8 +139,9 @@ GameObject* ownerOf(const btCollisionObject* o) {
     return nullptr;
 }
 int layerOf(const btCollisionObject* o) {
-    GameObject* go = ownerOf(o);
-    return go ? validLayer(go->layer()) : 0;
+    if (auto* c = colliderRecord(o)) return validLayer(c->owner->layer());
+    if (auto* b = bodyRecord(o)) return validLayer(b->owner->layer());
+    return 0;
 }
 bool isTriggerObject(const btCollisionObject* o) {
     auto* c = colliderRecord(o);
@@ -314,6 +323,8 @@ struct PhysicsWorld::Impl {
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_numIterations = 6; // plenty for props lying about (Bullet has 10)
     }
+
+    static ColliderRecord* recordOf(const Collider& c) { return c.record_; }
 
     bool layersCollide(int a, int b) const {
         return (matrix[static_cast<std::size_t>(validLayer(a))] >> static_cast<unsigned>(validLayer(b))) & 1u;
@@ -558,12 +569,13 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // A scene has a few dozen colliders: small pools are quick to set up with every scene,
-    // and Bullet takes from the heap should one run out.
+    // A scene has a few dozen colliders, of which a few pairs touch at a time: small pools
+    // are quick to set up with every scene and take little memory (Bullet writes every block
+    // of them at once), and Bullet takes from the heap should one run out.
     static btDefaultCollisionConstructionInfo poolSizes() {
         btDefaultCollisionConstructionInfo info;
-        info.m_defaultMaxPersistentManifoldPoolSize = 256;
-        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        info.m_defaultMaxPersistentManifoldPoolSize = 32;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
         return info;
     }
 
@@ -609,6 +621,27 @@ struct PhysicsWorld::Impl {
         int part = -1;
     };
     RayMemo lastRay;
+    // The stamps of the last sync that looked at every record: while no transform moved, no
+    // object changed layer and no record came or went since, a sync has nothing to take in.
+    std::uint64_t syncedPoses = kUnseen;
+    std::uint64_t syncedLayers = kUnseen;
+    bool recordsChanged = true;
+    // The collision objects by the layer their records had at that sync: a query looks only
+    // at those on the layers its filter may take (built on first use after a change).
+    using LayerIndex = std::array<std::vector<btCollisionObject*>, LayerMask::LayerCount>;
+    LayerIndex byLayer;
+    bool byLayerBuilt = false;
+    // byLayer, when the records' layers are those of their objects now; null otherwise.
+    const LayerIndex* layerIndex() {
+        if (recordsChanged || syncedLayers != GameObject::layerVersion()) return nullptr;
+        if (!byLayerBuilt) {
+            for (auto& list : byLayer) list.clear();
+            for (ColliderRecord* r : placed) byLayer[static_cast<std::size_t>(r->layer)].push_back(r->object.get());
+            for (const auto& b : bodies) byLayer[static_cast<std::size_t>(b->layer)].push_back(b->body.get());
+            byLayerBuilt = true;
+        }
+        return &byLayer;
+    }
     // Kept from step to step so that a steady step takes nothing from the heap.
     std::vector<Touch> nowBuffer;
     std::vector<Event> eventBuffer;
@@ -622,6 +655,22 @@ struct PhysicsWorld::Impl {
 
 namespace {
 
+// The behaviours of a collider's object that take callbacks of the kind, kept with its
+// record while the world's components stay as they are.
+const std::vector<Behaviour*>& receiversOf(ColliderRecord& r, std::uint8_t kind) {
+    ColliderRecord::Receivers& kept = r.receivers[kind == frame_callbacks::Triggers ? 0 : 1];
+    const std::uint64_t world = GameObject::worldVersion();
+    if (kept.world != world) {
+        kept.behaviours.clear();
+        for (const auto& c : r.owner->components()) {
+            Behaviour* b = c->asBehaviour();
+            if (b && b->overridesAny(kind)) kept.behaviours.push_back(b);
+        }
+        kept.world = world;
+    }
+    return kept.behaviours;
+}
+
 // Sends one callback to every enabled behaviour of `self`'s object, as long as both
 // colliders stay in the world (a callback may switch one off). The list of receivers is
 // taken first into `buffer` (a fresh one if a callback delivers again meanwhile).
@@ -630,16 +679,14 @@ namespace {
 template <class F>
 void deliver(PhysicsWorld::Impl& m, std::uint8_t kind, const Ref<Collider>& self, const Ref<Collider>& other,
              std::string_view where, F&& call) {
-    if (!self || !other) return;
+    // A collider out of the world takes no callback (nor does a pair with one).
+    if (!self || !other || !self->inWorld() || !other->inWorld()) return;
+    const std::vector<Behaviour*>& receivers = receiversOf(*PhysicsWorld::Impl::recordOf(*self), kind);
+    if (receivers.empty()) return;
     std::vector<Ref<Behaviour>> own;
     const bool shared = !m.targetsInUse;
     std::vector<Ref<Behaviour>>& targets = shared ? m.targetBuffer : own;
-    targets.clear();
-    for (const auto& c : self->gameObject()->components()) {
-        Behaviour* b = c->asBehaviour();
-        if (b && b->overridesAny(kind)) targets.emplace_back(b);
-    }
-    if (targets.empty()) return;
+    targets.assign(receivers.begin(), receivers.end());
     if (shared) m.targetsInUse = true;
     for (const Ref<Behaviour>& t : targets) {
         if (!self || !other || !self->inWorld() || !other->inWorld()) break;
@@ -755,6 +802,8 @@ void PhysicsWorld::refresh(GameObject& go) {
 
 void PhysicsWorld::rebuild(GameObject& go) {
     Impl& m = *impl_;
+    m.recordsChanged = true;
+    m.byLayerBuilt = false;
     std::vector<std::uint32_t> before;
 
     // Take out what the object has in the world, keeping a body's motion for its successor.
@@ -1035,6 +1084,10 @@ void PhysicsWorld::wakeBody(Rigidbody& rb) {
 
 void PhysicsWorld::syncTransforms() {
     Impl& m = *impl_;
+    // Nothing moved, changed layer, came or went since the last look: nothing to take in.
+    const std::uint64_t poses = Transform::poseChanges();
+    const std::uint64_t layers = GameObject::layerVersion();
+    if (!m.recordsChanged && poses == m.syncedPoses && layers == m.syncedLayers) return;
     std::vector<GameObject*> rebuild;
     bool layerChanged = false;
     bool supportMoved = false; // a solid static collider moved
@@ -1092,6 +1145,12 @@ void PhysicsWorld::syncTransforms() {
         m.world.updateSingleAabb(body);
     }
     if (layerChanged || supportMoved) m.wakeAllBodies();
+    // Every record's transform has its world pose worked out now: a move from here on
+    // changes Transform::poseChanges.
+    m.syncedPoses = poses;
+    m.syncedLayers = layers;
+    m.recordsChanged = false;
+    if (layerChanged) m.byLayerBuilt = false;
     std::sort(rebuild.begin(), rebuild.end());
     rebuild.erase(std::unique(rebuild.begin(), rebuild.end()), rebuild.end());
     for (GameObject* go : rebuild) refresh(*go);
@@ -1325,8 +1384,9 @@ private:
 // with more, or with a body the simulation moves (whose bounds Bullet brings up to date only
 // in the step), Bullet's walk runs, so that hits equally near come in its order.
 template <class Callback>
-Candidates candidatesAlong(const btCollisionWorld& world, const Callback& query, const btVector3& from, const btVector3& to,
-                           const btVector3& castMin, const btVector3& castMax) {
+Candidates candidatesAlong(const btCollisionWorld& world, const PhysicsWorld::Impl::LayerIndex* index, unsigned layers,
+                           const Callback& query, const btVector3& from, const btVector3& to, const btVector3& castMin,
+                           const btVector3& castMax) {
     constexpr btScalar kMargin = 1e-3f;
     Candidates found;
     const btScalar ends[] = {from.x(), from.y(), from.z(), to.x(), to.y(), to.z()};
@@ -1339,18 +1399,32 @@ Candidates candidatesAlong(const btCollisionWorld& world, const Callback& query,
     const Path path(from, to);
     const btVector3 low = castMin - btVector3(kMargin, kMargin, kMargin);
     const btVector3 high = castMax + btVector3(kMargin, kMargin, kMargin);
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* o = objects[i];
+    // True once the answer is known to be Bullet's walk.
+    auto consider = [&](btCollisionObject* o) {
         btBroadphaseProxy* proxy = o->getBroadphaseHandle();
-        if (!query.needsCollision(proxy)) continue;
+        if (!query.needsCollision(proxy)) return false;
         const bool simulated = !o->isStaticOrKinematicObject();
-        if (!simulated && !path.meets(proxy->m_aabbMin + low, proxy->m_aabbMax + high)) continue;
+        if (!simulated && !path.meets(proxy->m_aabbMin + low, proxy->m_aabbMax + high)) return false;
         if (simulated || ++found.count > 1) {
             found.count = 2;
-            return found;
+            return true;
         }
         found.only = o;
+        return false;
+    };
+    if (index) {
+        // Only objects on the layers the filter may take can pass it (the answer does not
+        // depend on the order they are looked at in).
+        for (unsigned left = layers; left != 0; left &= left - 1) {
+            for (btCollisionObject* o : (*index)[static_cast<std::size_t>(std::countr_zero(left))]) {
+                if (consider(o)) return found;
+            }
+        }
+        return found;
+    }
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        if (consider(objects[i])) return found;
     }
     return found;
 }
@@ -1358,13 +1432,14 @@ Candidates candidatesAlong(const btCollisionWorld& world, const Callback& query,
 // A convex sweep of `shape` from a to b (neither turned) into `query`, as
 // btCollisionWorld::convexSweepTest would make it.
 template <class Query>
-void sweep(const btCollisionWorld& world, const btConvexShape& shape, const btVector3& a, const btVector3& b, Query& query) {
+void sweep(const btCollisionWorld& world, const PhysicsWorld::Impl::LayerIndex* index, unsigned layers,
+           const btConvexShape& shape, const btVector3& a, const btVector3& b, Query& query) {
     const btTransform from(btQuaternion::getIdentity(), a);
     const btTransform to(btQuaternion::getIdentity(), b);
     btVector3 castMin;
     btVector3 castMax;
     shape.getAabb(btTransform::getIdentity(), castMin, castMax);
-    const Candidates c = candidatesAlong(world, query, a, b, castMin, castMax);
+    const Candidates c = candidatesAlong(world, index, layers, query, a, b, castMin, castMax);
     if (c.count == 0) return;
     if (c.count == 1) {
         btCollisionWorld::objectQuerySingle(&shape, from, to, c.only, c.only->getCollisionShape(), c.only->getWorldTransform(),
@@ -1400,7 +1475,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& origin, const Vec
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + d * length);
     RayQuery q(from, to, *impl_, layerMask, hitTriggers);
-    const Candidates c = candidatesAlong(impl_->world, q, from, to, btVector3(0, 0, 0), btVector3(0, 0, 0));
+    const Candidates c = candidatesAlong(impl_->world, impl_->layerIndex(), static_cast<unsigned>(layerMask), q, from, to,
+                                         btVector3(0, 0, 0), btVector3(0, 0, 0));
     if (c.count == 0) return std::nullopt;
     if (c.count == 1) {
         Impl::RayMemo& memo = impl_->lastRay;
@@ -1465,7 +1541,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vector3& origin, float 
     auto accept = [&m, layerMask, hitTriggers](const btCollisionObject* o) { return m.queryAccepts(o, layerMask, hitTriggers); };
     SweepQuery<decltype(accept)> q(from, to, accept, true);
     btSphereShape sphere(radius);
-    sweep(impl_->world, sphere, from, to, q);
+    sweep(impl_->world, impl_->layerIndex(), static_cast<unsigned>(layerMask), sphere, from, to, q);
     if (!q.hasHit()) return std::nullopt;
     return makeHit(colliderOf(q.m_hitCollisionObject, q.part), toVec(q.m_hitPointWorld), toVec(q.m_hitNormalWorld),
                    q.m_closestHitFraction * length);
@@ -1503,7 +1579,9 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweepController(const Charac
     const btVector3 a = bt(from);
     const btVector3 b = bt(from + motion);
     SweepQuery<decltype(accept)> q(a, b, accept, false);
-    sweep(impl_->world, *static_cast<const btConvexShape*>(r->shape.get()), a, b, q);
+    // What stops the controller lies on the layers its own collides with.
+    const unsigned layers = m.matrix[static_cast<std::size_t>(validLayer(cc.gameObject()->layer()))];
+    sweep(impl_->world, impl_->layerIndex(), layers, *static_cast<const btConvexShape*>(r->shape.get()), a, b, q);
     if (!q.hasHit()) return std::nullopt;
     SweepHit hit;
     hit.fraction = q.m_closestHitFraction;

@@ -11,6 +11,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+struct SdlLibrary;
+struct SdlTtfLibrary;
+
 // Texts drawn as white, anti-aliased pictures in the game's font (DejaVu Sans) for one SDL
 // renderer, kept while they are drawn frame after frame and let go when a frame no longer
 // draws them. The caller tints a text with its colour and alpha.
@@ -21,7 +24,8 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // True when the font file was found and opened (without it no text is drawn).
+    // True when the font library was loaded and started and the font file found (without
+    // them no text is drawn); the library is loaded at the first call.
     bool ready();
 
     struct Line {
@@ -47,6 +51,8 @@ private:
         bool used = false;
     };
     SDL_Renderer* renderer_;
+    const SdlLibrary& sdl_;
+    const SdlTtfLibrary* ttf_ = nullptr; // set once ready
     bool opened_ = false;
     bool ready_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

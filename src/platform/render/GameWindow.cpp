@@ -7,21 +7,25 @@
 
 namespace platform {
 
-GameWindow::GameWindow(const std::string& title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("cannot open a window: ") + SDL_GetError();
+GameWindow::GameWindow(const std::string& title, int width, int height) : sdl_(SdlLibrary::load()) {
+    if (!sdl_) {
+        error_ = "cannot open a window: " + SdlLibrary::failure();
+        return;
+    }
+    if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("cannot open a window: ") + sdl_->GetError();
         return;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    window_ = sdl_->CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
     if (!window_) {
-        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        error_ = std::string("cannot open a window: ") + sdl_->GetError();
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+        error_ = std::string("cannot draw in the window: ") + sdl_->GetError();
         return;
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_);
@@ -29,12 +33,12 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
 
 GameWindow::~GameWindow() {
     scene_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (renderer_) sdl_->DestroyRenderer(renderer_);
+    if (window_) sdl_->DestroyWindow(window_);
     if (videoStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl_->QuitSubSystem(SDL_INIT_VIDEO);
         // Nothing else of SDL in use: let go of all it holds (its message-bus connection too).
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        if (sdl_->WasInit(SDL_INIT_EVERYTHING) == 0) sdl_->Quit();
     }
 }
 
@@ -70,8 +74,8 @@ void GameWindow::handle(const SDL_Event& event) {
         float fx = static_cast<float>(x);
         float fy = static_cast<float>(y);
         int ww = 0, wh = 0, ow = 0, oh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        if (renderer_ && SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && ww > 0 && wh > 0) {
+        sdl_->GetWindowSize(window_, &ww, &wh);
+        if (renderer_ && sdl_->GetRendererOutputSize(renderer_, &ow, &oh) == 0 && ww > 0 && wh > 0) {
             fx *= static_cast<float>(ow) / static_cast<float>(ww);
             fy *= static_cast<float>(oh) / static_cast<float>(wh);
         }
@@ -114,15 +118,16 @@ void GameWindow::handle(const SDL_Event& event) {
 }
 
 bool GameWindow::pumpEvents() {
+    if (!renderer_) return !closed_;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (sdl_->PollEvent(&event)) handle(event);
     return !closed_;
 }
 
 void GameWindow::present() {
     if (!renderer_) return;
     scene_->draw();
-    SDL_RenderPresent(renderer_);
+    sdl_->RenderPresent(renderer_);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/input/KeyCode.hpp"
 #include "platform/render/SceneRenderer.hpp"
+#include "platform/render/SdlLibrary.hpp"
 
 namespace platform {
 
@@ -15,7 +16,8 @@ namespace platform {
 // are the phone's keys (Escape is Back), and closing the window asks the game to quit.
 class GameWindow {
 public:
-    // Opens a window of width × height pixels; check open() (error() says why not).
+    // Opens a window of width × height pixels, loading SDL when it is the first to need it;
+    // check open() (error() says why not, SDL's library missing included).
     GameWindow(const std::string& title, int width, int height);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -41,6 +43,7 @@ public:
     static std::optional<KeyCode> keyFor(SDL_Keycode key);
 
 private:
+    const SdlLibrary* sdl_; // null when SDL could not be loaded
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Math.hpp"
+#include "platform/render/SdlLibrary.hpp"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ namespace platform {
 // without a display (for screenshots and tests), and saved as a PNG file.
 class OffscreenPicture {
 public:
+    // Loads SDL when it is the first to need it; check renderer().
     OffscreenPicture(int width, int height);
     ~OffscreenPicture();
     OffscreenPicture(const OffscreenPicture&) = delete;
@@ -30,6 +32,7 @@ public:
     bool savePng(const std::filesystem::path& file, std::string& why) const;
 
 private:
+    const SdlLibrary* sdl_; // null when SDL could not be loaded
     int width_;
     int height_;
     SDL_Surface* surface_ = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/FontCache.hpp"
 #include "platform/render/ParticleBurst.hpp"
+#include "platform/render/SdlLibrary.hpp"
 #include "platform/services/Texture.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
@@ -212,15 +213,15 @@ struct SceneRenderer::ScreenPlan {
     bool hidesWorld = false;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), fonts_(std::make_unique<FontCache>(renderer)) {
-}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sdl_(SdlLibrary::get()), fonts_(std::make_unique<FontCache>(renderer)) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.second);
+    for (auto& [key, entry] : textures_) sdl_.DestroyTexture(entry.second);
 }
 
 void SceneRenderer::measure() {
-    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 || width_ < 1 || height_ < 1) {
+    if (sdl_.GetRendererOutputSize(renderer_, &width_, &height_) != 0 || width_ < 1 || height_ < 1) {
         width_ = 1;
         height_ = 1;
     }
@@ -280,8 +281,8 @@ Vector2 SceneRenderer::canvasPoint(Vector2 pixel, int width, int height) {
 void SceneRenderer::flush() {
     if (batch_.empty()) return;
     // Blending costs the software renderer dearly: opaque triangles are drawn without it.
-    SDL_SetRenderDrawBlendMode(renderer_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    sdl_.SetRenderDrawBlendMode(renderer_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    sdl_.RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     batch_.clear();
 }
 
@@ -303,12 +304,12 @@ void SceneRenderer::fillRect(float x0, float y0, float x1, float y1, Color top, 
     for (int i = 0; i < bands; ++i) {
         const float t = bands == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(bands - 1);
         const SDL_Color c = toSdl(mix(top, bottom, t));
-        SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        sdl_.SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        sdl_.SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         const float b0 = std::round(y0 + (y1 - y0) * static_cast<float>(i) / static_cast<float>(bands));
         const float b1 = std::round(y0 + (y1 - y0) * static_cast<float>(i + 1) / static_cast<float>(bands));
         const SDL_FRect r{std::round(x0), b0, std::round(x1) - std::round(x0), b1 - b0};
-        if (r.w > 0.0f && r.h > 0.0f) SDL_RenderFillRectF(renderer_, &r);
+        if (r.w > 0.0f && r.h > 0.0f) sdl_.RenderFillRectF(renderer_, &r);
     }
 }
 
@@ -485,14 +486,14 @@ const SceneRenderer::TextLayout* SceneRenderer::drawText(const std::string& text
                            static_cast<float>(line.width), static_cast<float>(line.height)};
         // A shadow under large texts only: small ones read well without, and every blended copy costs.
         if (shadow && line.height >= 28) {
-            SDL_SetTextureColorMod(line.texture, 0, 0, 0);
-            SDL_SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.55f));
+            sdl_.SetTextureColorMod(line.texture, 0, 0, 0);
+            sdl_.SetTextureAlphaMod(line.texture, static_cast<Uint8>(c.a * 0.55f));
             const SDL_FRect off{to.x + 2.0f, to.y + 2.0f, to.w, to.h};
-            SDL_RenderCopyF(renderer_, line.texture, nullptr, &off);
+            sdl_.RenderCopyF(renderer_, line.texture, nullptr, &off);
         }
-        SDL_SetTextureColorMod(line.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(line.texture, c.a);
-        SDL_RenderCopyF(renderer_, line.texture, nullptr, &to);
+        sdl_.SetTextureColorMod(line.texture, c.r, c.g, c.b);
+        sdl_.SetTextureAlphaMod(line.texture, c.a);
+        sdl_.RenderCopyF(renderer_, line.texture, nullptr, &to);
     }
     return &layout;
 }
@@ -504,10 +505,10 @@ SDL_Texture* SceneRenderer::textureFor(const std::shared_ptr<const Texture>& tex
     auto it = textures_.find(texture.get());
     if (it != textures_.end()) {
         if (!it->second.first.expired()) return it->second.second;
-        SDL_DestroyTexture(it->second.second);
+        sdl_.DestroyTexture(it->second.second);
         textures_.erase(it);
     }
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture->width,
+    SDL_Texture* made = sdl_.CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture->width,
                                           texture->height);
     if (!made) return nullptr;
     // The picture keeps its bottom row first; the output's rows go downwards.
@@ -516,8 +517,8 @@ SDL_Texture* SceneRenderer::textureFor(const std::shared_ptr<const Texture>& tex
     for (int y = 0; y < texture->height; ++y) {
         std::copy_n(texture->pixels.data() + stride * y, stride, rows.data() + stride * (texture->height - 1 - y));
     }
-    SDL_UpdateTexture(made, nullptr, rows.data(), static_cast<int>(stride));
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    sdl_.UpdateTexture(made, nullptr, rows.data(), static_cast<int>(stride));
+    sdl_.SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     textures_[texture.get()] = {texture, made};
     return made;
 }
@@ -651,11 +652,11 @@ void SceneRenderer::drawWorld() {
             continue;
         }
         flush();
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, f.v[0].color.r, f.v[0].color.g, f.v[0].color.b, 255);
+        sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        sdl_.SetRenderDrawColor(renderer_, f.v[0].color.r, f.v[0].color.g, f.v[0].color.b, 255);
         for (int k = 0; k <= thickness; ++k) {
             const float d = static_cast<float>(k) - static_cast<float>(thickness) * 0.5f;
-            SDL_RenderDrawLineF(renderer_, f.v[0].position.x, f.v[0].position.y + d, f.v[1].position.x, f.v[1].position.y + d);
+            sdl_.RenderDrawLineF(renderer_, f.v[0].position.x, f.v[0].position.y + d, f.v[1].position.x, f.v[1].position.y + d);
         }
     }
     flush();
@@ -816,7 +817,7 @@ SceneRenderer::ScreenPlan SceneRenderer::planScreens() const {
 void SceneRenderer::clipTo(const std::optional<Rect>& area) {
     flush();
     if (!area) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        sdl_.RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const Vector2 topLeft = toPixel({area->x, area->yMax()});
@@ -825,7 +826,7 @@ void SceneRenderer::clipTo(const std::optional<Rect>& area) {
     const int y0 = static_cast<int>(std::lround(topLeft.y));
     const SDL_Rect r{x0, y0, std::max(0, static_cast<int>(std::lround(bottomRight.x)) - x0),
                      std::max(0, static_cast<int>(std::lround(bottomRight.y)) - y0)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    sdl_.RenderSetClipRect(renderer_, &r);
 }
 
 void SceneRenderer::drawScreens(const ScreenPlan& plan) {
@@ -907,10 +908,10 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
             if (picture) {
                 flush();
                 const SDL_Color c = toSdl(color);
-                SDL_SetTextureColorMod(picture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(picture, c.a);
+                sdl_.SetTextureColorMod(picture, c.r, c.g, c.b);
+                sdl_.SetTextureAlphaMod(picture, c.a);
                 const SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
-                SDL_RenderCopyF(renderer_, picture, nullptr, &to);
+                sdl_.RenderCopyF(renderer_, picture, nullptr, &to);
             } else {
                 std::string name = g.name();
                 float fill = 1.0f;

@@ -19,6 +19,7 @@ class FontCache;
 class ParticleBurst;
 class GameObject;
 class Joystick;
+struct SdlLibrary;
 struct Texture;
 class Widget;
 
@@ -130,6 +131,7 @@ private:
     SDL_Texture* textureFor(const std::shared_ptr<const Texture>& texture);
 
     SDL_Renderer* renderer_;
+    const SdlLibrary& sdl_;
     std::unique_ptr<FontCache> fonts_;
     int width_ = 0;
     int height_ = 0;

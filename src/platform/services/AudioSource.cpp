@@ -30,6 +30,7 @@ void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     position_ = 0.0f;
+    restUpdate(false);
     record(AudioRecord::Kind::Play, clip, volume_);
 }
 
@@ -42,6 +43,7 @@ void AudioSource::playOneShot(const AudioClipRef& shot, float volumeScale) {
         return;
     }
     oneShots_.push_back({shot, 0.0f});
+    restUpdate(false);
     record(AudioRecord::Kind::OneShot, shot, volume_ * volumeScale);
 }
 
@@ -55,6 +57,7 @@ void AudioSource::stop() {
     paused_ = false;
     position_ = 0.0f;
     oneShots_.clear();
+    restUpdate(true);
 }
 
 void AudioSource::pause() {
@@ -72,7 +75,7 @@ void AudioSource::unPause() {
 }
 
 void AudioSource::Update() {
-    if (!playing_ && oneShots_.empty()) return; // nothing to advance (most sources, most frames)
+    if (!playing_ && oneShots_.empty()) return; // nothing to advance (a resting source is not called)
     const float advance = Time::unscaledDeltaTime() * std::fabs(pitch);
     if (playing_ && !paused_) {
         if (!clip) {
@@ -97,6 +100,7 @@ void AudioSource::Update() {
             ++it;
         }
     }
+    if (!playing_ && oneShots_.empty()) restUpdate(true); // nothing left to advance
 }
 
 void AudioSource::OnDisable() { stop(); }

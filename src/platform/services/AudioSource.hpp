@@ -20,6 +20,9 @@ public:
     bool mute = false;
     float pitch = 1.0f;
 
+    // A source rests (no Update) while it plays nothing.
+    AudioSource() { restUpdate(true); }
+
     float volume() const { return volume_; }
     void setVolume(float volume); // clamped to 0..1
 

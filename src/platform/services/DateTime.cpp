@@ -73,14 +73,24 @@ DateTime DateTime::now() {
     }
     const auto clock = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(clock);
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
+    // The local time of a whole second is worked out once (a panel that reads the clock each
+    // frame asks for the same second sixty times).
+    struct Second {
+        std::time_t seconds = -1;
+        DateTime local;
+    };
+    thread_local Second last;
+    if (seconds != last.seconds) {
+        std::tm local{};
+        ::localtime_r(&seconds, &local);
+        last.seconds = seconds;
+        last.local = DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                              local.tm_sec > 59 ? 59 : local.tm_sec);
+    }
     const auto sub = std::chrono::duration_cast<std::chrono::microseconds>(
                          clock - std::chrono::system_clock::from_time_t(seconds))
                          .count();
-    DateTime t(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-               local.tm_sec > 59 ? 59 : local.tm_sec);
-    return t + TimeSpan(sub * 10);
+    return last.local + TimeSpan(sub * 10);
 }
 
 void DateTime::setNow(const DateTime& fixed) { fixedNow() = fixed; }

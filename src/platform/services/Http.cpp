@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
-
+#include "platform/core/SharedLibrary.hpp"
 #include "platform/services/Host.hpp"
+#include "platform/services/HttpConnection.hpp"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 // request's deadline and, once it is stopped, why.
 struct Http::Control {
     std::mutex mutex;
-    httplib::Client* client = nullptr; // set while the request runs
+    HttpConnection* client = nullptr; // set while the request runs
     Clock::time_point deadline;
     std::string stopped;               // empty while the request may go on
     std::atomic<bool> stopping{false};
@@ -176,18 +176,21 @@ std::atomic<float>& timeoutSeconds() {
     return seconds;
 }
 
-std::string describe(httplib::Error error) {
-    switch (error) {
-    case httplib::Error::Connection: return "could not connect";
-    case httplib::Error::Read: return "no answer in time (or the connection broke)";
-    case httplib::Error::Write: return "the request could not be sent";
-    case httplib::Error::ExceedRedirectCount: return "too many redirections";
-    case httplib::Error::Canceled: return "the answer is too large";
-    case httplib::Error::SSLConnection: return "the secure connection failed";
-    case httplib::Error::SSLLoadingCerts: return "the certificates could not be loaded";
-    case httplib::Error::SSLServerVerification: return "the server's certificate is not trusted";
-    default: return "the request failed (" + httplib::to_string(error) + ")";
-    }
+// The download module's function that makes connections, loading the module at the first
+// call (from whichever worker comes first); null, with the reason in why, when it cannot.
+HttpConnect connector(std::string& why) {
+    struct Module {
+        HttpConnect connect = nullptr;
+        std::string failure;
+    };
+    static const Module module = [] {
+        Module m;
+        SharedLibrary library(WRESTLING_MODULES_DIR "/libwrestling-download.so");
+        if (!library.bind(m.connect, kHttpConnectSymbol)) m.failure = library.error();
+        return m;
+    }();
+    why = module.failure;
+    return module.connect;
 }
 
 } // namespace
@@ -232,16 +235,24 @@ void Http::run(const DownloadRef& download, Control& control, float timeout) {
         return;
     }
 
+    std::string why;
+    const HttpConnect connect = connector(why);
+    if (!connect) {
+        download->finish(0, {}, nullptr, "downloads cannot be made: " + why);
+        return;
+    }
+
     try {
-        httplib::Client client(origin);
-        if (!client.is_valid()) {
+        const std::unique_ptr<HttpConnection> connection(connect(origin));
+        HttpConnection& client = *connection;
+        if (!client.valid()) {
             download->finish(0, {}, nullptr, "not a valid address: " + url);
             return;
         }
         // The watcher reaches the client while the request runs, never after.
         struct Registration {
             Control& control;
-            Registration(Control& c, httplib::Client& client) : control(c) {
+            Registration(Control& c, HttpConnection& client) : control(c) {
                 std::lock_guard lock(control.mutex);
                 control.client = &client;
             }
@@ -254,18 +265,12 @@ void Http::run(const DownloadRef& download, Control& control, float timeout) {
             download->finish(0, {}, nullptr, control.reason());
             return;
         }
-        const auto whole = static_cast<time_t>(timeout);
-        const auto micro = static_cast<time_t>(std::lround((timeout - static_cast<float>(whole)) * 1e6f));
-        client.set_connection_timeout(whole, micro);
-        client.set_read_timeout(whole, micro);
-        client.set_write_timeout(whole, micro);
-        client.set_follow_location(true);
+        client.configure(timeout);
 
         std::string body;
         bool tooLarge = false;
-        httplib::Result result = client.Get(
-            path, httplib::Headers{},
-            [&](const httplib::Response&) { return !control.stopping; },
+        const HttpConnection::Answer answer = client.get(
+            path, [&] { return !control.stopping; },
             [&](const char* data, std::size_t length) {
                 if (control.stopping) return false;
                 if (body.size() + length > maxBodyBytes) {
@@ -279,13 +284,13 @@ void Http::run(const DownloadRef& download, Control& control, float timeout) {
             download->finish(0, {}, nullptr, control.reason());
             return;
         }
-        if (!result) {
+        if (!answer.received) {
             download->finish(0, {}, nullptr,
                              tooLarge ? "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes"
-                                      : describe(result.error()));
+                                      : answer.failure);
             return;
         }
-        const int status = result->status;
+        const int status = answer.status;
         if (status < 200 || status > 299) {
             download->finish(status, std::move(body), nullptr, "HTTP status " + std::to_string(status));
             return;

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <limits>
 
+// The decoder is compiled in (as the PNG writer of the off-screen pictures is), so that
+// decoding needs no library of its own.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
 #include <stb_image.h>
 
 namespace platform {

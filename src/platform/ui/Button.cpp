@@ -58,7 +58,11 @@ void Button::show(State s) {
     case State::Pressed: w->setColor(pressedColor); break;
     case State::Disabled: w->setColor(disabledColor); break;
     }
-    if (auto* sprite = dynamic_cast<Sprite*>(w); sprite && !normalSprite_.empty()) sprite->setSpriteName(normalSprite_);
+    // The name is copied only when the sprite shows another (a button shown again each frame
+    // costs no text).
+    if (auto* sprite = dynamic_cast<Sprite*>(w); sprite && !normalSprite_.empty() && sprite->spriteName() != normalSprite_) {
+        sprite->setSpriteName(normalSprite_);
+    }
 }
 
 void Button::OnPress(bool pressed) {
