@@ -47,8 +47,7 @@ void buildAchievementsMenu(GameObject& root) {
 
 void registerAchievementsMenu() {
     platform::Resources::add<platform::AudioClip>(kTickClip, platform::makeAudioClip("ProgressTick", 0.05f));
-    platform::Resources::add<platform::Template>("Menus/PlayerAchievementsMenu",
-                                                 platform::makeTemplate("PlayerAchievementsMenu", buildAchievementsMenu));
+    addTemplate("Menus/PlayerAchievementsMenu", "PlayerAchievementsMenu", buildAchievementsMenu);
 }
 
 } // namespace content

@@ -57,8 +57,7 @@ void buildEntranceMenu(GameObject& root) {
 void registerEntranceMenu() {
     platform::Resources::add<platform::AudioClip>("Sounds/EntranceCar", platform::makeAudioClip("EntranceCar", 2.5f));
     platform::Resources::add<platform::AudioClip>("Sounds/EntranceBike", platform::makeAudioClip("EntranceBike", 2.2f));
-    platform::Resources::add<platform::Template>("PrefabsContainer/EntranceSelectionMenu",
-                                                 platform::makeTemplate("EntranceSelectionMenu", buildEntranceMenu));
+    addTemplate("PrefabsContainer/EntranceSelectionMenu", "EntranceSelectionMenu", buildEntranceMenu);
 }
 
 } // namespace content

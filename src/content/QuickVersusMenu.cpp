@@ -55,7 +55,7 @@ void buildQuickVersusMenu(GameObject& root) {
 
 void registerQuickVersusMenu() {
     platform::Resources::add<platform::AudioClip>("Sounds/Swipe", platform::makeAudioClip("Swipe", 0.2f));
-    platform::Resources::add<platform::Template>("Menus/VersusMenu", platform::makeTemplate("VersusMenu", buildQuickVersusMenu));
+    addTemplate("Menus/VersusMenu", "VersusMenu", buildQuickVersusMenu);
 }
 
 } // namespace content

@@ -60,8 +60,7 @@ void registerWarmUpMenu() {
     platform::Resources::add<platform::AudioClip>(kTunes[0], platform::makeAudioClip("Entrance1", 40.0f));
     platform::Resources::add<platform::AudioClip>(kTunes[1], platform::makeAudioClip("Entrance2", 42.0f));
     platform::Resources::add<platform::AudioClip>(kTunes[2], platform::makeAudioClip("Entrance3", 38.0f));
-    platform::Resources::add<platform::Template>("PrefabsContainer/WarmUpPlayersMenuPrefab",
-                                                 platform::makeTemplate("WarmUpPlayersMenuPrefab", buildWarmUpMenu));
+    addTemplate("PrefabsContainer/WarmUpPlayersMenuPrefab", "WarmUpPlayersMenuPrefab", buildWarmUpMenu);
 }
 
 } // namespace content
