@@ -5,10 +5,10 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
-#include "modes/GameModeManager.hpp"
 #include "modes/TorunamentLevelsMenuManager.hpp"
 #include "modes/TournamentMatchEndMenuManager.hpp"
 #include "platform/core/Template.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace content {
 namespace {

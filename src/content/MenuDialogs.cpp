@@ -4,11 +4,11 @@
 // (one template under both).
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MatchFeeDialogListener.hpp"
 #include "frontend/NoAdsAvailableManager.hpp"
 #include "platform/core/Template.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
 
 namespace content {
 namespace {
