@@ -45,9 +45,10 @@ void buildAchievementsMenu(GameObject& root) {
 } // namespace
 
 void registerAchievementsMenu() {
-    platform::Resources::add<platform::AudioClip>(kTickClip, platform::makeAudioClip("ProgressTick", 0.05f));
-    platform::Resources::add<platform::Template>("Menus/PlayerAchievementsMenu",
-                                                 platform::makeTemplate("PlayerAchievementsMenu", buildAchievementsMenu));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>(kTickClip,
+                                                  platform::makeAudioClip("ProgressTick", 0.05f, Sound::Tick));
+    addTemplate("Menus/PlayerAchievementsMenu", "PlayerAchievementsMenu", buildAchievementsMenu);
 }
 
 } // namespace content

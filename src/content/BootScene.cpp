@@ -13,7 +13,6 @@
 
 #include "content/Content.hpp"
 #include "frontend/GameAnalyticsManager.hpp"
-#include "frontend/GoogleAllAds.hpp"
 #include "frontend/PluginCallBacksManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
@@ -21,6 +20,7 @@
 #include "platform/core/Template.hpp"
 #include "platform/services/AudioClip.hpp"
 #include "platform/services/AudioSource.hpp"
+#include "screens/GoogleAllAds.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/InitialiseValues.hpp"
 #include "state/PrefabsContainer.hpp"
@@ -132,8 +132,11 @@ void buildBootScene() {
 } // namespace
 
 void registerBootScene() {
-    platform::Resources::add<platform::AudioClip>(kMusicClip, platform::makeAudioClip("MenuMusic", kMusicLength));
-    platform::Resources::add<platform::AudioClip>(kClickClip, platform::makeAudioClip("ButtonClick", kClickLength));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>(kMusicClip,
+                                                  platform::makeAudioClip("MenuMusic", kMusicLength, Sound::Music));
+    platform::Resources::add<platform::AudioClip>(kClickClip,
+                                                  platform::makeAudioClip("ButtonClick", kClickLength, Sound::Click));
     platform::SceneManager::registerScene(kBootScene, kBootSceneIndex, buildBootScene);
 }
 

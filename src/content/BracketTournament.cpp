@@ -5,11 +5,10 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
-#include "modes/GameModeManager.hpp"
 #include "modes/TorunamentLevelsMenuManager.hpp"
 #include "modes/TournamentMatchEndMenuManager.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace content {
 namespace {
@@ -89,10 +88,8 @@ void buildMatchEnd(GameObject& root) {
 } // namespace
 
 void registerBracketTournament() {
-    platform::Resources::add<platform::Template>("Menus/TorunamentLevelsMenu",
-                                                 platform::makeTemplate("TorunamentLevelsMenu", buildLevelsMenu));
-    platform::Resources::add<platform::Template>("SubMenus/MatchEndMenu_Tournament",
-                                                 platform::makeTemplate("MatchEndMenu_Tournament", buildMatchEnd));
+    addTemplate("Menus/TorunamentLevelsMenu", "TorunamentLevelsMenu", buildLevelsMenu);
+    addTemplate("SubMenus/MatchEndMenu_Tournament", "MatchEndMenu_Tournament", buildMatchEnd);
 }
 
 } // namespace content

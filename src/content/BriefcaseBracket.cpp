@@ -6,7 +6,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "modes/ClashModeMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -65,8 +64,7 @@ void buildClashModeMenu(GameObject& root) {
 } // namespace
 
 void registerBriefcaseBracket() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/clashModeMenu",
-                                                 platform::makeTemplate("clashModeMenu", buildClashModeMenu));
+    addTemplate("PrefabsContainer/clashModeMenu", "clashModeMenu", buildClashModeMenu);
 }
 
 } // namespace content

@@ -4,7 +4,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "modes/CareerMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/ProgressBar.hpp"
 
@@ -52,8 +51,7 @@ void buildCareerMenu(GameObject& root) {
 } // namespace
 
 void registerCareerMenu() {
-    const platform::TemplateRef hub = platform::makeTemplate("CareerMenu", buildCareerMenu);
-    platform::Resources::add<platform::Template>("Menus/CareerMenu", hub);
+    addTemplate("Menus/CareerMenu", "CareerMenu", buildCareerMenu);
 }
 
 } // namespace content

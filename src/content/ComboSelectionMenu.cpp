@@ -14,7 +14,6 @@
 #include "frontend/ComboTutorialManager.hpp"
 #include "frontend/InventoryItem.hpp"
 #include "platform/animation/Animator.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/TweenScale.hpp"
@@ -143,10 +142,8 @@ void buildInventoryItem(GameObject& root) {
 } // namespace
 
 void registerComboSelectionMenu() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/ComboSelectionMenu",
-                                                 platform::makeTemplate("ComboSelectionMenu", buildComboSelectionMenu));
-    platform::Resources::add<platform::Template>("PrefabsContainer/InventoryComboItem",
-                                                 platform::makeTemplate("InventoryComboItem", buildInventoryItem));
+    addTemplate("PrefabsContainer/ComboSelectionMenu", "ComboSelectionMenu", buildComboSelectionMenu);
+    addTemplate("PrefabsContainer/InventoryComboItem", "InventoryComboItem", buildInventoryItem);
 }
 
 } // namespace content

@@ -6,11 +6,8 @@
 
 namespace content {
 
-platform::TemplateRef addTemplate(const std::string& path, std::string name,
-                                  std::function<void(platform::GameObject&)> build) {
-    platform::TemplateRef made = platform::makeTemplate(std::move(name), std::move(build));
-    addTemplate(path, made);
-    return made;
+void addTemplate(const std::string& path, std::string name, std::function<void(platform::GameObject&)> build) {
+    addTemplate(path, platform::makeTemplate(std::move(name), std::move(build)));
 }
 
 void addTemplate(const std::string& path, const platform::TemplateRef& made) {

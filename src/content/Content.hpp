@@ -16,11 +16,9 @@ namespace content {
 // more than once.
 void registerAll();
 
-// Registers a template under its resource path: made by build, its root named name. Returns
-// it, for the other paths that open the same template.
-platform::TemplateRef addTemplate(const std::string& path, std::string name,
-                                  std::function<void(platform::GameObject&)> build);
-// Registers a template made already under one more path.
+// Registers a template under its resource path: made by build, its root named name.
+void addTemplate(const std::string& path, std::string name, std::function<void(platform::GameObject&)> build);
+// Registers a template made already (one that more than one path opens) under a path.
 void addTemplate(const std::string& path, const platform::TemplateRef& made);
 
 // The scenes and their build indexes. The boot scene hands over to build index 2, which must

@@ -6,7 +6,6 @@
 #include "content/MenuWidgets.hpp"
 #include "modes/CountrySelectionButtonListener.hpp"
 #include "modes/CountrySelectionMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 
 namespace content {
@@ -35,8 +34,7 @@ void buildCountrySelection(GameObject& root) {
 } // namespace
 
 void registerCountrySelectionMenu() {
-    platform::Resources::add<platform::Template>("Menus/CountrySelectionMenu",
-                                                 platform::makeTemplate("CountrySelectionMenu", buildCountrySelection));
+    addTemplate("Menus/CountrySelectionMenu", "CountrySelectionMenu", buildCountrySelection);
 }
 
 } // namespace content

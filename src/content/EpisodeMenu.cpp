@@ -8,7 +8,6 @@
 #include "content/MenuWidgets.hpp"
 #include "modes/EpisodeLocking.hpp"
 #include "modes/EpisodeMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/CanvasButton.hpp"
 
@@ -57,8 +56,7 @@ void buildEpisodeMenu(GameObject& root) {
 } // namespace
 
 void registerEpisodeMenu() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/EpisodeMenu",
-                                                 platform::makeTemplate("EpisodeMenu", buildEpisodeMenu));
+    addTemplate("PrefabsContainer/EpisodeMenu", "EpisodeMenu", buildEpisodeMenu);
 }
 
 } // namespace content

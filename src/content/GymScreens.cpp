@@ -9,7 +9,6 @@
 #include "content/MenuWidgets.hpp"
 #include "frontend/PlayerEfficiencyMenuListener.hpp"
 #include "frontend/PlayerGymMenuScript.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 
 namespace content {
@@ -86,10 +85,8 @@ void buildEfficiency(GameObject& root) {
 } // namespace
 
 void registerGymScreens() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/PlayerGymMenu",
-                                                 platform::makeTemplate("PlayerGymMenu", buildGym));
-    platform::Resources::add<platform::Template>("SubMenus/PlayerEfficiencyMenu",
-                                                 platform::makeTemplate("PlayerEfficiencyMenu", buildEfficiency));
+    addTemplate("PrefabsContainer/PlayerGymMenu", "PlayerGymMenu", buildGym);
+    addTemplate("SubMenus/PlayerEfficiencyMenu", "PlayerEfficiencyMenu", buildEfficiency);
 }
 
 } // namespace content

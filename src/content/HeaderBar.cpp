@@ -4,7 +4,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/HeaderMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/TweenRotation.hpp"
 
@@ -60,7 +59,7 @@ void buildHeader(GameObject& root) {
 } // namespace
 
 void registerHeaderBar() {
-    platform::Resources::add<platform::Template>("SubMenus/HeaderNew", platform::makeTemplate("Header", buildHeader));
+    addTemplate("SubMenus/HeaderNew", "Header", buildHeader);
 }
 
 } // namespace content

@@ -7,7 +7,6 @@
 
 #include "content/Content.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/render/ParticleBurst.hpp"
 
@@ -59,9 +58,9 @@ void registerHitEffects() {
     int n = 0;
     for (const Look& look : kHitEffects) {
         const std::string name = "HitEffect" + std::to_string(n++);
-        platform::Resources::add<platform::Template>("Effects/" + name, effect(name, look));
+        addTemplate("Effects/" + name, effect(name, look));
     }
-    platform::Resources::add<platform::Template>("Effects/CashExplode", effect("CashExplode", kCashExplode));
+    addTemplate("Effects/CashExplode", effect("CashExplode", kCashExplode));
 }
 
 } // namespace content

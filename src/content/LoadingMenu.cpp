@@ -3,7 +3,6 @@
 // ControllerScript and by the first music player.
 #include "content/Content.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Panel.hpp"
@@ -16,21 +15,20 @@ constexpr int kOverlayDepth = 100;
 } // namespace
 
 void registerLoadingMenu() {
-    platform::Resources::add<platform::Template>(
-        "SubMenus/LoadingMenu", platform::makeTemplate("LoadingMenu", [](platform::GameObject& root) {
-            // Over every screen and dialog.
-            root.addComponent<platform::Panel>()->setDepth(kOverlayDepth);
-            platform::GameObject* tip = platform::GameObject::create("Hints", root.transform());
-            auto* label = tip->addComponent<platform::Label>();
-            label->setSize({900.0f, 40.0f});
-            platform::GameObject* picture = platform::GameObject::create("FightTexture", root.transform());
-            auto* sprite = picture->addComponent<platform::Sprite>();
-            sprite->setSpriteName("FightTexture");
-            sprite->setSize({640.0f, 360.0f});
-            auto* overlay = root.addComponent<LoadingMenuManager>();
-            overlay->hints = label;
-            overlay->fightTexture = picture;
-        }));
+    addTemplate("SubMenus/LoadingMenu", "LoadingMenu", [](platform::GameObject& root) {
+        // Over every screen and dialog.
+        root.addComponent<platform::Panel>()->setDepth(kOverlayDepth);
+        platform::GameObject* tip = platform::GameObject::create("Hints", root.transform());
+        auto* label = tip->addComponent<platform::Label>();
+        label->setSize({900.0f, 40.0f});
+        platform::GameObject* picture = platform::GameObject::create("FightTexture", root.transform());
+        auto* sprite = picture->addComponent<platform::Sprite>();
+        sprite->setSpriteName("FightTexture");
+        sprite->setSize({640.0f, 360.0f});
+        auto* overlay = root.addComponent<LoadingMenuManager>();
+        overlay->hints = label;
+        overlay->fightTexture = picture;
+    });
 }
 
 } // namespace content

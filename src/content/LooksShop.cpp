@@ -173,16 +173,13 @@ void buildTexturePicker(GameObject& root) {
 } // namespace
 
 void registerLooksShop() {
-    platform::Resources::add<platform::Template>("Menus/PostCustomizationMenu",
-                                                 platform::makeTemplate("PostCustomizationMenu", buildLooksShop));
+    addTemplate("Menus/PostCustomizationMenu", "PostCustomizationMenu", buildLooksShop);
     for (const Pack& pack : kPacks) {
         const std::string name = std::string(pack.path).substr(std::string("SubMenus/").size());
-        platform::Resources::add<platform::Template>(pack.path,
-                                                     platform::makeTemplate(name, [pack](GameObject& root) { buildPack(root, pack); }));
+        addTemplate(pack.path, name, [pack](GameObject& root) { buildPack(root, pack); });
     }
-    platform::Resources::add<platform::Template>(editPlayerMenuListener::kModel, platform::makeTemplate("Player_Menu", buildLooksModel));
-    platform::Resources::add<platform::Template>("Menus/CustomizePlayerMenu",
-                                                 platform::makeTemplate("CustomizePlayerMenu", buildTexturePicker));
+    addTemplate(editPlayerMenuListener::kModel, "Player_Menu", buildLooksModel);
+    addTemplate("Menus/CustomizePlayerMenu", "CustomizePlayerMenu", buildTexturePicker);
 }
 
 } // namespace content

@@ -6,7 +6,6 @@
 #include "content/MenuWidgets.hpp"
 #include "frontend/MainMenuListener.hpp"
 #include "modes/DailyChallengeScript.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/services/Config.hpp"
 
@@ -77,8 +76,8 @@ void buildMainMenu(GameObject& root) {
 
 void registerMainMenu() {
     const platform::TemplateRef mainMenu = platform::makeTemplate("MainMenu", buildMainMenu);
-    platform::Resources::add<platform::Template>("PrefabsContainer/MainMenuPrefab", mainMenu);
-    platform::Resources::add<platform::Template>("Menus/MainMenu", mainMenu);
+    addTemplate("PrefabsContainer/MainMenuPrefab", mainMenu);
+    addTemplate("Menus/MainMenu", mainMenu);
 }
 
 } // namespace content

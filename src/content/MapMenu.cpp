@@ -9,7 +9,6 @@
 #include "modes/CanvasManager.hpp"
 #include "modes/MapManager.hpp"
 #include "platform/animation/Animator.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/ScrollRect.hpp"
 
@@ -67,7 +66,7 @@ void buildMapMenu(GameObject& root) {
 } // namespace
 
 void registerMapMenu() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/mapMenu", platform::makeTemplate("mapMenu", buildMapMenu));
+    addTemplate("PrefabsContainer/mapMenu", "mapMenu", buildMapMenu);
 }
 
 } // namespace content

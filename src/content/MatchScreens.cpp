@@ -6,7 +6,6 @@
 
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/CountingLabelScript.hpp"
 #include "match/KOMatchEndMenuListener.hpp"
 #include "match/MatchEndMenuManager.hpp"
@@ -18,6 +17,7 @@
 #include "platform/core/Template.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProgressBar.hpp"
+#include "screens/ScreenHandover.hpp"
 
 namespace content {
 namespace {

@@ -4,11 +4,11 @@
 // (one template under both).
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MatchFeeDialogListener.hpp"
 #include "frontend/NoAdsAvailableManager.hpp"
 #include "platform/core/Template.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
 
 namespace content {
 namespace {
@@ -86,10 +86,11 @@ void buildNoAdsAvailable(GameObject& root) {
 } // namespace
 
 void registerMenuDialogs() {
-    const platform::TemplateRef alert = addTemplate("PrefabsContainer/AlertDialogue", "AlertDialog", buildAlertDialog);
+    const platform::TemplateRef alert = platform::makeTemplate("AlertDialog", buildAlertDialog);
+    addTemplate("PrefabsContainer/AlertDialogue", alert);
     addTemplate("SubMenus/AlertDialog", alert);
-    const platform::TemplateRef coins =
-        addTemplate("PrefabsContainer/InsufficientAmountDialogue", "InsufficientAmoutDialog", buildInsufficientAmountDialog);
+    const platform::TemplateRef coins = platform::makeTemplate("InsufficientAmoutDialog", buildInsufficientAmountDialog);
+    addTemplate("PrefabsContainer/InsufficientAmountDialogue", coins);
     addTemplate("SubMenus/InsufficientAmoutDialog", coins);
     addTemplate("SubMenus/EntryFeeDialog", "EntryFeeDialog", buildEntryFeeDialog);
     addTemplate("SubMenus/NoAdsAvailable", "NoAdsAvailable", buildNoAdsAvailable);

@@ -4,7 +4,6 @@
 #include "content/Content.hpp"
 #include "content/MenuWidgets.hpp"
 #include "frontend/UserProfileData.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Toggle.hpp"
 
@@ -65,8 +64,8 @@ void buildProfileMenu(GameObject& root) {
 
 void registerProfileMenu() {
     const platform::TemplateRef profile = platform::makeTemplate("PlayerProfileMenu", buildProfileMenu);
-    platform::Resources::add<platform::Template>("PrefabsContainer/PlayerProfileMenu", profile);
-    platform::Resources::add<platform::Template>("Menus/PlayerProfileMenu", profile);
+    addTemplate("PrefabsContainer/PlayerProfileMenu", profile);
+    addTemplate("Menus/PlayerProfileMenu", profile);
 }
 
 } // namespace content

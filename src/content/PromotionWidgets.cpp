@@ -18,7 +18,6 @@
 #include "frontend/OpenUrlOnButtonClick.hpp"
 #include "frontend/RateUsMenuListener.hpp"
 #include "frontend/inGamePromotion.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/ui/Button.hpp"
@@ -156,9 +155,9 @@ void buildPromotionCorner(platform::Transform* parent) {
 
 void registerPromotionWidgets() {
     const platform::TemplateRef rate = platform::makeTemplate("RateUsDialog", buildRateUsDialog);
-    platform::Resources::add<platform::Template>("PrefabsContainer/RateUsDialogue", rate);
-    platform::Resources::add<platform::Template>("SubMenus/RateUsDialog", rate);
-    platform::Resources::add<platform::Template>("SubMenus/LikeUsMenu", platform::makeTemplate("LikeUsMenu", buildLikeUsMenu));
+    addTemplate("PrefabsContainer/RateUsDialogue", rate);
+    addTemplate("SubMenus/RateUsDialog", rate);
+    addTemplate("SubMenus/LikeUsMenu", "LikeUsMenu", buildLikeUsMenu);
 }
 
 } // namespace content

@@ -54,8 +54,10 @@ void buildQuickVersusMenu(GameObject& root) {
 } // namespace
 
 void registerQuickVersusMenu() {
-    platform::Resources::add<platform::AudioClip>("Sounds/Swipe", platform::makeAudioClip("Swipe", 0.2f));
-    platform::Resources::add<platform::Template>("Menus/VersusMenu", platform::makeTemplate("VersusMenu", buildQuickVersusMenu));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>("Sounds/Swipe",
+                                                  platform::makeAudioClip("Swipe", 0.2f, Sound::Whoosh));
+    addTemplate("Menus/VersusMenu", "VersusMenu", buildQuickVersusMenu);
 }
 
 } // namespace content

@@ -14,7 +14,6 @@
 #include "match/PlayerInstantiationScript.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/Camera.hpp"
@@ -149,8 +148,8 @@ void buildEntranceStaging() { buildStaging(); }
 void registerRingEntrances() {
     platform::StateMachineBehaviour::registerType<EntranceSMB>("EntranceSMB");
     platform::StateMachineBehaviour::registerType<MenuIdleSMB>("MenuIdleSMB");
-    platform::Resources::add<platform::Template>("PrefabsContainer/EntranceCar", platform::makeTemplate("EntranceCar", buildPreviewVehicle));
-    platform::Resources::add<platform::Template>("PrefabsContainer/EntranceBike", platform::makeTemplate("EntranceBike", buildPreviewVehicle));
+    addTemplate("PrefabsContainer/EntranceCar", "EntranceCar", buildPreviewVehicle);
+    addTemplate("PrefabsContainer/EntranceBike", "EntranceBike", buildPreviewVehicle);
 }
 
 } // namespace content

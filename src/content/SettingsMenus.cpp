@@ -9,7 +9,6 @@
 #include "frontend/OpenScreenOnButtonClick.hpp"
 #include "frontend/PlayModeSetting.hpp"
 #include "frontend/SettingsMenuListener.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/Slider.hpp"
 
@@ -120,10 +119,9 @@ void buildPlayModeMenu(GameObject& root) {
 } // namespace
 
 void registerSettingsMenus() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/SettingsMenu",
-                                                 platform::makeTemplate("SettingsMenu", buildSettingsMenu));
-    platform::Resources::add<platform::Template>("Menus/LanguageMenu", platform::makeTemplate("LanguageMenu", buildLanguageMenu));
-    platform::Resources::add<platform::Template>("Menus/PlayModeMenu", platform::makeTemplate("PlayModeMenu", buildPlayModeMenu));
+    addTemplate("PrefabsContainer/SettingsMenu", "SettingsMenu", buildSettingsMenu);
+    addTemplate("Menus/LanguageMenu", "LanguageMenu", buildLanguageMenu);
+    addTemplate("Menus/PlayModeMenu", "PlayModeMenu", buildPlayModeMenu);
 }
 
 } // namespace content

@@ -15,7 +15,6 @@
 #include "frontend/PlayerLineUpManager.hpp"
 #include "frontend/PlayerSkillsManager.hpp"
 #include "frontend/SubstitutePlayersList.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/ui/TweenColor.hpp"
 
@@ -215,10 +214,8 @@ void buildTeamIntro(GameObject& root) {
 } // namespace
 
 void registerSquadScreens() {
-    platform::Resources::add<platform::Template>("Menus/PlayerLineUpMenu",
-                                                 platform::makeTemplate("PlayerLineUpMenu", buildLineUp));
-    platform::Resources::add<platform::Template>("PrefabsContainer/BuildTeamMenu",
-                                                 platform::makeTemplate("BuildTeamMenu", buildTeamIntro));
+    addTemplate("Menus/PlayerLineUpMenu", "PlayerLineUpMenu", buildLineUp);
+    addTemplate("PrefabsContainer/BuildTeamMenu", "BuildTeamMenu", buildTeamIntro);
 }
 
 } // namespace content

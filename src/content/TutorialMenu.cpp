@@ -10,7 +10,6 @@
 #include "match/CutSceneEndManager.hpp"
 #include "match/CutSceneManager.hpp"
 #include "match/TutorialMenuManager.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Template.hpp"
 #include "platform/input/Joystick.hpp"
 #include "platform/render/Camera.hpp"
@@ -130,8 +129,7 @@ void buildTutorialCutScene() {
 }
 
 void registerTutorialMenu() {
-    platform::Resources::add<platform::Template>("PrefabsContainer/TutorialMenuPrefab",
-                                                 platform::makeTemplate("TutorialMenuPrefab", buildTutorialMenu));
+    addTemplate("PrefabsContainer/TutorialMenuPrefab", "TutorialMenuPrefab", buildTutorialMenu);
 }
 
 } // namespace content

@@ -124,23 +124,22 @@ void buildDualClashMenu(GameObject& root) {
 
 void registerVersusMenu() {
     const platform::TemplateRef versus = platform::makeTemplate("VersusMenuPrefab", buildVersusMenu);
-    platform::Resources::add<platform::Template>("PrefabsContainer/VersusMenuPrefab", versus);
-    platform::Resources::add<platform::Template>("SubMenus/VersusMenu3d", versus);
-    platform::Resources::add<platform::Template>("PrefabsContainer/ParentBoxerPrefab", platform::makeTemplate("ParentBoxerPrefab", buildParentBoxer));
-    platform::Resources::add<platform::Template>("PrefabsContainer/DualClashMenu", platform::makeTemplate("DualClashMenu", buildDualClashMenu));
+    addTemplate("PrefabsContainer/VersusMenuPrefab", versus);
+    addTemplate("SubMenus/VersusMenu3d", versus);
+    addTemplate("PrefabsContainer/ParentBoxerPrefab", "ParentBoxerPrefab", buildParentBoxer);
+    addTemplate("PrefabsContainer/DualClashMenu", "DualClashMenu", buildDualClashMenu);
     // The overlay's opponent models for every team number a mode can hand over (0 to 30):
     // a wrestler model in the overlay's colours.
     for (int n = 0; n <= 30; ++n) {
         const std::string wrestler = "PrefabsContainer/Wrestlers/" + std::to_string(n % kWrestlerTemplates);
-        platform::Resources::add<platform::Template>(
-            "Prefabs/Opponent/Opponent_" + std::to_string(n),
-            platform::makeTemplate("Opponent_" + std::to_string(n), [wrestler](GameObject& root) {
-                if (auto model = platform::Resources::loadTemplate(wrestler)) {
-                    GameObject* body = platform::instantiate(model, root.transform());
-                    body->setName("Body");
-                }
-                root.addComponent<platform::Animator>();
-            }));
+        addTemplate("Prefabs/Opponent/Opponent_" + std::to_string(n), "Opponent_" + std::to_string(n),
+                    [wrestler](GameObject& root) {
+                        if (auto model = platform::Resources::loadTemplate(wrestler)) {
+                            GameObject* body = platform::instantiate(model, root.transform());
+                            body->setName("Body");
+                        }
+                        root.addComponent<platform::Animator>();
+                    });
     }
 }
 

@@ -1,9 +1,9 @@
 #include "devtools/TESTING.hpp"
 
-#include "frontend/AdConstants.hpp"
 #include "frontend/AnalyticsManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "screens/AdConstants.hpp"
 
 using namespace platform;
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/PrefabsContainer.hpp"

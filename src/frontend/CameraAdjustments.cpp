@@ -1,6 +1,7 @@
 #include "frontend/CameraAdjustments.hpp"
 
 #include "frontend/MenuManager.hpp"
+#include "match/MatchHooks.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/core/Transform.hpp"
@@ -14,7 +15,11 @@ void CameraAdjustments::resetStatics() {
 }
 
 namespace {
-const bool registered = platform::Statics::add(&CameraAdjustments::resetStatics);
+const bool registered = [] {
+    // The entrance screen's done button: the camera glides back from the entrance view.
+    MatchHooks::menuCameraGlidesBack = [] { CameraAdjustments::moveCameraFromEntranceToMain = false; };
+    return platform::Statics::add(&CameraAdjustments::resetStatics);
+}();
 } // namespace
 
 bool CameraAdjustments::findEntranceTarget() {

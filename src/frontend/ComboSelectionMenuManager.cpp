@@ -7,7 +7,6 @@
 #include "frontend/ComboTutorialManager.hpp"
 #include "frontend/InventoryItem.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/PlayerInstantiationScript.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
@@ -23,6 +22,7 @@
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Widget.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

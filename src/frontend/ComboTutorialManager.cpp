@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "frontend/ComboSelectionMenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/TweenScale.hpp"
+#include "screens/ScreenHandover.hpp"
 
 namespace {
 using platform::GameObject;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/NumberText.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/NumberText.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 #include "state/itemsPriceMenu.hpp"

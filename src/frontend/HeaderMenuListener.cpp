@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "frontend/AdConstants.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -16,6 +14,8 @@
 #include "platform/ui/TapCollider.hpp"
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/TweenRotation.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -1,7 +1,7 @@
 #include "frontend/LikeUsMenu.hpp"
 
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/PrefabsContainer.hpp"
 
 void LikeUsMenu::YesButton() {

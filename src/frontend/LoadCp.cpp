@@ -1,6 +1,5 @@
 #include "frontend/LoadCp.hpp"
 
-#include "frontend/StoreLinks.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
@@ -8,6 +7,7 @@
 #include "platform/services/Http.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "screens/StoreLinks.hpp"
 
 void LoadCp::Start() {
     gameObject()->setActive(false);

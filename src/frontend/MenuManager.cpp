@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/MatchHooks.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Statics.hpp"
@@ -23,6 +24,10 @@ const bool registered = [] {
     // The game state asks the router which screen it is on (the menu figure follows it).
     StateHooks::menuStateSource = [] { return static_cast<int>(MenuManager::state); };
     StateHooks::resetStatics();
+    // The match's screens hand over to the router.
+    MatchHooks::setMenuState = [](MenuManager::MenuState screen) { MenuManager::state = screen; };
+    MatchHooks::menuSubState = [] { return MenuManager::subState; };
+    MatchHooks::setMenuSubState = [](MenuManager::SubMenuState from) { MenuManager::subState = from; };
     return platform::Statics::add(&MenuManager::resetStatics);
 }();
 

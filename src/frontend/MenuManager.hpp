@@ -1,7 +1,6 @@
 #pragma once
-#include <cstdint>
-
 #include "platform/core/Component.hpp"
+#include "screens/MenuStates.hpp"
 
 // The menu scene's router. Whoever leaves a match, a tournament screen or the menu scene sets
 // `state` (and `subState` where a shared screen needs it) and then loads "MainMenuScene"; when
@@ -9,32 +8,9 @@
 // whole run and are never stored.
 class MenuManager : public platform::Behaviour {
 public:
-    enum class MenuState : std::int32_t {
-        MAIN_MENU = 0,
-        INSUFFICIENT_COIN_MENU = 1,
-        MAP_MENU = 2,
-        TOURNAMENT_MENU = 3,
-        SUDDEN_DEATH_MENU = 4,
-        VERSUS_MENU = 5,
-        SELECTION_MENU = 6,
-        CAREER_MENU = 7,
-        CLASH_MENU = 8,
-        MANAGER = 9,
-        LINEUP_MENU = 10,
-        ENTRANCE_SELECTION = 11,
-        COMBO_SELECTION = 12,
-    };
-    // Where a screen shared by several roads was opened from, and so where it returns to.
-    enum class SubMenuState : std::int32_t {
-        VERSUS = 0,
-        MAIN_MENU = 1,
-        CUSTOM_PLAYER = 2,
-        POST_CUSTOM = 3,
-        STORE = 4,
-        GYM = 5,
-        GAME = 6,
-        COMBO_SELECTION = 7,
-    };
+    // The screens it opens and where a shared screen was opened from (see MenuStates).
+    using MenuState = MenuStates::MenuState;
+    using SubMenuState = MenuStates::SubMenuState;
 
     static MenuState state;
     static SubMenuState subState;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "frontend/AdConstants.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/ui/Label.hpp"
+#include "screens/AdConstants.hpp"
 
 void MoreGamesButtonManager::Start() {
     if (platform::Label* badge = notificationsCountLabel.get()) badge->setText(std::to_string(platform::Random::range(1, 5)));

@@ -1,8 +1,8 @@
 #include "frontend/NoAdsAvailableManager.hpp"
 
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/Label.hpp"
+#include "screens/ScreenHandover.hpp"
 
 void NoAdsAvailableManager::Awake() {
     if (platform::Label* label = descriptionLabel.get()) {

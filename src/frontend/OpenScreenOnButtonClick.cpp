@@ -1,8 +1,8 @@
 #include "frontend/OpenScreenOnButtonClick.hpp"
 
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
+#include "screens/ScreenHandover.hpp"
 
 void OpenScreenOnButtonClick::OnClick() {
     if (!platform::instantiate(platform::Resources::loadTemplate(screen))) return; // logged: nothing to open

@@ -1,12 +1,12 @@
 #include "frontend/PlayerEfficiencyMenuListener.hpp"
 
 #include "frontend/MenuManager.hpp"
-#include "frontend/NumberText.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/Label.hpp"
+#include "screens/NumberText.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "frontend/SubstitutePlayersList.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -15,6 +14,7 @@
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TweenColor.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"

@@ -5,7 +5,6 @@
 
 #include "frontend/MenuManager.hpp"
 #include "frontend/PlayerLockManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -15,6 +14,7 @@
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

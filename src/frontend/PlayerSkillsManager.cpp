@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "frontend/NumberText.hpp"
 #include "frontend/PlayerLineUpManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "frontend/SubstitutePlayersList.hpp"
 #include "match/PlayerInstantiationScript.hpp"
 #include "platform/core/GameObject.hpp"
@@ -15,6 +13,8 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/NumberText.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/PlayerListStorage.hpp"

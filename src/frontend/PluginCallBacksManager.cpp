@@ -1,10 +1,10 @@
 #include "frontend/PluginCallBacksManager.hpp"
 
-#include "frontend/AdConstants.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Resources.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/GameConstants.hpp"
 
 void PluginCallBacksManager::OnEnable() { platform::dontDestroyOnLoad(gameObject()); }

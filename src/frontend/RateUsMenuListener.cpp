@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/ScreenHandover.hpp"
-#include "frontend/StoreLinks.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
+#include "screens/StoreLinks.hpp"
 #include "state/ControllerScript.hpp"
 
 namespace {

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/AudioSource.hpp"
@@ -13,6 +10,9 @@
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -2,8 +2,6 @@
 
 #include "frontend/HeaderMenuListener.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/NumberText.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -11,6 +9,8 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/NumberText.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -4,8 +4,6 @@
 
 #include "frontend/PlayerLineUpManager.hpp"
 #include "frontend/PlayerSkillsManager.hpp"
-#include "frontend/NumberText.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -13,6 +11,8 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/NumberText.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

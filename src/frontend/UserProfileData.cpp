@@ -2,7 +2,6 @@
 
 #include "frontend/MainMenuListener.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -14,6 +13,7 @@
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

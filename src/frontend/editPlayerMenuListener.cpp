@@ -3,10 +3,7 @@
 #include <array>
 #include <span>
 
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/AlertDialogManager.hpp"
 #include "frontend/LooksMaterials.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "frontend/SetupMyPlayerScript.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
@@ -18,6 +15,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/itemsPriceMenu.hpp"
 

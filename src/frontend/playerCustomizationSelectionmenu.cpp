@@ -4,10 +4,9 @@
 #include <charconv>
 #include <string>
 
-#include "frontend/editPlayerMenuListener.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "frontend/SetupMyPlayerValues.hpp"
+#include "frontend/editPlayerMenuListener.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -17,6 +16,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -1,14 +1,13 @@
 #include "match/EntranceMenuManager.hpp"
 
+#include "match/MatchHooks.hpp"
 #include <string>
 
-#include "frontend/CameraAdjustments.hpp"
-#include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Transform.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 
@@ -166,10 +165,10 @@ void EntranceMenuManager::DestroyAllObjects() {
 void EntranceMenuManager::DoneButton() {
     ScreenHandover::playClick();
     // The menu camera glides back from the entrance view; it does not start there.
-    CameraAdjustments::moveCameraFromEntranceToMain = false;
+    MatchHooks::menuCameraGlidesBack();
     PrefabsContainer* prefabs = PrefabsContainer::registry("the entrance screen's done button");
-    if (MenuManager::subState == MenuManager::SubMenuState::COMBO_SELECTION) {
-        MenuManager::state = MenuManager::MenuState::VERSUS_MENU;
+    if (MatchHooks::menuSubState() == MenuStates::SubMenuState::COMBO_SELECTION) {
+        MatchHooks::setMenuState(MenuStates::MenuState::VERSUS_MENU);
         if (prefabs) platform::instantiate(prefabs->VersusMenuPrefab);
     } else {
         if (prefabs) platform::instantiate(prefabs->MainMenuPrefab);

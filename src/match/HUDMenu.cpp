@@ -1,14 +1,12 @@
 #include "match/HUDMenu.hpp"
 
+#include "match/MatchHooks.hpp"
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MenuManager.hpp"
 #include "match/LevelManager.hpp"
-#include "match/NumberText.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
@@ -16,6 +14,8 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/TweenScale.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/NumberText.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
@@ -277,8 +277,8 @@ void HUDMenu::hideTimesUpLabel() {
 
 void HUDMenu::ComboSelectionMenu() {
     if (PrefabsContainer* prefabs = PrefabsContainer::registry("the combo shop")) platform::instantiate(prefabs->ComboSelectionMenu);
-    MenuManager::state = MenuManager::MenuState::COMBO_SELECTION;
-    MenuManager::subState = MenuManager::SubMenuState::GAME;
+    MatchHooks::setMenuState(MenuStates::MenuState::COMBO_SELECTION);
+    MatchHooks::setMenuSubState(MenuStates::SubMenuState::GAME);
     platform::Time::setTimeScale(0.0f);
 }
 
@@ -331,7 +331,7 @@ void HUDMenu::energyBuyButton() {
 }
 
 void HUDMenu::staminaGainButtonClicked() {
-    Log::info("Stamina b4: " + number_text::plain(GameConstants::playerStamina));
+    Log::info("Stamina b4: " + NumberText::general(GameConstants::playerStamina));
     if (platform::Time::timeScale() == 0.0f || GameConstants::playerStamina >= 50.0f) return;
     openPanel(staminaWidget);
 }

@@ -4,8 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/LevelManager.hpp"
 #include "match/MatchEndRoute.hpp"
 #include "platform/core/GameObject.hpp"
@@ -13,6 +11,8 @@
 #include "platform/core/Time.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Localization.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "match/HUDMenu.hpp"
-#include "modes/ClashConstants.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Statics.hpp"
@@ -14,6 +13,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/services/AudioSource.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 #include "wrestlers/OpponentHooks.hpp"

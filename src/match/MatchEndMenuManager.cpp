@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "frontend/ScreenHandover.hpp"
 #include "match/KOMatchEndMenuListener.hpp"
 #include "match/MatchEndRoute.hpp"
-#include "match/NumberText.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/levelmap/LevelMapView.hpp"
 #include "platform/ui/Localization.hpp"
+#include "screens/NumberText.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
@@ -41,13 +41,13 @@ void MatchEndMenuManager::Start() {
                 Log::warning("MatchEndMenuManager: no row for the points of round " + std::to_string(i + 1));
                 break;
             }
-            if (playerPointsLabel[i]) playerPointsLabel[i]->setText(number_text::fixed(pl[i], 1));
-            if (AIPointsLabel[i] && i < ai.size()) AIPointsLabel[i]->setText(number_text::fixed(ai[i], 1));
-            Log::info("/////sRound points of player: " + number_text::plain(pl[i]));
+            if (playerPointsLabel[i]) playerPointsLabel[i]->setText(NumberText::fixed(pl[i], 1));
+            if (AIPointsLabel[i] && i < ai.size()) AIPointsLabel[i]->setText(NumberText::fixed(ai[i], 1));
+            Log::info("/////sRound points of player: " + NumberText::general(pl[i]));
         }
     }
-    if (totalPlayerPointsLabel) totalPlayerPointsLabel->setText(number_text::fixed(GameConstants::totalPlayerPoints, 1));
-    if (totalAIPointsLabel) totalAIPointsLabel->setText(number_text::fixed(GameConstants::totalAIPoints, 1));
+    if (totalPlayerPointsLabel) totalPlayerPointsLabel->setText(NumberText::fixed(GameConstants::totalPlayerPoints, 1));
+    if (totalAIPointsLabel) totalAIPointsLabel->setText(NumberText::fixed(GameConstants::totalAIPoints, 1));
 
     if (ownTeamLabel) ownTeamLabel->setText(GameConstants::getPlayerName());
     keyed(otherTeamLabel, ControllerScript::getPlayerNameInt(ControllerScript::team2));

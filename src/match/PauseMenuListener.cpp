@@ -1,15 +1,15 @@
 #include "match/PauseMenuListener.hpp"
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/GoogleAllAds.hpp"
-#include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/HUDMenu.hpp"
 #include "match/MatchEndRoute.hpp"
+#include "match/MatchHooks.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Time.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/GoogleAllAds.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
@@ -54,7 +54,7 @@ void PauseMenuListener::EndMatchButtonClicked() {
     left_ = true;
     GoogleAllAds::interstitialAd("the pause menu's end");
     GameConstants::RemoveAllCombos();
-    MenuManager::state = MenuManager::MenuState::LINEUP_MENU;
+    MatchHooks::setMenuState(MenuStates::MenuState::LINEUP_MENU);
     GameConstants::tutorialStarted = false;
     ControllerScript::LoadMainMenuScene();
     ScreenHandover::closeRoot(*this);

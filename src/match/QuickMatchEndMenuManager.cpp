@@ -1,19 +1,19 @@
 #include "match/QuickMatchEndMenuManager.hpp"
 
+#include "match/MatchHooks.hpp"
 #include <string>
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/GoogleAllAds.hpp"
-#include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/CashScript.hpp"
 #include "match/CountingLabelScript.hpp"
 #include "match/KOMatchEndMenuListener.hpp"
-#include "modes/ClashConstants.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/GoogleAllAds.hpp"
+#include "screens/ScreenHandover.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"
@@ -87,7 +87,7 @@ void QuickMatchEndMenuManager::ResumeButtonClicked() {
     if (left_) return;
     left_ = true;
     GameConstants::RemoveAllCombos();
-    MenuManager::state = MenuManager::MenuState::MAIN_MENU;
+    MatchHooks::setMenuState(MenuStates::MenuState::MAIN_MENU);
     ControllerScript::LoadMainMenuScene();
     ScreenHandover::closeRoot(*this);
     GoogleAllAds::interstitialAd("the match-end dialog's resume");
@@ -138,7 +138,7 @@ void QuickMatchEndMenuManager::QuitMatch() {
     if (left_) return;
     left_ = true;
     GameConstants::RemoveAllCombos();
-    MenuManager::state = MenuManager::MenuState::MAIN_MENU;
+    MatchHooks::setMenuState(MenuStates::MenuState::MAIN_MENU);
     ControllerScript::LoadMainMenuScene();
     ScreenHandover::closeRoot(*this);
 }

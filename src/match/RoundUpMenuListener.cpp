@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frontend/ScreenHandover.hpp"
 #include "match/LevelManager.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/core/GameObject.hpp"
@@ -10,6 +9,7 @@
 #include "platform/core/Resources.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Localization.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"

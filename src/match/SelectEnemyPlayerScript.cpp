@@ -1,13 +1,8 @@
 #include "match/SelectEnemyPlayerScript.hpp"
 
+#include "match/MatchHooks.hpp"
 #include <cstdio>
 
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/GoogleAllAds.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MenuManager.hpp"
-#include "modes/CanvasManager.hpp"
-#include "modes/ClashConstants.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -20,6 +15,10 @@
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/TweenRotation.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/GoogleAllAds.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
@@ -85,7 +84,7 @@ bool SelectEnemyPlayerScript::onMapLevel() const { return GameConstants::mode ==
 
 void SelectEnemyPlayerScript::Awake() {
     Share = this;
-    MenuManager::state = MenuManager::MenuState::VERSUS_MENU;
+    MatchHooks::setMenuState(MenuStates::MenuState::VERSUS_MENU);
     if (PrefabsContainer* prefabs = PrefabsContainer::registry("the versus screen's wrestler")) prefabs->instantiateMenuPlayers();
     GameConstants::loadMySelectedTeam();
     if (GameObject* header = GameObject::findWithTag("Header")) header->sendMessage("disableSettingButton");
@@ -93,7 +92,7 @@ void SelectEnemyPlayerScript::Awake() {
     if (myPlayer) player = myPlayer->transform()->position();
     opponentPlayer = GameObject::findWithTag("OponentTeam");
     if (opponentPlayer) aiPlayer = opponentPlayer->transform()->position();
-    MenuManager::state = MenuManager::MenuState::VERSUS_MENU;
+    MatchHooks::setMenuState(MenuStates::MenuState::VERSUS_MENU);
     ControllerScript::team1 = GameConstants::mySelectedTeam;
 
     if (GameConstants::mode == Mode::MAP_MATCH && !enemyinstantiated) {
@@ -139,7 +138,7 @@ void SelectEnemyPlayerScript::OnDestroy() {
 void SelectEnemyPlayerScript::GetEnemiesFromCustomArray() {
     // Before any career level of the run (level 0), and past the table, the pair is read
     // as every career-level table is: level 0 reads the first row, a later one the last.
-    const std::array<int, 2>& pair = CanvasManager::currentEnemies();
+    const std::array<int, 2>& pair = MatchHooks::careerOpponents();
     selectedEnemies.push_back(pair[0] - 1);
     selectedEnemies.push_back(pair[1] - 1);
     for (int k = 0; k < GameConstants::TotalPlayers; ++k) {
@@ -250,8 +249,8 @@ void SelectEnemyPlayerScript::backButtonClicked() {
     switch (GameConstants::mode) {
     case Mode::QUICK_MATCH: open(&PrefabsContainer::MainMenuPrefab); break;
     case Mode::MAP_MATCH:
-        MenuManager::state = MenuManager::MenuState::COMBO_SELECTION;
-        MenuManager::subState = MenuManager::SubMenuState::VERSUS;
+        MatchHooks::setMenuState(MenuStates::MenuState::COMBO_SELECTION);
+        MatchHooks::setMenuSubState(MenuStates::SubMenuState::VERSUS);
         open(&PrefabsContainer::ComboSelectionMenu);
         break;
     case Mode::CLASHMODE: open(&PrefabsContainer::clashModeMenu); break;

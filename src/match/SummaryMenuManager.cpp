@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/ScreenHandover.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
+#include "state/GameModeManager.hpp"
 #include "state/GameStatsScript.hpp"
 
 using platform::Log;

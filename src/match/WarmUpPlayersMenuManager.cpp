@@ -1,6 +1,5 @@
 #include "match/WarmUpPlayersMenuManager.hpp"
 
-#include "frontend/AdConstants.hpp"
 #include "match/CameraScript.hpp"
 #include "match/EntranceCamera.hpp"
 #include "match/EntranceMover.hpp"
@@ -12,6 +11,7 @@
 #include "platform/services/AudioSource.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"

@@ -1,8 +1,8 @@
 #include "match/YouLoseDialogManager.hpp"
 
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/PrefabsContainer.hpp"
 
 void YouLoseDialogManager::Awake() {

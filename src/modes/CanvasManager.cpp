@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "frontend/GoogleAllAds.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
+#include "match/MatchHooks.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
+#include "screens/GoogleAllAds.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 
@@ -18,6 +19,14 @@ const std::array<std::array<int, 2>, CanvasManager::LevelCount> CanvasManager::E
 const std::array<int, 2>& CanvasManager::currentEnemies() {
     return Enemies[static_cast<std::size_t>(GameConstants::mapLevelRow(LevelCount))];
 }
+
+namespace {
+// The versus screen looks the career level's opponents up here.
+const bool registered = [] {
+    MatchHooks::careerOpponents = &CanvasManager::currentEnemies;
+    return true;
+}();
+} // namespace
 
 void CanvasManager::Start() { invoke("stopanimation", 0.4f); }
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MatchFeeDialogListener.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressBar.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace {
 void openResource(const std::string& path) { platform::instantiate(platform::Resources::loadTemplate(path)); }

@@ -1,6 +1,6 @@
 #include "modes/ClashGameStorage.hpp"
 
-#include "modes/ClashConstants.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/RecordLists.hpp"
 
 using platform::RecordFile;

@@ -1,6 +1,5 @@
 #include "modes/CountrySelectionMenuListener.hpp"
 
-#include "frontend/ScreenHandover.hpp"
 #include "modes/LevelSelectionManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -9,6 +8,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/ScreenHandover.hpp"
 
 void CountrySelectionMenuListener::Start() {
     const std::vector<std::string> codes =

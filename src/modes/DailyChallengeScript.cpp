@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "frontend/ScreenHandover.hpp"
 #include "match/SelectEnemyPlayerScript.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -11,6 +10,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/TapCollider.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frontend/ScreenHandover.hpp"
 #include "modes/CanvasManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -12,6 +11,7 @@
 #include "platform/services/Host.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -1,10 +1,10 @@
 #include "modes/MapMenuListner.hpp"
 
-#include "frontend/AdConstants.hpp"
 #include "frontend/AnalyticConstants.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/levelmap/LevelMapView.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "frontend/AlertDialogManager.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Math.hpp"
@@ -15,6 +13,8 @@
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frontend/AlertDialogManager.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -14,7 +11,10 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
+#include "state/GameModeManager.hpp"
 #include "state/PrefabsContainer.hpp"
 
 namespace {

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "frontend/AlertDialogManager.hpp"
 #include "frontend/MenuManager.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -14,8 +12,10 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 #include "state/GameStatsScript.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "modes/WatchVideo.hpp"
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/levelmap/LevelMapView.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 
 platform::Ref<WatchVideo> WatchVideo::instance;

@@ -1,7 +1,6 @@
 #include "modes/koFinalDialogueListener.hpp"
 
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/CountingLabelScript.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -9,6 +8,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

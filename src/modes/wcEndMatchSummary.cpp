@@ -1,12 +1,7 @@
 #include "modes/wcEndMatchSummary.hpp"
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/CountingLabelScript.hpp"
-#include "modes/GameModeManager.hpp"
 #include "modes/wcFinalDialogue.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -17,8 +12,13 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Localization.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 
 std::function<int(int, int)> wcEndMatchSummary::randomRange;
 std::optional<wcEndMatchSummary::Booking> wcEndMatchSummary::lastBooking;

@@ -1,13 +1,13 @@
 #include "modes/wcFinalDialogue.hpp"
 
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "match/CountingLabelScript.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "frontend/AlertDialogManager.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
@@ -15,6 +13,8 @@
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -1,15 +1,15 @@
 #include "modes/wcKnockOutStage.hpp"
 
-#include "frontend/ScreenHandover.hpp"
-#include "modes/GameModeManager.hpp"
 #include "modes/wcGroupStage.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "modes/wcLooseAlert.hpp"
 
-#include "frontend/InsufficientAmountDialogListener.hpp"
 #include "frontend/MenuManager.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "modes/wcEndMatchSummary.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
@@ -11,6 +9,8 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -3,10 +3,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
-#include "wrestlers/opponent/AiScript.hpp"
-#include "wrestlers/player/playerCombat.hpp"
 
 #include <algorithm>
+#include <vector>
 
 using platform::PlayerPrefs;
 
@@ -291,6 +290,18 @@ const bool registered = [] {
 }();
 } // namespace
 
+namespace {
+std::vector<void (*)()>& perMatchResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+} // namespace
+
+bool GameConstants::addPerMatchReset(void (*reset)()) {
+    perMatchResets().push_back(reset);
+    return true;
+}
+
 void GameConstants::ResetNecessaryValues() {
     pickedLadder = false;
     Enemy_CurrentActive = 1;
@@ -304,8 +315,7 @@ void GameConstants::ResetNecessaryValues() {
         Enemies_Life[i] = kFullLife;
     }
 
-    playerCombat::currentState = playerCombat::myPlayerState::idle;
-    AiScript::currentState = AiScript::EnemyState::idle;
+    for (void (*reset)() : perMatchResets()) reset();
 
     isEnemyIdle = true;
     isPlayerIdle = true;

@@ -3,12 +3,12 @@
 #include "DevtoolsFixture.hpp"
 #include "devtools/GameControlScript.hpp"
 #include "devtools/TESTING.hpp"
-#include "frontend/AdConstants.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Screen.hpp"
 #include "platform/gui/GUI.hpp"
 #include "platform/services/Analytics.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/GameConstants.hpp"
 
 using namespace platform;

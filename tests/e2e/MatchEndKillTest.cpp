@@ -14,19 +14,19 @@
 
 #include <gtest/gtest.h>
 
-#include "modes/ClashConstants.hpp"
-#include "modes/GameModeManager.hpp"
+#include "match/CashScript.hpp"
 #include "platform/RenameKill.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
-#include "match/CashScript.hpp"
 #include "state/BootFixture.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/ComboData.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace {
 

@@ -10,15 +10,15 @@
 
 #include "FightPilot.hpp"
 #include "frontend/MenuManager.hpp"
-#include "modes/ClashConstants.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "state/BootFixture.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 #include "state/GameStorage.hpp"
 #include "state/RecordLists.hpp"
 

@@ -2,8 +2,6 @@
 #include <string>
 
 #include "MenuFixture.hpp"
-#include "frontend/AdConstants.hpp"
-#include "frontend/GoogleAllAds.hpp"
 #include "frontend/PluginCallBacksManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -12,6 +10,8 @@
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/GoogleAllAds.hpp"
 #include "state/GameConstants.hpp"
 
 namespace frontend_testing {

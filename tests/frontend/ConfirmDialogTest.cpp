@@ -2,15 +2,15 @@
 #include <string>
 
 #include "MenuFixture.hpp"
-#include "frontend/AdConstants.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MatchFeeDialogListener.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/ui/Ease.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "SquadFixture.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/TapCollider.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

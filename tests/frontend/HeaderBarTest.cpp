@@ -2,7 +2,6 @@
 #include <string>
 
 #include "MenuFixture.hpp"
-#include "frontend/AdConstants.hpp"
 #include "frontend/HeaderMenuListener.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
@@ -11,6 +10,7 @@
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TapCollider.hpp"
 #include "platform/ui/TweenRotation.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

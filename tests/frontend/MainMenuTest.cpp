@@ -2,9 +2,7 @@
 #include <string>
 
 #include "MenuFixture.hpp"
-#include "frontend/AdConstants.hpp"
 #include "frontend/MainMenuListener.hpp"
-#include "frontend/GoogleAllAds.hpp"
 #include "frontend/PlayerLineUpManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -15,6 +13,8 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/GoogleAllAds.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/ManagerConstants.hpp"

@@ -4,20 +4,20 @@
 #include <string>
 
 #include "MenuFixture.hpp"
-#include "frontend/AdConstants.hpp"
 #include "frontend/CheckIfInternet.hpp"
 #include "frontend/LoadCp.hpp"
 #include "frontend/MoreGamesSlidingMenuManager.hpp"
 #include "frontend/RateUsMenuListener.hpp"
-#include "frontend/StoreLinks.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Resources.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/Resources.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/StoreLinks.hpp"
 
 namespace frontend_testing {
 namespace {

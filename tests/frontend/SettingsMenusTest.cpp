@@ -3,7 +3,6 @@
 #include <string>
 
 #include "MenuFixture.hpp"
-#include "frontend/AlertDialogManager.hpp"
 #include "frontend/LanguageMenuListeners.hpp"
 #include "frontend/SettingsMenuListener.hpp"
 #include "platform/core/Log.hpp"
@@ -18,6 +17,7 @@
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -3,15 +3,15 @@
 // combos, the bracket), the count-up label and the tutorial's end dialog.
 #include "wrestlers/FightFixture.hpp"
 
-#include "frontend/AdConstants.hpp"
 #include "frontend/MenuManager.hpp"
 #include "match/CashScript.hpp"
 #include "match/CountingLabelScript.hpp"
 #include "match/SummaryMenuManager.hpp"
-#include "modes/ClashConstants.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/core/Resources.hpp"
+#include "screens/AdConstants.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/ComboData.hpp"
+#include "state/GameModeManager.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

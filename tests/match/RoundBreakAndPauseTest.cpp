@@ -3,12 +3,12 @@
 
 #include <utility>
 
-#include "frontend/AdConstants.hpp"
 #include "frontend/MenuManager.hpp"
-#include "platform/services/Config.hpp"
-#include "platform/services/Host.hpp"
 #include "match/SoundEffectManager.hpp"
 #include "platform/services/AudioSource.hpp"
+#include "platform/services/Config.hpp"
+#include "platform/services/Host.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ComboData.hpp"
 

@@ -3,8 +3,6 @@
 #include <set>
 
 #include "ModesFixture.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "modes/GameModeManager.hpp"
 #include "modes/TorunamentLevelsMenuManager.hpp"
 #include "modes/TorunametManagerScript.hpp"
 #include "modes/TournamentMatchEndMenuManager.hpp"
@@ -13,7 +11,9 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/ControllerScript.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace modes_testing {
 namespace {

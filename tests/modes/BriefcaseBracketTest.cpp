@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frontend/MenuFixture.hpp"
-#include "modes/ClashConstants.hpp"
 #include "modes/ClashGameStorage.hpp"
 #include "modes/ClashModeMenuListener.hpp"
 #include "platform/core/GameObject.hpp"
@@ -15,6 +14,7 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/GameConstants.hpp"
 
 namespace modes_testing {

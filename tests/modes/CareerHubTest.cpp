@@ -1,11 +1,11 @@
 // The career hub: the tournaments' progress, their entry fees and the hand-over to their
 // screens.
 #include "ModesFixture.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
-#include "frontend/MatchFeeDialogListener.hpp"
 #include "modes/CareerMenuListener.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/ui/ProgressBar.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace modes_testing {
 namespace {

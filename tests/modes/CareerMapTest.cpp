@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/AlertDialogManager.hpp"
 #include "frontend/ComboSelectionMenuManager.hpp"
+#include "frontend/MenuFixture.hpp"
 #include "match/HUDMenu.hpp"
 #include "match/LevelManager.hpp"
-#include "frontend/MenuFixture.hpp"
 #include "modes/CanvasManager.hpp"
 #include "modes/EnvironmentMover.hpp"
 #include "modes/EpisodeLocking.hpp"
@@ -25,6 +23,8 @@
 #include "platform/ui/CanvasButton.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

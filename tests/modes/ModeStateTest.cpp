@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "modes/CanvasManager.hpp"
-#include "modes/ClashConstants.hpp"
-#include "modes/GameModeManager.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "state/ClashConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 #include "state/StateFixture.hpp"
 
 using platform::PlayerPrefs;

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "ModesFixture.hpp"
-#include "frontend/AlertDialogManager.hpp"
-#include "frontend/InsufficientAmountDialogListener.hpp"
 #include "match/CountingLabelScript.hpp"
 #include "modes/SuddenDeathTournamentScript.hpp"
 #include "modes/TournamentPostMatchSummary.hpp"
@@ -12,6 +10,8 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
 #include "state/ControllerScript.hpp"
 
 namespace modes_testing {

@@ -1,12 +1,12 @@
 // The win-rate screen's bar and labels, and the achievement store.
 #include "ModesFixture.hpp"
-#include "frontend/AlertDialogManager.hpp"
 #include "modes/AchievementManager.hpp"
 #include "modes/PlayerAchievementsMenu.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/services/AudioRecord.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "platform/ui/ProgressBar.hpp"
+#include "screens/AlertDialogManager.hpp"
 
 namespace modes_testing {
 namespace {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "frontend/MenuFixture.hpp"
-#include "modes/GameModeManager.hpp"
 #include "modes/wcEndMatchSummary.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
@@ -15,6 +14,7 @@
 #include "platform/ui/Label.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
+#include "state/GameModeManager.hpp"
 
 namespace modes_testing {
 

@@ -40,6 +40,8 @@ void AiScript::resetStatics() {
 
 namespace {
 const bool registered = platform::Statics::add(&AiScript::resetStatics);
+// The opponent's side of the combat lock is free again before each match.
+const bool matchReset = GameConstants::addPerMatchReset([] { AiScript::currentState = AiScript::EnemyState::idle; });
 
 bool lockIdle() { return playerCombat::currentState == playerCombat::myPlayerState::idle; }
 

@@ -29,6 +29,9 @@ void playerCombat::resetStatics() {
 
 namespace {
 const bool registered = platform::Statics::add(&playerCombat::resetStatics);
+// The combat lock is free again before each match.
+const bool matchReset =
+    GameConstants::addPerMatchReset([] { playerCombat::currentState = playerCombat::myPlayerState::idle; });
 
 bool isComboType(int t) { return t >= 20 && t <= 39; }
 } // namespace

@@ -1,4 +1,4 @@
-#include "modes/GameModeManager.hpp"
+#include "state/GameModeManager.hpp"
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"

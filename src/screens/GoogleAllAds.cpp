@@ -1,12 +1,12 @@
-#include "frontend/GoogleAllAds.hpp"
+#include "screens/GoogleAllAds.hpp"
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/StoreLinks.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/Ads.hpp"
 #include "platform/services/Config.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/StoreLinks.hpp"
 
 using platform::AdKind;
 using platform::Ads;

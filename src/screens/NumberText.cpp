@@ -1,4 +1,4 @@
-#include "frontend/NumberText.hpp"
+#include "screens/NumberText.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -10,6 +10,16 @@ std::string NumberText::nearestWhole(float value) { return std::to_string(platfo
 std::string NumberText::noDecimals(float value) {
     const double rounded = std::round(static_cast<double>(value)); // halves away from zero
     return std::to_string(static_cast<long long>(rounded));
+}
+
+std::string NumberText::fixed(float value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    // Through the shortest decimal text first, so 0.25f counts as the half it reads as.
+    const double exact = std::stod(general(value));
+    const double rounded = std::round(exact * scale) / scale;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, rounded == 0.0 ? 0.0 : rounded);
+    return text;
 }
 
 std::string NumberText::general(float value) {

@@ -1,4 +1,4 @@
-#include "modes/ClashConstants.hpp"
+#include "state/ClashConstants.hpp"
 
 #include <optional>
 

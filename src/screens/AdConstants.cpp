@@ -1,4 +1,4 @@
-#include "frontend/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 
 #include "platform/core/Statics.hpp"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "frontend/AdConstants.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/services/Ad.hpp"
+#include "screens/AdConstants.hpp"
 
 // The ad wrapper: one component on an object of the boot scene, kept across scene loads. It
 // asks the ad provider for a rewarded video and an interstitial when it starts; screens call

@@ -1,10 +1,10 @@
-#include "frontend/InsufficientAmountDialogListener.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
 
-#include "frontend/AdConstants.hpp"
-#include "frontend/ScreenHandover.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/ui/Text.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 
 std::string InsufficientAmountDialogListener::descriptionText;
