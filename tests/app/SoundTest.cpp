@@ -91,15 +91,26 @@ TEST_F(SoundRun, TheMenuMusicIsHeardUnlessThePlayerSwitchedTheSoundOff) {
 }
 
 TEST_F(SoundRun, TheMainMenusSoundButtonSilencesWhatIsHeardAndBringsItBack) {
-    // Off after two seconds, on again three seconds later (each window leaves the device's
-    // latency a second).
+    // Off after two seconds, on again three seconds later. The device plays in real time while
+    // a loaded machine may hold a frame back, so the test looks for the silence itself rather
+    // than at fixed times: music, then a stretch of exact silence, then music again.
     const std::vector<float> s = heard("toggle", 420, "",
                                        "wait 2\ntap MainMenu/MainPanel/SoundButton\nwait 3\n"
                                        "tap MainMenu/MainPanel/SoundButton\nwait 2\n");
     ASSERT_GT(s.size(), seconds(6.8));
-    EXPECT_GT(rms(s, seconds(0.5), seconds(1.8)), 0.02f); // the menu music
-    EXPECT_EQ(rms(s, seconds(3.0), seconds(4.5)), 0.0f);  // switched off: silence
-    EXPECT_GT(rms(s, seconds(5.8), seconds(6.8)), 0.02f); // on again: the music is back
+    // The longest run of samples that are exactly zero.
+    std::size_t quietFrom = 0, quietLength = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] != 0.0f) { ++i; continue; }
+        std::size_t j = i;
+        while (j < s.size() && s[j] == 0.0f) ++j;
+        if (j - i > quietLength) { quietFrom = i; quietLength = j - i; }
+        i = j;
+    }
+    EXPECT_GT(quietLength, seconds(1.5)); // three seconds switched off, less the device's latency
+    EXPECT_LT(quietLength, seconds(4.5)); // and it ends: the switch brings the music back
+    EXPECT_GT(rms(s, seconds(0.5), quietFrom), 0.02f);                      // the menu music
+    EXPECT_GT(rms(s, quietFrom + quietLength, quietFrom + quietLength + seconds(1.0)), 0.02f); // back again
 }
 
 TEST_F(SoundRun, AFightIsHeardAndNothingOfItWithTheSoundSwitchedOff) {
