@@ -10,6 +10,7 @@
 #include "modes/MapManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Template.hpp"
+#include "platform/ui/Panel.hpp"
 #include "platform/ui/ScrollRect.hpp"
 
 namespace content {
@@ -33,7 +34,13 @@ void buildMapMenu(GameObject& root) {
     slider->addComponent<platform::Animator>()->loadController("MapSlider_AnimatorController");
     levels->slider = slider;
 
-    GameObject* scroll = picture("Scroll", root.transform(), {0.0f, 0.0f}, {1600.0f, 600.0f}, "map_view")->gameObject();
+    // The levels scroll through the view and are cut at its edges: what is scrolled out of it
+    // is neither seen nor tapped.
+    const platform::Vector2 kView{1600.0f, 600.0f};
+    GameObject* scroll = picture("Scroll", root.transform(), {0.0f, 0.0f}, kView, "map_view")->gameObject();
+    auto* window = scroll->addComponent<platform::Panel>();
+    window->setDepth(kScreenDepth);
+    window->setClipRegion({0.0f, 0.0f}, kView);
     auto* view = scroll->addComponent<platform::ScrollRect>();
     view->vertical = false;
     GameObject* content = picture("Content", scroll->transform(), {}, {1800.0f, 600.0f}, "map_path")->gameObject();

@@ -39,13 +39,11 @@ GameObject* body(GameObject& root) {
     return b;
 }
 
-// A progress bar with its foreground sprite.
-platform::ProgressBar* bar(const std::string& name, platform::Transform* parent, Vector2 at) {
-    GameObject* g = node(name, parent, at);
-    auto* foreground = picture("Foreground", g->transform(), {}, {600.0f, 30.0f}, "bar_fill");
-    auto* progress = g->addComponent<platform::ProgressBar>();
-    progress->foreground = foreground;
-    return progress;
+// The wait before the summary's button leads on: a bar filling over its track, with a word
+// over it on what the player waits for.
+platform::ProgressBar* waitBar(const std::string& name, platform::Transform* parent, Vector2 at) {
+    label(name + "Title", parent, {at.x, at.y + 45.0f}, {700.0f, 40.0f}, "Continue shows when the bar is full");
+    return bar(name, parent, at, {600.0f, 30.0f}, 0.0f);
 }
 
 void buildPauseMenu(GameObject& root) {
@@ -113,7 +111,7 @@ void buildKoMatchSummary(GameObject& root) {
     summary->_otherTeamLabel = canvasTwin(text("OtherTeam", canvas->transform(), {330.0f, 190.0f}, {360.0f, 40.0f}));
     summary->_results = canvasTwin(text("Results", canvas->transform(), {0.0f, 20.0f}, {700.0f, 40.0f}));
     summary->results = label("Results", t, {0.0f, 90.0f}, {700.0f, 60.0f});
-    summary->adProgressBar = bar("AdProgressBar", t, {0.0f, -60.0f});
+    summary->adProgressBar = waitBar("AdProgressBar", t, {0.0f, -60.0f});
     auto* image = node("AdProgressImage", canvas->transform(), {0.0f, -100.0f})->addComponent<platform::Image>();
     image->setSize({600.0f, 20.0f});
     image->setSprite("bar_fill");
@@ -213,7 +211,7 @@ void buildSummaryMenu(GameObject& root) {
     summary->flag_team1 = picture("FlagTeam1", c, {-330.0f, 270.0f}, kFlag, "");
     summary->flag_team2 = picture("FlagTeam2", c, {330.0f, 270.0f}, kFlag, "");
     summary->content = content;
-    summary->adProgressBar = bar("AdProgressBar", t, {0.0f, -100.0f});
+    summary->adProgressBar = waitBar("AdProgressBar", t, {0.0f, -100.0f});
     summary->adProgressBar->setValueSilently(0.0f);
     captioned(button("ContinueButton", t, {0.0f, -250.0f}, kButton, summary, "continueButtonClicked"), "Continue");
 }

@@ -10,6 +10,7 @@
 #include "platform/services/AudioClip.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Panel.hpp"
 
 namespace content {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using platform::GameObject;
 using namespace menu;
 
-constexpr int kWarmUpDepth = 15; // over the touch panel
+constexpr int kWarmUpDepth = 15; // over the touch panel, which it hides
 constexpr const char* kTunes[] = {"Sounds/Entrance1", "Sounds/Entrance2", "Sounds/Entrance3"};
 const platform::Vector2 kPortrait{180.0f, 180.0f};
 
@@ -40,7 +41,9 @@ GameObject* sidePanel(const std::string& name, platform::Transform* parent, floa
 }
 
 void buildWarmUpMenu(GameObject& root) {
-    rootPanel(root, kWarmUpDepth);
+    // A screen over the entrances, which show through it: the fight's touch controls (shown
+    // from the match's start on) stay hidden under it, and take no tap, until it hands over.
+    rootPanel(root, kWarmUpDepth)->getComponent<platform::Panel>()->setClearCover();
     root.addComponent<platform::AudioSource>();
     auto* screen = root.addComponent<WarmUpPlayersMenuManager>();
     screen->OwnPlayerContainer = sidePanel("OwnPlayerContainer", root.transform(), -640.0f, screen->OwnPlayerName, screen->_OwnPlayerName,

@@ -10,7 +10,10 @@
 //    an icon standing wholly on a button is the button's own);
 //  - every text fits its widget at the size the renderer draws it (it is not cut);
 //  - every interactive widget carries a text (its caption, or a label of its own);
-//  - no interactive widget or text runs off the screen.
+//  - no interactive widget or text runs off the screen;
+//  - what a scroll view holds is drawn only inside the view (it is cut at the view's edges);
+//  - over a screen that covers what is behind it (one shown over the live fight, say), no
+//    interactive widget of another screen is shown.
 // The screens that fail today are listed, with each of their findings, in
 // data/screen-layout-faults.txt: the test fails on a finding the list does not have and on
 // a listed finding that no longer shows, so the list only shrinks.
@@ -19,11 +22,13 @@
 // and beside each a list of the widgets drawn (path, rectangle in canvas points, whether
 // it takes taps, text).
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,6 +47,7 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/TextureWidget.hpp"
 #include "platform/ui/Widget.hpp"
@@ -96,7 +102,23 @@ struct Finding {
 };
 
 // The findings of one drawn frame.
-std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) {
+// The viewport of the nearest scroll view the object lies in (below the view's own object).
+std::optional<Rect> scrollViewOf(const GameObject& g) {
+    for (const platform::Transform* t = g.transform()->parent(); t; t = t->parent()) {
+        const GameObject& view = *t->gameObject();
+        if (!view.getComponent<platform::ScrollRect>()) continue;
+        const auto* widget = view.getComponent<platform::Widget>();
+        if (!widget) return std::nullopt;
+        const platform::Vector3 p = t->position();
+        const platform::Vector3 scale = t->lossyScale();
+        const float w = widget->width() * std::fabs(scale.x), h = widget->height() * std::fabs(scale.y);
+        return Rect(p.x - w * 0.5f, p.y - h * 0.5f, w, h);
+    }
+    return std::nullopt;
+}
+
+// cover: the root of the screen that covers what is behind it, or "" for none.
+std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn, const std::string& cover) {
     struct Part {
         const GameObject* object;
         std::string path;
@@ -281,6 +303,20 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
         if (p.caption || within(p.area, screen)) continue;
         add("off the screen: " + p.path + (p.interactive ? "" : " (text)"), "off the screen: " + what(p));
     }
+    // What a scroll view holds, drawn beyond its viewport.
+    for (const Part& p : all) {
+        const std::optional<Rect> view = scrollViewOf(*p.object);
+        if (!view || p.rect.empty() || within(p.rect, *view)) continue;
+        add("outside its view: " + p.path,
+            "outside its view: " + p.path + " at " + describe(p.rect) + " beyond the scroll view at " + describe(*view));
+    }
+    // Another screen's buttons shown under a screen that covers them.
+    if (!cover.empty()) {
+        for (const Part& p : parts) {
+            if (!p.interactive || p.object->transform()->root()->gameObject()->name() == cover) continue;
+            add("under " + cover + ": " + p.path, "shown under the covering " + cover + ": " + what(p));
+        }
+    }
     return out;
 }
 
@@ -303,6 +339,7 @@ struct Screen {
     const char* name;
     std::vector<std::string> templates; // the templates it shows (each must have been created)
     std::function<void(ScreenLayout&)> open;
+    std::string covers = ""; // the root of a screen shown over all the others (none by default)
 };
 
 class ScreenLayout : public frontend_testing::MenuFixture, public ::testing::WithParamInterface<Screen> {
@@ -417,7 +454,7 @@ TEST_P(ScreenLayout, HoldsItsLayout) {
                      << (s.dimmed ? " dimmed" : "") << (s.text.empty() ? "" : " \"" + s.text + "\"") << "\n";
             }
         }
-        for (const Finding& f : findingsOf(renderer.shown())) {
+        for (const Finding& f : findingsOf(renderer.shown(), screen.covers)) {
             found.insert(f.key);
             EXPECT_TRUE(listed.count(f.key)) << screen.name << " at " << size << ": " << f.detail
                                              << "\n  (as listed: " << screen.name << " | " << f.key << ")";
@@ -614,7 +651,7 @@ const std::vector<Screen>& screens() {
              s.tap("VersusMenuPrefab/StartButton");
          }},
         // The match.
-        {"ring entrances", {"WarmUpPlayersMenuPrefab"}, toCareerMatch},
+        {"ring entrances", {"WarmUpPlayersMenuPrefab"}, toCareerMatch, "WarmUpPlayersMenuPrefab"},
         {"fight", {}, toCareerFight},
         {"refill panel", {},
          [](ScreenLayout& s) {

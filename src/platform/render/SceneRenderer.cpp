@@ -206,6 +206,7 @@ struct SceneRenderer::ScreenPlan {
     struct Backdrop {
         int depth;
         Color colour;
+        bool clear = false; // a clear cover: hides the screens under it, not the world
     };
     std::vector<Item> items;         // in drawing order
     std::vector<Backdrop> backdrops; // by depth, rising
@@ -329,6 +330,34 @@ void SceneRenderer::disc(float cx, float cy, float r, Color color, int segments)
                                  {{cx + r * std::cos(a0), cy + r * std::sin(a0)}, c, {0, 0}},
                                  {{cx + r * std::cos(a1), cy + r * std::sin(a1)}, c, {0, 0}}};
         triangles(v, 3);
+    }
+}
+
+void SceneRenderer::star(float cx, float cy, float r, Color color) {
+    const SDL_Color c = toSdl(color);
+    const float inner = r * 0.45f;
+    for (int i = 0; i < 10; ++i) {
+        // Round from the top point: points and the notches between them by turns.
+        auto at = [&](int k) {
+            const float a = -0.5f * Mathf::PI + Mathf::PI * static_cast<float>(k) / 5.0f;
+            const float reach = k % 2 == 0 ? r : inner;
+            return SDL_FPoint{cx + reach * std::cos(a), cy + reach * std::sin(a)};
+        };
+        const SDL_Vertex v[3] = {{{cx, cy}, c, {0, 0}}, {at(i), c, {0, 0}}, {at(i + 1), c, {0, 0}}};
+        triangles(v, 3);
+    }
+}
+
+void SceneRenderer::rating(int filled, float x0, float y0, float x1, float y1, float alpha) {
+    constexpr int kStars = 3;
+    const float cell = (x1 - x0) / kStars;
+    const float r = std::min(cell, y1 - y0) * 0.46f;
+    const float cy = (y0 + y1) * 0.5f + r * 0.08f; // a star's middle sits a little under its points' centre
+    for (int i = 0; i < kStars; ++i) {
+        const float cx = x0 + cell * (static_cast<float>(i) + 0.5f);
+        // An empty star is its dark track with a light rim, a won one gold.
+        star(cx, cy, r, {0.78f, 0.80f, 0.86f, alpha});
+        star(cx, cy, r * 0.78f, i < filled ? Color{0.98f, 0.78f, 0.18f, alpha} : Color{0.09f, 0.11f, 0.16f, alpha});
     }
 }
 
@@ -783,7 +812,7 @@ SceneRenderer::ScreenPlan SceneRenderer::planScreens() const {
         root->collectHierarchy(tree, false);
         for (GameObject* g : tree) {
             if (auto* panel = g->getComponent<Panel>(); panel && panel->covers()) {
-                plan.backdrops.push_back({panel->depth(), panel->backdrop()});
+                plan.backdrops.push_back({panel->depth(), panel->backdrop(), panel->clearCover()});
             }
             std::optional<std::optional<Rect>> area; // worked out for the first widget of the object
             for (Widget* widget : g->getComponents<Widget>()) {
@@ -800,9 +829,11 @@ SceneRenderer::ScreenPlan SceneRenderer::planScreens() const {
     });
     std::stable_sort(plan.backdrops.begin(), plan.backdrops.end(),
                      [](const ScreenPlan::Backdrop& a, const ScreenPlan::Backdrop& b) { return a.depth < b.depth; });
-    // An opaque backdrop hides everything under it: neither that nor the ones under it are drawn.
+    // An opaque backdrop hides everything under it: neither that nor the ones under it are
+    // drawn. A clear cover hides the screens under it the same way, but the world shows.
     for (std::size_t i = plan.backdrops.size(); i-- > 0;) {
-        if (plan.backdrops[i].colour.a < 1.0f) continue;
+        const bool clear = plan.backdrops[i].clear;
+        if (plan.backdrops[i].colour.a < 1.0f && !clear) continue;
         const int depth = plan.backdrops[i].depth;
         plan.backdrops.erase(plan.backdrops.begin(), plan.backdrops.begin() + static_cast<std::ptrdiff_t>(i));
         plan.items.erase(std::remove_if(plan.items.begin(), plan.items.end(),
@@ -811,7 +842,8 @@ SceneRenderer::ScreenPlan SceneRenderer::planScreens() const {
         plan.sticks.erase(std::remove_if(plan.sticks.begin(), plan.sticks.end(),
                                          [depth](const std::pair<Joystick*, int>& stick) { return stick.second < depth; }),
                           plan.sticks.end());
-        plan.hidesWorld = true;
+        if (clear) plan.backdrops.erase(plan.backdrops.begin()); // it has nothing to draw
+        plan.hidesWorld = !clear;
         break;
     }
     return plan;
@@ -931,6 +963,11 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
                     if (!image->sprite().empty()) name = image->sprite();
                     fill = image->fillAmount();
                     vertical = image->fillMethod == FillDirection::Vertical;
+                }
+                // A star rating ("0_star" to "3_star") is drawn as its stars.
+                if (name.size() == 6 && name.compare(1, 5, "_star") == 0 && name[0] >= '0' && name[0] <= '3') {
+                    rating(name[0] - '0', x0, y0, x1, y1, alpha);
+                    fill = 0.0f;
                 }
                 Color look = untinted(color) ? pictureColor(name, {cw, ch}) : color;
                 look.a *= alpha;

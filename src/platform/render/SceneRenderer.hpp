@@ -127,6 +127,10 @@ private:
     void disc(float cx, float cy, float r, Color color, int segments = 32);
     // A ring, or the part of it that turn gives (from the top, clockwise on the screen).
     void ring(float cx, float cy, float r, float thickness, Color color, int segments = 40, float turn = 1.0f);
+    // A five-pointed star, its points r from (cx, cy), one pointing up.
+    void star(float cx, float cy, float r, Color color);
+    // A rating of stars ("N_star": N of them filled), three stars across the box.
+    void rating(int filled, float x0, float y0, float x1, float y1, float alpha);
     void triangles(const SDL_Vertex* v, std::size_t count);
     void flush();
     SDL_Texture* textureFor(const std::shared_ptr<const Texture>& texture);

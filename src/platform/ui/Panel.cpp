@@ -25,7 +25,14 @@ Color Panel::backdrop() const {
 }
 
 bool Panel::covers() const {
-    return backdrop_ && enabled() && gameObject()->activeInHierarchy() && !isMarkedForDestroy() && backdrop().a > 0.0f;
+    if (!backdrop_ || !enabled() || !gameObject()->activeInHierarchy() || isMarkedForDestroy()) return false;
+    if (!clearCover_) return backdrop().a > 0.0f;
+    // A clear cover covers while its panel shows at all.
+    float alpha = 1.0f;
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        if (auto* p = t->gameObject()->getComponent<Panel>()) alpha *= p->alpha();
+    }
+    return alpha > 0.0f;
 }
 
 std::optional<Rect> Panel::visibleArea(const GameObject& object) {

@@ -24,7 +24,9 @@ class GameObject;
 // under a dialog, the world under a full screen): it is drawn as its colour over the whole
 // screen under the panel's widgets. An opaque backdrop hides what it covers, and what it
 // hides takes no tap; a translucent one dims it, and stops the taps meant for it only when
-// set to (a menu over a frozen match).
+// set to (a menu over a frozen match). A clear cover is a backdrop with no colour: it hides
+// the screens of a lower panel depth and takes their taps, while the world shows through (a
+// screen over the live scene, whose own widgets stand over what the world shows).
 class Panel : public Behaviour {
 public:
     int depth() const { return depth_; }
@@ -45,15 +47,25 @@ public:
     void setBackdrop(const Color& colour, bool stopsTaps = false) {
         backdrop_ = colour;
         backdropStopsTaps_ = stopsTaps;
+        clearCover_ = false;
     }
-    void clearBackdrop() { backdrop_.reset(); }
+    void setClearCover() {
+        backdrop_ = Color{0.0f, 0.0f, 0.0f, 0.0f};
+        clearCover_ = true;
+    }
+    void clearBackdrop() {
+        backdrop_.reset();
+        clearCover_ = false;
+    }
+    bool clearCover() const { return backdrop_ && clearCover_; }
     bool hasBackdrop() const { return backdrop_.has_value(); }
     // The backdrop's colour as shown (its alpha times the panel's); transparent for none.
     Color backdrop() const;
     // Whether the panel's backdrop covers anything now (active, enabled, not transparent).
     bool covers() const;
-    // Whether it covers and stops the taps meant for what lies under it (opaque, or set to).
-    bool stopsTaps() const { return covers() && (backdropStopsTaps_ || backdrop().a >= 1.0f); }
+    // Whether it covers and stops the taps meant for what lies under it (opaque, a clear
+    // cover, or set to).
+    bool stopsTaps() const { return covers() && (backdropStopsTaps_ || clearCover_ || backdrop().a >= 1.0f); }
 
     // Where the object is seen: the clip regions of every clipping panel on it and above it,
     // cut together (no value: nothing clips it; a zero-sized rectangle: wholly clipped away).
@@ -67,6 +79,7 @@ private:
     Vector2 clipSize_{0.0f, 0.0f};
     std::optional<Color> backdrop_;
     bool backdropStopsTaps_ = false;
+    bool clearCover_ = false;
 };
 
 } // namespace platform
