@@ -178,7 +178,13 @@ TEST_F(TournamentRoads, QuittingALadderMatchFromThePauseMenuEndsTheRunAsALoss) {
     press("CareerMenu/KnockOutButton");
     press("EntryFeeDialog/Body/OkButton");
     startLadderMatch();
+    // The entrances skipped (the warm-up screen covers the fight's buttons): the fight's pause
+    // button shows at the bell.
+    run(1.0f);
+    ASSERT_TRUE(exists("WarmUpPlayersMenuPrefab/StartButton"));
+    tap("WarmUpPlayersMenuPrefab/StartButton");
     run(3.0f);
+    ASSERT_FALSE(exists("WarmUpPlayersMenuPrefab"));
     ASSERT_TRUE(exists("PauseButton"));
     tap("PauseButton");
     engine->step();

@@ -153,6 +153,21 @@ TEST_F(SceneRendering, WidgetsDrawAtTheirRectanglesInDepthOrderAndHiddenOnesDoNo
     EXPECT_LT(at({1670, 340}).g, 150);
 }
 
+// A star rating ("N_star") is drawn as three stars, the first N gold, the others dark.
+TEST_F(SceneRendering, AStarRatingShowsItsStarsFilledAsItsNameSays) {
+    ASSERT_NE(picture.renderer(), nullptr) << picture.error();
+    Sprite* stars = rect("Stars", {900, 500}, {600, 200}, Color::white()); // stars 200 across, centred at 700, 900, 1100
+    stars->setSpriteName("2_star");
+    engine.step();
+    render();
+    auto gold = [](Color32 c) { return c.r > 200 && c.g > 150 && c.b < 100; };
+    EXPECT_TRUE(gold(at({700, 500})));
+    EXPECT_TRUE(gold(at({900, 500})));
+    EXPECT_FALSE(gold(at({1100, 500})));
+    EXPECT_LT(at({1100, 500}).r, 60) << "an empty star is dark";
+    EXPECT_FALSE(gold(at({800, 500}))) << "between the stars, no fill";
+}
+
 TEST_F(SceneRendering, ALabelDrawsItsTextInsideItsRectangle) {
     render();
     OffscreenPicture before(kWidth, kHeight);
@@ -179,7 +194,8 @@ TEST_F(SceneRendering, ALabelDrawsItsTextInsideItsRectangle) {
 }
 
 // A panel's clip region cuts what lies below it at its edges; a backdrop covers everything
-// of a lower panel depth (an opaque one hides it, the world too, and it is not shown).
+// of a lower panel depth (an opaque one hides it, the world too, and it is not shown; a clear
+// one hides it and leaves the world).
 TEST_F(SceneRendering, ClipRegionsCutWidgetsAndBackdropsCoverWhatLiesUnder) {
     ASSERT_NE(picture.renderer(), nullptr) << picture.error();
     render();
@@ -223,6 +239,16 @@ TEST_F(SceneRendering, ClipRegionsCutWidgetsAndBackdropsCoverWhatLiesUnder) {
     EXPECT_EQ(hidden.b, 102);
     ASSERT_EQ(scene.shown().size(), 1u);
     EXPECT_EQ(scene.shown()[0].widget->gameObject()->name(), "Ok");
+    // A clear cover hides the screen under it as well, but paints nothing: what lies behind
+    // the screens shows as it would without them.
+    panel->setClearCover();
+    scene.draw();
+    EXPECT_TRUE(same(at({560, 300}), emptyRight)) << "the screen under it is not drawn, nor dimmed";
+    EXPECT_TRUE(same(at({1800, 100}), empty));
+    EXPECT_GT(at({1400, 800}).g, 200);
+    ASSERT_EQ(scene.shown().size(), 1u);
+    EXPECT_EQ(scene.shown()[0].widget->gameObject()->name(), "Ok");
+    EXPECT_FALSE(scene.shown()[0].dimmed);
 }
 
 // A text takes the size its widget's height gives it, smaller to fit the width, wrapped onto

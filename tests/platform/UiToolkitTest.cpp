@@ -298,9 +298,15 @@ TEST_F(UiToolkit, ABackdropStopsTapsToWhatLiesUnderIt) {
         panel->setBackdrop({0, 0, 0, 0.6f}, true);
         EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
     }
-    // An opaque backdrop hides the screen: what is not seen takes no tap.
+    // An opaque backdrop hides the screen: what is not seen takes no tap; nor under a clear
+    // cover, until its panel fades out.
     panel->setBackdrop({0.1f, 0.1f, 0.2f, 1.0f});
     EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
+    panel->setClearCover();
+    EXPECT_EQ(UIInput::hitTest({400, 300}), nullptr);
+    EXPECT_EQ(UIInput::hitTest({900, 300}), ok);
+    panel->setAlpha(0.0f);
+    EXPECT_EQ(UIInput::hitTest({400, 300}), play);
 }
 
 TEST_F(UiToolkit, HandlersBoundToComponentOrObjectWithBoundArgumentsAndDeadTargetsDropped) {

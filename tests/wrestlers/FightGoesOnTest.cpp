@@ -4,6 +4,7 @@
 // opponent closes in and attacks and the human's presses strike; and the opponent's walk to
 // the weapon it chose passes a prop lying in its way.
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiMovement.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 #include "wrestlers/player/playerMovement.hpp"
 
@@ -97,13 +99,22 @@ public:
 
 TEST_F(FightGoesOn, PressesDuringTheWarmUpLeaveTheLockFreeAndBothSidesFightAfterTheBell) {
     ASSERT_FALSE(HasFatalFailure());
-    // The entrances run: the fighters are hidden, the attack buttons already on screen (those
-    // the warm-up's start button leaves uncovered).
+    // The entrances run: the fighters are hidden, the attack buttons (shown from the match's
+    // start on) lie under the warm-up screen, which takes their taps. A press that reaches the
+    // panel all the same strikes nothing and leaves the lock free.
     run(3.0f);
     ASSERT_FALSE(lm->player->activeInHierarchy());
-    for (const char* button : {"PunchesButton", "HookButton", "DoublePunchButton"}) {
+    ActionSwipeListener* panel = ActionSwipeListener::instance.get();
+    ASSERT_NE(panel, nullptr);
+    const std::pair<const char*, void (ActionSwipeListener::*)()> presses[] = {
+        {"PunchesButton", &ActionSwipeListener::PunchesButton},
+        {"HookButton", &ActionSwipeListener::ButtonHook_Left_Right},
+        {"DoublePunchButton", &ActionSwipeListener::Button_DoublePunch},
+    };
+    for (const auto& [button, handler] : presses) {
         SCOPED_TRACE(button);
-        ASSERT_NE(platform::UIInput::tapPath(std::string("UI Root/ActionSwipeListener/ActionButtons/") + button), nullptr);
+        EXPECT_EQ(platform::UIInput::tapPath(std::string("UI Root/ActionSwipeListener/ActionButtons/") + button), nullptr);
+        (panel->*handler)();
         run(0.5f);
         EXPECT_EQ(playerCombat::currentState, Lock::idle) << "no strike without a wrestler to play it";
     }
