@@ -26,6 +26,7 @@
 #include "platform/render/GameWindow.hpp"
 #include "platform/render/OffscreenPicture.hpp"
 #include "platform/render/SceneRenderer.hpp"
+#include "platform/services/AudioDevice.hpp"
 #include "platform/services/Files.hpp"
 #include "platform/services/Host.hpp"
 #include "platform/services/SaveFailures.hpp"
@@ -210,6 +211,16 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
     // without a window (or on SDL's dummy or off-screen driver, as the tests use) records them.
     const DesktopBrowser browser(window != nullptr && onDesktop());
 
+    // The sound: with the window, or when asked for.
+    std::unique_ptr<platform::AudioDevice> audio;
+    if (window || options.sound) {
+        audio = std::make_unique<platform::AudioDevice>();
+        if (!audio->open()) {
+            err << "wrestling: cannot play sound: " << audio->error() << "; running silent\n";
+            audio.reset();
+        }
+    }
+
     const bool fightRun = options.startScene == kMatchScene;
     // Said where it helps: a run that would otherwise sit silently at a scene. A script run
     // has its input already, a fight run its report.
@@ -285,6 +296,12 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
 
         engine.step(kFrame);
         ++frame;
+        if (audio) {
+            // The player's sound switch silences all that is heard, also what the game plays
+            // without asking it (the round bell, the crowd, the applause, the entrance engines).
+            audio->output().setVolume(GameConstants::isSoundOn() ? 1.0f : 0.0f);
+            audio->output().publish();
+        }
 
         // As the editor would: the boot scene sets its defaults and hands over, then the
         // chosen scene starts.
@@ -307,7 +324,7 @@ int runGame(const Options& options, std::ostream& out, std::ostream& err) {
             }
         }
         if (window) window->present();
-        if (options.realtime || window) {
+        if (options.realtime || window || audio) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }

@@ -21,10 +21,10 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
     return "usage: wrestling [options]\n"
            "Opens the game's window when a display is there (mouse: the finger; keys: the phone's keys,\n"
-           "Escape is Back; closing the window quits) and runs at 60 frames a second; otherwise, or with\n"
-           "--headless, runs headless (nothing is drawn or heard) as fast as it can. Without --frames it\n"
-           "runs until stopped (window closed, Ctrl-C); --start-scene Wrestling_Match plays one fight and\n"
-           "ends at its result.\n"
+           "Escape is Back; closing the window quits), with its sound on the desktop's sound device, and\n"
+           "runs at 60 frames a second; otherwise, or with --headless, runs headless as fast as it can:\n"
+           "nothing is drawn, nor heard unless --sound. Without --frames it runs until stopped (window\n"
+           "closed, Ctrl-C); --start-scene Wrestling_Match plays one fight and ends at its result.\n"
            "Standard output: the scenes loaded and the fight report. Standard error: the game log, notices\n"
            "and errors. Exit status: 0 the run ended; 1 the data folder cannot be used (another game uses\n"
            "it, or it cannot be written) or a save of the run could not be written; 2 a bad command line,\n"
@@ -38,6 +38,8 @@ std::string usage() {
            "  --level N        play the match as career level N (1 to 20): its team size, opponents and props\n"
            "  --log LEVEL      game log on standard error from LEVEL up: error, warning (default), info, debug\n"
            "  --headless       no window, even with a display\n"
+           "  --sound          play the sound on the desktop's sound device without a window too (paced\n"
+           "                   to the clock, as --realtime)\n"
            "  --window WxH     the window's size in pixels (default 1280x720), also the screenshot's\n"
            "  --screenshot FILE  draw the run's last frame off-screen to FILE (PNG); needs no display\n"
            "  --help           show this text\n";
@@ -107,6 +109,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             r.options.level = n;
         } else if (a == "--headless") {
             r.options.headless = true;
+        } else if (a == "--sound") {
+            r.options.sound = true;
         } else if (a == "--window") {
             if (!value(v)) return r;
             const std::size_t x = v.find('x');

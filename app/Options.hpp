@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path script;    // empty: a scene that needs a player's hands gets the pilot
     std::optional<int> level;        // play the match as this career level (1 to 20)
     bool headless = false;           // never open a window
+    bool sound = false;              // play the sound on the desktop's sound device even without a window
     std::optional<std::pair<int, int>> window; // the window's (and screenshot's) size; default 1280 x 720
     std::filesystem::path screenshot; // empty: none; else the last frame is drawn off-screen to this PNG
     platform::LogLevel logLevel = platform::LogLevel::Warning; // the game log's lines shown on standard error

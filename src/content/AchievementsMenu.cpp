@@ -33,11 +33,10 @@ void buildAchievementsMenu(GameObject& root) {
     label("RateTitle", t, {-200.0f, 20.0f}, kLine, "Win Rate");
     screen->winRateLabel = label("WinRate", t, {200.0f, 20.0f}, kLine, "");
     screen->winRateLabel->setText("--");
-    GameObject* bar = node("Progress", t, {0.0f, -120.0f});
-    auto* progress = bar->addComponent<platform::ProgressBar>();
-    progress->foreground = picture("Foreground", bar->transform(), {}, {800.0f, 40.0f}, "bar_fill");
+    // The win rate again as a bar that fills up to it, over its dark track, its figure under it.
+    platform::ProgressBar* progress = menu::bar("Progress", t, {0.0f, -120.0f}, {800.0f, 40.0f}, 0.0f);
     screen->progressSlider = progress;
-    screen->percentageSliderLabel = label("Percentage", bar->transform(), {0.0f, -60.0f}, kLine);
+    screen->percentageSliderLabel = label("Percentage", progress->transform(), {0.0f, -60.0f}, kLine);
     screen->percentageSliderLabel->setText("--");
     captioned(button("HelpButton", t, {840.0f, 350.0f}, kIcon, screen, "progressBarHelpButton"), "Help");
     captioned(button("BackButton", t, {-840.0f, 350.0f}, kIcon, screen, "backButtonClicked"), "Back");
@@ -46,7 +45,9 @@ void buildAchievementsMenu(GameObject& root) {
 } // namespace
 
 void registerAchievementsMenu() {
-    platform::Resources::add<platform::AudioClip>(kTickClip, platform::makeAudioClip("ProgressTick", 0.05f));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>(kTickClip,
+                                                  platform::makeAudioClip("ProgressTick", 0.05f, Sound::Tick));
     addTemplate("Menus/PlayerAchievementsMenu", "PlayerAchievementsMenu", buildAchievementsMenu);
 }
 

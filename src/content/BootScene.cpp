@@ -132,8 +132,11 @@ void buildBootScene() {
 } // namespace
 
 void registerBootScene() {
-    platform::Resources::add<platform::AudioClip>(kMusicClip, platform::makeAudioClip("MenuMusic", kMusicLength));
-    platform::Resources::add<platform::AudioClip>(kClickClip, platform::makeAudioClip("ButtonClick", kClickLength));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>(kMusicClip,
+                                                  platform::makeAudioClip("MenuMusic", kMusicLength, Sound::Music));
+    platform::Resources::add<platform::AudioClip>(kClickClip,
+                                                  platform::makeAudioClip("ButtonClick", kClickLength, Sound::Click));
     platform::SceneManager::registerScene(kBootScene, kBootSceneIndex, buildBootScene);
 }
 

@@ -32,8 +32,12 @@ constexpr int kShopDepth = 16;
 constexpr int kTutorialDepth = 17;
 constexpr int kCombos = 18;
 constexpr int kPerRow = 9;
-const platform::Vector2 kComboSize{140.0f, 90.0f};
-const platform::Vector2 kLockPlate{140.0f, 50.0f};
+// A combo's button: its short name in the upper part, its lock's plate (which the shop
+// anchors 45 below the button's centre) in the lower part.
+const platform::Vector2 kComboSize{140.0f, 140.0f};
+const platform::Vector2 kComboName{130.0f, 70.0f};
+const platform::Vector2 kComboNameAt{0.0f, 27.0f};
+const platform::Vector2 kLockPlate{140.0f, 56.0f};
 const platform::Vector2 kWide{300.0f, 100.0f};
 const platform::Vector2 kIcon{110.0f, 110.0f};
 constexpr const char* kPreviewController = "ComboPreview_AnimatorController";
@@ -55,28 +59,26 @@ void buildComboSelectionMenu(GameObject& root) {
 
     GameObject* holder = node("Holder", root.transform());
     platform::Transform* h = holder->transform();
-    GameObject* list = node("CombosList", h, {-240.0f, 300.0f});
+    GameObject* list = node("CombosList", h, {-240.0f, 280.0f});
     GameObject* locks = node("Locks", h);
-    // A combo's name in the upper part of its button; a locked combo's plate, which the shop
-    // anchors at the button's foot, holds the level that opens it.
     for (int k = 0; k < kCombos; ++k) {
         const float x = -600.0f + 150.0f * static_cast<float>(k % kPerRow);
-        const float y = k < kPerRow ? 0.0f : -130.0f;
+        const float y = k < kPerRow ? 0.0f : -150.0f;
         GameObject* combo = button("Combo_" + std::to_string(k), list->transform(), {x, y}, kComboSize, shop, "Attack");
         combo->getComponent<platform::Button>()->onClick.clear();
         combo->getComponent<platform::Button>()->onClick.add(shop, "Attack", k);
-        label("Label", combo->transform(), {0.0f, 20.0f}, {kComboSize.x, 40.0f});
+        label("Label", combo->transform(), kComboNameAt, kComboName);
         GameObject* lock = picture("Lock_" + std::to_string(k), locks->transform(), {}, kLockPlate, "combo_lock")->gameObject();
         label("Label", lock->transform(), {}, kLockPlate);
         shop->Locks.emplace_back(lock);
     }
     shop->combosContainer = list;
-    auto* bar = node("ScrollBar", h, {-240.0f, 130.0f})->addComponent<platform::Scrollbar>();
+    auto* bar = node("ScrollBar", h, {-240.0f, 100.0f})->addComponent<platform::Scrollbar>();
     shop->mainCombosScrollBar = bar;
     shop->selectionSprite = picture("Selection", h, {}, kComboSize, "combo_selected")->gameObject();
-    shop->comboNameDisplayer = label("ComboName", h, {-240.0f, 40.0f}, {700.0f, 70.0f});
+    shop->comboNameDisplayer = label("ComboName", h, {-240.0f, 0.0f}, {700.0f, 70.0f});
 
-    GameObject* add = button("AddButton", h, {-360.0f, -120.0f}, kWide, shop, "BuyCombo");
+    GameObject* add = button("AddButton", h, {-360.0f, -130.0f}, kWide, shop, "BuyCombo");
     auto* pulse = add->addComponent<platform::TweenScale>();
     pulse->from = {1.0f, 1.0f, 1.0f};
     pulse->to = {1.1f, 1.1f, 1.0f};
@@ -84,12 +86,17 @@ void buildComboSelectionMenu(GameObject& root) {
     pulse->style = platform::TweenStyle::PingPong;
     pulse->ignoreTimeScale = true;
     label("Label", add->transform(), {}, kWide, "Add");
-    GameObject* price = label("Price", h, {-150.0f, -120.0f}, {120.0f, 60.0f})->gameObject();
-    price->getComponent<platform::Label>()->setText(std::to_string(GameConstants::CombosPrice));
+    // What a combo costs, in coins (the first one is given).
+    GameObject* price = label("Price", h, {-60.0f, -130.0f}, {260.0f, 60.0f})->gameObject();
+    price->getComponent<platform::Label>()->setText("Price: " + std::to_string(GameConstants::CombosPrice) + " coins");
 
+    // The inventory: its title, how many of its slots are used, then the owned combos, one
+    // under the other (a tap gives one back).
     GameObject* inventory = node("Inventory", h, {640.0f, 0.0f});
     shop->myInventory = inventory;
-    shop->inventoryRemainingCombos = text("Counter", inventory->transform(), {0.0f, 300.0f}, {200.0f, 60.0f});
+    label("Title", inventory->transform(), {0.0f, 365.0f}, {320.0f, 56.0f})->setText("Inventory");
+    label("SlotsTitle", inventory->transform(), {-70.0f, 300.0f}, {140.0f, 50.0f})->setText("Slots");
+    shop->inventoryRemainingCombos = text("Counter", inventory->transform(), {70.0f, 300.0f}, {140.0f, 60.0f});
     shop->inventoryContainer = node("Items", inventory->transform());
 
     captioned(button("BackButton", h, {-840.0f, -440.0f}, kIcon, shop, "BackButton"), "Back");
@@ -109,9 +116,11 @@ void buildComboSelectionMenu(GameObject& root) {
     picture("Dim", panel->transform(), {}, {1920.0f, 1080.0f}, "tutorial_dim")->setAlpha(0.6f);
     tutorial->tutorialPanel = panel;
     tutorial->descriptionText = label("Description", panel->transform(), {0.0f, -300.0f}, {900.0f, 80.0f});
-    tutorial->combosPointer = picture("CombosPointer", panel->transform(), {-240.0f, 380.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
-    tutorial->addPointer = picture("AddPointer", panel->transform(), {-360.0f, -40.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
-    tutorial->inventoryPointer = picture("InventoryPointer", panel->transform(), {500.0f, 300.0f}, {80.0f, 80.0f}, "pointer")->gameObject();
+    // The pointers: above the list, left of the add button, left of the inventory's first item.
+    const platform::Vector2 kPointer{60.0f, 60.0f};
+    tutorial->combosPointer = picture("CombosPointer", panel->transform(), {-240.0f, 385.0f}, kPointer, "pointer")->gameObject();
+    tutorial->addPointer = picture("AddPointer", panel->transform(), {-560.0f, -130.0f}, kPointer, "pointer")->gameObject();
+    tutorial->inventoryPointer = picture("InventoryPointer", panel->transform(), {470.0f, 200.0f}, kPointer, "pointer")->gameObject();
     tutorial->originToMoveTo = holder;
     tutorial->combosContainer = list;
     tutorial->addButton = add;

@@ -108,8 +108,9 @@ void registerSquadScreens();
 void registerWrestlerScreens();
 // The gym and the efficiency screen.
 void registerGymScreens();
-// The wrestler stats panel and the win-rate stars that menu screens put on a panel object.
-void statsPanelParts(platform::GameObject& panel);
+// The wrestler stats panel (named: with the player's name over it) and the win-rate stars
+// that menu screens put on a panel object.
+void statsPanelParts(platform::GameObject& panel, bool named = true);
 void progressPanelParts(platform::GameObject& panel);
 // The faces of the wrestlers (sprite names), wrestler n at entry n - 1.
 std::vector<std::string> wrestlerAvatars();

@@ -55,8 +55,11 @@ void buildEntranceMenu(GameObject& root) {
 } // namespace
 
 void registerEntranceMenu() {
-    platform::Resources::add<platform::AudioClip>("Sounds/EntranceCar", platform::makeAudioClip("EntranceCar", 2.5f));
-    platform::Resources::add<platform::AudioClip>("Sounds/EntranceBike", platform::makeAudioClip("EntranceBike", 2.2f));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>("Sounds/EntranceCar",
+                                                  platform::makeAudioClip("EntranceCar", 2.5f, Sound::CarEngine));
+    platform::Resources::add<platform::AudioClip>("Sounds/EntranceBike",
+                                                  platform::makeAudioClip("EntranceBike", 2.2f, Sound::BikeEngine));
     addTemplate("PrefabsContainer/EntranceSelectionMenu", "EntranceSelectionMenu", buildEntranceMenu);
 }
 

@@ -40,9 +40,13 @@ void buildEpisodeMenu(GameObject& root) {
         label("Label", choose->transform(), {0.0f, -200.0f}, kWide)->setText("Episode " + number);
         locked->addComponent<EpisodeLocking>()->mainButton = canvasButton;
         label("Label", locked->transform(), {0.0f, -200.0f}, kWide)->setText("Episode " + number);
+        // A locked episode says so, in a lock's colour; its badge says a video opens it.
+        locked->getComponent<platform::Sprite>()->setColor(kLockColour);
+        label("State", locked->transform(), {0.0f, 20.0f}, kWide)->setText("Locked");
 
-        menu->RewardVideoIcons[static_cast<std::size_t>(i)] =
-            picture("VideoBadge", entry->transform(), {140.0f, 220.0f}, {80.0f, 80.0f}, "icon_video")->gameObject();
+        GameObject* badge = picture("VideoBadge", entry->transform(), {140.0f, 220.0f}, {80.0f, 80.0f}, "icon_video")->gameObject();
+        label("Label", badge->transform(), {}, {76.0f, 40.0f})->setText("Video");
+        menu->RewardVideoIcons[static_cast<std::size_t>(i)] = badge;
     }
     captioned(button("BackButton", root.transform(), {-840.0f, -440.0f}, kIcon, menu, "Back"), "Back");
     captioned(button("MoreGamesButton", root.transform(), {840.0f, -440.0f}, kIcon, menu, "MoreGamesButtonClicked"),

@@ -1,7 +1,8 @@
 // The gym screen PrefabsContainer.PlayerGymMenu (opened from the wrestler carousel, back to
 // it) and the efficiency screen "SubMenus/PlayerEfficiencyMenu" (tagged "PlayerGymDialog",
 // with its own coin label). Each has the rows "StaminaRow", "DefenceRow", "StrengthRow":
-// the value, the current and next sliders and the buy button holding its price.
+// the value's word and figure, the current and next sliders and the buy button holding its
+// price.
 #include <string>
 
 #include "content/Content.hpp"
@@ -26,21 +27,27 @@ struct RowParts {
     platform::Label* price;
 };
 
-RowParts gymRow(const std::string& name, platform::Transform* parent, float y, GymTraining* gym, const char* method) {
+// One row: the value's word and figure, its bars, and the button that trains it for its
+// price in coins.
+RowParts gymRow(const std::string& name, const char* words, platform::Transform* parent, float y, GymTraining* gym,
+                const char* method) {
     GameObject* row = node(name, parent, {0.0f, y});
     RowParts parts{};
-    parts.value = label("Value", row->transform(), {-500.0f, 0.0f}, {160.0f, 60.0f});
+    label("Title", row->transform(), {-700.0f, 0.0f}, {220.0f, 56.0f}, words);
+    parts.value = label("Value", row->transform(), {-500.0f, 0.0f}, {140.0f, 60.0f});
     parts.next = bar("Next", row->transform(), {0.0f, 0.0f}, {600.0f, 30.0f}, 0.0f);
     parts.current = bar("Current", row->transform(), {0.0f, 0.0f}, {600.0f, 30.0f}, 0.0f);
-    GameObject* buy = button("BuyButton", row->transform(), {500.0f, 0.0f}, {220.0f, 90.0f}, gym, method);
-    parts.price = label("Price", buy->transform(), {}, {160.0f, 60.0f});
+    GameObject* buy = button("BuyButton", row->transform(), {510.0f, 0.0f}, {330.0f, 90.0f}, gym, method);
+    label("Label", buy->transform(), {-100.0f, 0.0f}, {120.0f, 56.0f}, "Train for");
+    parts.price = label("Price", buy->transform(), {20.0f, 0.0f}, {100.0f, 56.0f});
+    label("Coins", buy->transform(), {115.0f, 0.0f}, {90.0f, 44.0f}, "coins");
     return parts;
 }
 
 void gymRows(GameObject& root, GymTraining* gym) {
-    const RowParts stamina = gymRow("StaminaRow", root.transform(), 160.0f, gym, "increaseStaminaButton");
-    const RowParts defence = gymRow("DefenceRow", root.transform(), 0.0f, gym, "increaseDefenceButton");
-    const RowParts strength = gymRow("StrengthRow", root.transform(), -160.0f, gym, "increaseStrengthButton");
+    const RowParts stamina = gymRow("StaminaRow", "Stamina", root.transform(), 160.0f, gym, "increaseStaminaButton");
+    const RowParts defence = gymRow("DefenceRow", "Defence", root.transform(), 0.0f, gym, "increaseDefenceButton");
+    const RowParts strength = gymRow("StrengthRow", "Strength", root.transform(), -160.0f, gym, "increaseStrengthButton");
     gym->buyStaminaLabel = stamina.price;
     gym->buyDefenceLabel = defence.price;
     gym->buyStrengthLabel = strength.price;

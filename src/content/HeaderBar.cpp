@@ -27,8 +27,10 @@ void buildHeader(GameObject& root) {
     picture("Background", root.transform(), {}, {1920.0f, kBarHeight}, "header_bg")->setColor(kBarColour);
 
     GameObject* coins = node("Coins", root.transform(), {560.0f, 0.0f});
-    picture("CoinIcon", coins->transform(), {-90.0f, 0.0f}, {64.0f, 64.0f}, "coin");
-    header->coinsLabel = label("CoinsLabel", coins->transform(), {40.0f, 0.0f}, {180.0f, 60.0f});
+    // The balance with its word: the coin picture alone does not say what the figure is.
+    picture("CoinIcon", coins->transform(), {-125.0f, 0.0f}, {50.0f, 50.0f}, "coin");
+    label("CoinsTitle", coins->transform(), {-40.0f, 0.0f}, {110.0f, 40.0f}, "Coins");
+    header->coinsLabel = label("CoinsLabel", coins->transform(), {70.0f, 0.0f}, {120.0f, 56.0f});
 
     GameObject* namePanel = node("NamePanel", root.transform(), {-420.0f, 0.0f});
     header->playerName = label("PlayerName", namePanel->transform(), {}, {300.0f, 60.0f});
@@ -38,8 +40,9 @@ void buildHeader(GameObject& root) {
 
     header->homeButton =
         captioned(button("HomeButton", root.transform(), {-860.0f, 0.0f}, kIconSize, header, "homeButtonClicked"), "Home");
+    // A little wider than the others: its word fits in a smaller window too.
     GameObject* settings =
-        button("SettingsButton", root.transform(), {860.0f, 0.0f}, kIconSize, header, "settingsButtonClicked");
+        button("SettingsButton", root.transform(), {865.0f, 0.0f}, {110.0f, 100.0f}, header, "settingsButtonClicked");
     captioned(settings, "Settings");
     auto* spin = settings->addComponent<platform::TweenRotation>();
     spin->to = {0.0f, 0.0f, -360.0f};

@@ -43,13 +43,19 @@ constexpr Pack kPacks[] = {
 };
 constexpr const char* kCategories[] = {"Gloves", "Shirt", "Beard", "Skin", "Hair", "Shorts", "Tattoo", "Shoes"};
 
-// An item button named by its number with its price tag; the first item's tag reads "Free".
+// An item button named by its number with its price tag; the first item's tag reads "Free",
+// the others' their price with the word "coins".
 GameObject* itemButton(int n, platform::Transform* parent, platform::Vector2 at, const std::string& sprite) {
     GameObject* item = picture(std::to_string(n), parent, at, kItem, sprite + std::to_string(n))->gameObject();
     item->addComponent<platform::TapCollider>();
     item->addComponent<platform::Button>();
-    GameObject* tag = picture("PriceTag", item->transform(), {0.0f, -90.0f}, {120.0f, 40.0f}, "price_tag")->gameObject();
-    label("Price", tag->transform(), {}, {110.0f, 36.0f})->setText(n == 1 ? "Free" : "");
+    GameObject* tag = picture("PriceTag", item->transform(), {0.0f, -90.0f}, {160.0f, 40.0f}, "price_tag")->gameObject();
+    if (n == 1) {
+        label("Price", tag->transform(), {}, {150.0f, 36.0f})->setText("Free");
+    } else {
+        label("Price", tag->transform(), {-35.0f, 0.0f}, {80.0f, 36.0f});
+        label("Coins", tag->transform(), {40.0f, 0.0f}, {72.0f, 36.0f})->setText("coins");
+    }
     return item;
 }
 
@@ -90,8 +96,11 @@ void buildLooksShop(GameObject& root) {
     skins->setActive(false);
     shop->skinMenuItems = skins;
 
-    GameObject* buy = button("BuyButton", t, {700.0f, -380.0f}, kWide, shop, "buyButtonClicked");
-    shop->buyButtonPriceLabel = label("Price", buy->transform(), {}, {200.0f, 60.0f});
+    GameObject* buy = button("BuyButton", t, {700.0f, -380.0f}, {320.0f, 90.0f}, shop, "buyButtonClicked");
+    // "Buy for N coins": the price of the item tried on.
+    label("Label", buy->transform(), {-95.0f, 0.0f}, {110.0f, 56.0f})->setText("Buy for");
+    shop->buyButtonPriceLabel = label("Price", buy->transform(), {20.0f, 0.0f}, {100.0f, 56.0f});
+    label("Coins", buy->transform(), {110.0f, 0.0f}, {90.0f, 44.0f})->setText("coins");
     shop->buyButtonWidget = buy;
 
     GameObject* picker = node("ColorPicker", t, {700.0f, 60.0f});

@@ -52,7 +52,7 @@ void buildMapMenu(GameObject& root) {
         picture("Portrait_0", mask->transform(), {-36.0f, 0.0f}, kPortrait, "w_0");
         picture("Portrait_1", mask->transform(), {36.0f, 0.0f}, kPortrait, "w_0");
         picture("Lock", level->transform(), {}, kLevelSize, "map_lock");
-        label("Number", level->transform(), {0.0f, 60.0f}, {60.0f, 30.0f})->setText(std::to_string(n));
+        label("Number", level->transform(), {0.0f, 60.0f}, {140.0f, 30.0f})->setText("Level " + std::to_string(n));
         map->Levels.emplace_back(level);
     }
     map->tlcImage = picture("TlcBadge", root.transform(), {0.0f, -380.0f}, {60.0f, 60.0f}, "badge_props")->gameObject();

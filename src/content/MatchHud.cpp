@@ -13,6 +13,7 @@
 #include "match/ScoreHUD.hpp"
 #include "match/ScorerTimeHUD.hpp"
 #include "platform/input/Joystick.hpp"
+#include "platform/services/Config.hpp"
 #include "platform/ui/TweenScale.hpp"
 #include "state/GameConstants.hpp"
 
@@ -171,9 +172,10 @@ GameObject* buildMatchHud() {
                                            "Continue");
 
     // Developer buttons, under the opponent's bench and over the combo ring: the life up and
-    // down by 5.
-    captioned(button("EnergyButton", h, {895.0f, -40.0f}, kDeveloperButton, menu, "energyButton"), "Life +5");
-    captioned(button("StaminaButton", h, {895.0f, -120.0f}, kDeveloperButton, menu, "staminaButton"), "Life −5");
+    // down by 5. A player's fight has them hidden; the configuration shows them to a developer.
+    const bool developer = platform::Config::getBool("developerButtons");
+    captioned(button("EnergyButton", h, {895.0f, -40.0f}, kDeveloperButton, menu, "energyButton"), "Life +5")->setActive(developer);
+    captioned(button("StaminaButton", h, {895.0f, -120.0f}, kDeveloperButton, menu, "staminaButton"), "Life −5")->setActive(developer);
 
     // The HUD's pause button stands under the touch panel's, which is drawn and takes the
     // taps on that spot: the fight shows one pause button (this one has no face or caption).

@@ -264,18 +264,23 @@ void buildMatchScene() {
 } // namespace
 
 void registerMatchScene() {
-    platform::Resources::add<platform::AudioClip>("Sounds/Bell", platform::makeAudioClip("Bell", 2.0f));
-    platform::Resources::add<platform::AudioClip>("Sounds/Crowd", platform::makeAudioClip("Crowd", 30.0f));
-    platform::Resources::add<platform::AudioClip>("Sounds/Applause", platform::makeAudioClip("Applause", 6.0f));
-    platform::Resources::add<platform::AudioClip>("Sounds/CrowdLoop", platform::makeAudioClip("CrowdLoop", 45.0f));
-    platform::Resources::add<platform::AudioClip>("Sounds/CrowdCheering", platform::makeAudioClip("CrowdCheering", 8.0f));
-    platform::Resources::add<platform::AudioClip>("Sounds/HeartBeat", platform::makeAudioClip("HeartBeat", 1.2f));
-    platform::Resources::add<platform::AudioClip>("Sounds/Punch", platform::makeAudioClip("Punch", 0.4f));
-    platform::Resources::add<platform::AudioClip>("Sounds/WeaponHit", platform::makeAudioClip("WeaponHit", 0.7f));
-    platform::Resources::add<platform::AudioClip>("Sounds/Pin", platform::makeAudioClip("Pin", 0.9f));
-    platform::Resources::add<platform::AudioClip>("Sounds/DeathCry1", platform::makeAudioClip("DeathCry1", 1.6f));
-    platform::Resources::add<platform::AudioClip>("Sounds/DeathCry2", platform::makeAudioClip("DeathCry2", 1.4f));
-    platform::Resources::add<platform::AudioClip>("Sounds/DeathCry3", platform::makeAudioClip("DeathCry3", 1.8f));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    const struct {
+        const char* name;
+        float length;
+        Sound sound;
+    } clips[] = {
+        {"Bell", 2.0f, Sound::Bell},           {"Crowd", 30.0f, Sound::Crowd},
+        {"Applause", 6.0f, Sound::Cheer},      {"CrowdLoop", 45.0f, Sound::Crowd},
+        {"CrowdCheering", 8.0f, Sound::Cheer}, {"HeartBeat", 1.2f, Sound::Heartbeat},
+        {"Punch", 0.4f, Sound::Hit},           {"WeaponHit", 0.7f, Sound::WeaponHit},
+        {"Pin", 0.9f, Sound::MatSlap},         {"DeathCry1", 1.6f, Sound::Cry},
+        {"DeathCry2", 1.4f, Sound::Cry},       {"DeathCry3", 1.8f, Sound::Cry},
+    };
+    for (const auto& clip : clips) {
+        platform::Resources::add<platform::AudioClip>(std::string("Sounds/") + clip.name,
+                                                      platform::makeAudioClip(clip.name, clip.length, clip.sound));
+    }
     platform::SceneManager::registerScene(kMatchScene, kMatchSceneIndex, buildMatchScene);
 }
 

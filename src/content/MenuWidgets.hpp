@@ -37,13 +37,15 @@ inline platform::GameObject* node(const std::string& name, platform::Transform* 
 inline constexpr platform::Color kDialogBackdrop{0.02f, 0.03f, 0.06f, 0.62f};
 inline constexpr platform::Color kScreenBackdrop{0.13f, 0.15f, 0.23f, 1.0f};
 
-// The panel depths the menus share, lowest first: a menu screen; a full screen opened over a
-// live one (with the screen backdrop); the header bar over the screens; a dialog over them
-// all. What a file lays between them (or a screen a match opens, over its touch panel at 10
-// and its overlays at 15) has its own depth in that file.
+// The panel depths the menus share, lowest first: a menu screen; the header bar over the
+// screens; a full screen opened over the live main menu (with the screen backdrop: over the
+// main menu's more-games drawer at 6, whose knob stands out at the screen's edge, and the
+// header, which it hides too); a dialog over them all. What a file lays between them (or a
+// screen a match opens, over its touch panel at 10 and its overlays at 15) has its own depth
+// in that file.
 inline constexpr int kScreenDepth = 1;
-inline constexpr int kOverScreenDepth = 2;
 inline constexpr int kHeaderDepth = 5;
+inline constexpr int kOverMainMenuDepth = 7;
 inline constexpr int kDialogDepth = 20;
 
 // A root of its own drawn at the given panel depth (a scene's backdrop 0, then the depths
@@ -111,11 +113,19 @@ template <class W> W* canvasTwin(W* twin) {
     return twin;
 }
 
-// A bar showing a value from 0 to 1 (its foreground sprite's fill).
+// A lock's colour: a locked thing is told from an open one by it.
+inline constexpr platform::Color kLockColour{0.30f, 0.32f, 0.40f, 1.0f};
+
+// The dark track a bar fills.
+inline constexpr platform::Color kBarTrack{0.09f, 0.11f, 0.16f, 1.0f};
+
+// A bar showing a value from 0 to 1 (its foreground sprite's fill over its dark track).
 inline platform::ProgressBar* bar(const std::string& name, platform::Transform* parent, platform::Vector2 at,
                                   platform::Vector2 size, float value) {
     platform::GameObject* g = node(name, parent, at);
-    g->addComponent<platform::Sprite>()->setSize(size);
+    auto* track = g->addComponent<platform::Sprite>();
+    track->setSize(size);
+    track->setColor(kBarTrack);
     auto* b = g->addComponent<platform::ProgressBar>();
     b->foreground = picture("Foreground", g->transform(), {}, size, "bar_fill");
     b->setValueSilently(value);

@@ -28,8 +28,9 @@ platform::Toggle* ageToggle(const std::string& name, platform::Transform* parent
 }
 
 void buildProfileMenu(GameObject& root) {
-    // Opened over the main menu (which stays live under it) or on its own: it hides what is under it.
-    rootPanel(root, kOverScreenDepth, kScreenBackdrop);
+    // Opened over the main menu (which stays live under it) or on its own: it hides what is
+    // under it, the header too.
+    rootPanel(root, kOverMainMenuDepth, kScreenBackdrop);
     auto* profile = root.addComponent<UserProfileData>();
     platform::Transform* t = root.transform();
     label("Title", t, {0.0f, 380.0f}, {600.0f, 80.0f}, "Profile");
@@ -44,7 +45,9 @@ void buildProfileMenu(GameObject& root) {
     profile->option3 = ageToggle("Option3", ages->transform(), {250.0f, 0.0f}, "over 30");
 
     GameObject* team = node("Team", t, {100.0f, -60.0f});
+    label("TeamTitle", t, {-400.0f, -60.0f}, {300.0f, 60.0f}, "Team");
     profile->team1Logo = picture("TeamLogo", team->transform(), {}, {150.0f, 100.0f}, "USA");
+    profile->team1Name = label("TeamName", team->transform(), {0.0f, -80.0f}, {260.0f, 40.0f});
     captioned(button("UpArrow", team->transform(), {-200.0f, 0.0f}, kIcon, profile, "upArrowClicked"), "◀");
     captioned(button("DownArrow", team->transform(), {200.0f, 0.0f}, kIcon, profile, "downArrowClicked"), "▶");
     captioned(button("CountryButton", team->transform(), {380.0f, 0.0f}, kIcon, profile, "countryClicked"), "Country");

@@ -54,7 +54,9 @@ void buildQuickVersusMenu(GameObject& root) {
 } // namespace
 
 void registerQuickVersusMenu() {
-    platform::Resources::add<platform::AudioClip>("Sounds/Swipe", platform::makeAudioClip("Swipe", 0.2f));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>("Sounds/Swipe",
+                                                  platform::makeAudioClip("Swipe", 0.2f, Sound::Whoosh));
     addTemplate("Menus/VersusMenu", "VersusMenu", buildQuickVersusMenu);
 }
 

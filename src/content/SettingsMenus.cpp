@@ -80,8 +80,8 @@ void buildSettingsMenu(GameObject& root) {
 }
 
 void buildLanguageMenu(GameObject& root) {
-    // Opened over the main menu, which stays live under it: it hides it.
-    rootPanel(root, kOverScreenDepth, kScreenBackdrop);
+    // Opened over the main menu, which stays live under it: it hides it, the header too.
+    rootPanel(root, kOverMainMenuDepth, kScreenBackdrop);
     auto* screen = root.addComponent<LanguageMenuListeners>();
     label("Title", root.transform(), {0.0f, 380.0f}, {600.0f, 80.0f}, "Language");
     // Each button named after its handler, captioned with its language's name.
@@ -96,7 +96,6 @@ void buildLanguageMenu(GameObject& root) {
         captioned(button(handler, root.transform(), {x, y}, kWide, screen, handler), language);
         ++i;
     }
-    screen->testText = label("TestText", root.transform(), {0.0f, -320.0f}, {600.0f, 60.0f}, "Language");
     captioned(button("BackButton", root.transform(), {-800.0f, 350.0f}, {110.0f, 110.0f}, screen, "BackBtn"), "Back");
 }
 

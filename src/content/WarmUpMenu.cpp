@@ -57,9 +57,13 @@ void buildWarmUpMenu(GameObject& root) {
 } // namespace
 
 void registerWarmUpMenu() {
-    platform::Resources::add<platform::AudioClip>(kTunes[0], platform::makeAudioClip("Entrance1", 40.0f));
-    platform::Resources::add<platform::AudioClip>(kTunes[1], platform::makeAudioClip("Entrance2", 42.0f));
-    platform::Resources::add<platform::AudioClip>(kTunes[2], platform::makeAudioClip("Entrance3", 38.0f));
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
+    platform::Resources::add<platform::AudioClip>(kTunes[0],
+                                                  platform::makeAudioClip("Entrance1", 40.0f, Sound::EntranceMusic));
+    platform::Resources::add<platform::AudioClip>(kTunes[1],
+                                                  platform::makeAudioClip("Entrance2", 42.0f, Sound::EntranceMusic));
+    platform::Resources::add<platform::AudioClip>(kTunes[2],
+                                                  platform::makeAudioClip("Entrance3", 38.0f, Sound::EntranceMusic));
     addTemplate("PrefabsContainer/WarmUpPlayersMenuPrefab", "WarmUpPlayersMenuPrefab", buildWarmUpMenu);
 }
 

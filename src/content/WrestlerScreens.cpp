@@ -40,81 +40,111 @@ void buildCarousel(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* selection = root.addComponent<PlayerSelectionManager>();
 
-    // The strip shows the wrestlers between its arrows: what glides beyond them is cut away.
-    const platform::Vector2 kWindow{1260.0f, 380.0f};
-    GameObject* strip = node("Carousel", root.transform(), {0.0f, 20.0f});
+    // The strip shows the wrestlers between its arrows, each with his name under him: what
+    // glides beyond them is cut away. A locked wrestler's lock lies over him.
+    const platform::Vector2 kItem{260.0f, 340.0f};
+    const platform::Vector2 kWindow{1260.0f, 420.0f};
+    const platform::Vector2 kWindowAt{0.0f, -20.0f}; // the items and the names under them
+    GameObject* strip = node("Carousel", root.transform());
     auto* window = strip->addComponent<platform::Panel>();
     window->setDepth(kScreenDepth);
-    window->setClipRegion({}, kWindow);
+    window->setClipRegion(kWindowAt, kWindow);
     auto* carousel = strip->addComponent<platform::Carousel>();
     GameObject* lockHolder = node("Locks", root.transform());
     auto* lockWindow = lockHolder->addComponent<platform::Panel>();
     lockWindow->setDepth(kScreenDepth);
-    lockWindow->setClipRegion({0.0f, 20.0f}, kWindow);
+    lockWindow->setClipRegion(kWindowAt, kWindow);
     auto* locks = lockHolder->addComponent<PlayerLockManager>();
     locks->offset = {0.0f, 0.0f, 0.0f};
     for (int n = 1; n <= kCarouselWrestlers; ++n) {
-        GameObject* item = picture(std::to_string(n), strip->transform(), {}, {260.0f, 360.0f}, "w_" + std::to_string(n))
-                               ->gameObject();
+        GameObject* item = picture(std::to_string(n), strip->transform(), {}, kItem, "w_" + std::to_string(n))->gameObject();
+        label("Name", item->transform(), {0.0f, -kItem.y * 0.5f - 25.0f}, {kItem.x, 40.0f})->setText("Wrestler " + std::to_string(n));
         carousel->items.emplace_back(item);
         locks->Players.emplace_back(item->transform());
-        GameObject* lock = picture("Lock" + std::to_string(n), lockHolder->transform(), {}, {260.0f, 360.0f}, "lock")
-                               ->gameObject();
+        GameObject* lock = picture("Lock" + std::to_string(n), lockHolder->transform(), {}, kItem, "lock")->gameObject();
+        lock->getComponent<platform::Sprite>()->setColor(kLockColour);
+        label("Label", lock->transform(), {}, {kItem.x - 20.0f, 60.0f})->setText("Locked");
         locks->Locks.emplace_back(lock);
     }
     carousel->onSelected.add([selection](int) { selection->SelectedPlayer(); }, selection);
     carousel->onFocusChanged.add([selection](int) { selection->UpdateGymValues(); }, selection);
     selection->controller = carousel;
-    captioned(button("NextButton", root.transform(), {700.0f, 20.0f}, kIcon, carousel, "next"), "▶");
-    captioned(button("PreviousButton", root.transform(), {-700.0f, 20.0f}, kIcon, carousel, "previous"), "◀");
-    captioned(button("SelectButton", root.transform(), {0.0f, -215.0f}, kButtonSize, carousel, "select"), "Select");
-    GameObject* buy = button("BuyButton", root.transform(), {320.0f, -215.0f}, kButtonSize, selection, "PurchaseItem");
+    captioned(button("NextButton", root.transform(), {700.0f, 0.0f}, kIcon, carousel, "next"), "▶");
+    captioned(button("PreviousButton", root.transform(), {-700.0f, 0.0f}, kIcon, carousel, "previous"), "◀");
+    captioned(button("SelectButton", root.transform(), {0.0f, -270.0f}, kButtonSize, carousel, "select"), "Select");
+    // Buying the wrestler in front, for his price in coins (shown for a locked one only).
+    GameObject* buy = button("BuyButton", root.transform(), {330.0f, -270.0f}, {320.0f, 90.0f}, selection, "PurchaseItem");
+    label("Label", buy->transform(), {-95.0f, 0.0f}, {110.0f, 56.0f})->setText("Buy for");
+    selection->playerPrice = text("Price", buy->transform(), {20.0f, 0.0f}, {100.0f, 56.0f});
+    label("Coins", buy->transform(), {110.0f, 0.0f}, {90.0f, 44.0f})->setText("coins");
     selection->buyButton = buy;
-    selection->playerPrice = text("Price", buy->transform(), {}, {200.0f, 60.0f});
 
+    // The team's slots: the wrestler and his partner, the one being filled in its frame.
     for (int s = 0; s < 2; ++s) {
-        GameObject* slot = button("Slot" + std::to_string(s), root.transform(), {-120.0f + 240.0f * static_cast<float>(s), 320.0f},
+        GameObject* slot = button("Slot" + std::to_string(s), root.transform(), {-120.0f + 240.0f * static_cast<float>(s), 300.0f},
                                   {200.0f, 200.0f}, selection, "ChangePlayer");
         slot->getComponent<platform::Button>()->onClick.clear();
         slot->getComponent<platform::Button>()->onClick.add(selection, "ChangePlayer", platform::Value{s});
-        GameObject* frame = node("Frame", slot->transform());
-        picture("Avatar", frame->transform(), {}, {160.0f, 160.0f}, "w_1");
-        label("Label", slot->transform(), {0.0f, -80.0f}, {190.0f, 36.0f})->setText(s == 0 ? "Wrestler" : "Partner");
+        GameObject* frame = node("Frame", slot->transform(), {0.0f, 20.0f});
+        picture("Avatar", frame->transform(), {}, {140.0f, 140.0f}, "w_1");
+        label("Label", slot->transform(), {0.0f, -75.0f}, {190.0f, 36.0f})->setText(s == 0 ? "Wrestler" : "Partner");
         selection->PlayersButton.emplace_back(slot);
     }
     // The chosen slot's frame, round it and under it.
-    platform::Sprite* marker = picture("Marker", root.transform(), {-120.0f, 320.0f}, {216.0f, 216.0f}, "slot_marker");
+    platform::Sprite* marker = picture("Marker", root.transform(), {-120.0f, 300.0f}, {216.0f, 216.0f}, "slot_marker");
     marker->setDepth(-1);
     selection->SelectionSprite = marker->gameObject();
-    selection->strengthSlider = bar("Strength", root.transform(), {-300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
-    selection->staminaSlider = bar("Stamina", root.transform(), {300.0f, -340.0f}, {400.0f, 30.0f}, 0.0f);
-    captioned(button("GymButton", root.transform(), {700.0f, -340.0f}, kButtonSize, selection, "GymButtonClicked"), "Gym");
+    // The wrestler in front's strength and stamina.
+    label("StrengthTitle", root.transform(), {-560.0f, -350.0f}, {220.0f, 44.0f})->setText("Strength");
+    selection->strengthSlider = bar("Strength", root.transform(), {-200.0f, -350.0f}, {400.0f, 30.0f}, 0.0f);
+    label("StaminaTitle", root.transform(), {-560.0f, -410.0f}, {220.0f, 44.0f})->setText("Stamina");
+    selection->staminaSlider = bar("Stamina", root.transform(), {-200.0f, -410.0f}, {400.0f, 30.0f}, 0.0f);
+    captioned(button("GymButton", root.transform(), {700.0f, -380.0f}, kButtonSize, selection, "GymButtonClicked"), "Gym");
     captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, selection, "BackButtonClicked"), "Back");
 }
 
 void buildChoice(GameObject& root) {
     rootPanel(root, kScreenDepth);
     auto* choice = root.addComponent<playerCustomizationSelectionmenu>();
-    choice->playerName = label("PlayerName", root.transform(), {0.0f, 380.0f}, {500.0f, 60.0f});
-    choice->playerNationality = picture("Flag", root.transform(), {-320.0f, 380.0f}, {90.0f, 60.0f}, "USA");
-    captioned(button("PreviousPlayerButton", root.transform(), {-760.0f, 100.0f}, kIcon, choice, "PreviousPlayerButton"), "◀");
-    captioned(button("NextPlayerButton", root.transform(), {-360.0f, 100.0f}, kIcon, choice, "NextPlayerButton"), "▶");
-    captioned(button("PreviousSecondaryButton", root.transform(), {360.0f, 100.0f}, kIcon, choice, "PreviousSecondaryPlayerButton"),
-              "◀");
-    captioned(button("NextSecondaryButton", root.transform(), {760.0f, 100.0f}, kIcon, choice, "NextSecondaryPlayerButton"), "▶");
-    GameObject* buyPrimary = button("BuyPrimary", root.transform(), {-560.0f, -120.0f}, kButtonSize, choice, "BuyButtonClicked");
-    choice->buyPriceLabel = label("Price", buyPrimary->transform(), {}, {200.0f, 60.0f});
-    GameObject* buySecondary =
-        button("BuySecondary", root.transform(), {560.0f, -120.0f}, kButtonSize, choice, "BuySecondaryButtonClicked");
-    choice->buySecpriceLabel = label("Price", buySecondary->transform(), {}, {200.0f, 60.0f});
+    platform::Transform* t = root.transform();
+    // The player: his name, his team's flag and its name.
+    label("PlayerTitle", t, {-175.0f, 370.0f}, {130.0f, 44.0f})->setText("Player");
+    choice->playerName = label("PlayerName", t, {60.0f, 370.0f}, {300.0f, 56.0f});
+    choice->playerNationality = picture("Flag", t, {300.0f, 370.0f}, {90.0f, 60.0f}, "USA");
+    choice->teamNameLabel = label("TeamName", t, {480.0f, 370.0f}, {240.0f, 44.0f});
+    // The two lists: the primary wrestler on the left, his partner on the right, each with
+    // the one shown between its arrows and, for a locked one, his price.
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -560.0f : 560.0f;
+        label(side == 0 ? "PrimaryTitle" : "SecondaryTitle", t, {x, 210.0f}, {400.0f, 56.0f})
+            ->setText(side == 0 ? "Wrestler" : "Partner");
+        platform::Label* shown = label(side == 0 ? "PrimaryChoice" : "SecondaryChoice", t, {x, 100.0f}, {260.0f, 50.0f});
+        (side == 0 ? choice->primaryChoiceLabel : choice->secondaryChoiceLabel) = shown;
+    }
+    captioned(button("PreviousPlayerButton", t, {-760.0f, 100.0f}, kIcon, choice, "PreviousPlayerButton"), "◀");
+    captioned(button("NextPlayerButton", t, {-360.0f, 100.0f}, kIcon, choice, "NextPlayerButton"), "▶");
+    captioned(button("PreviousSecondaryButton", t, {360.0f, 100.0f}, kIcon, choice, "PreviousSecondaryPlayerButton"), "◀");
+    captioned(button("NextSecondaryButton", t, {760.0f, 100.0f}, kIcon, choice, "NextSecondaryPlayerButton"), "▶");
+    // Buying the shown wrestler, for his price in coins.
+    const auto buyButton = [&](const std::string& name, float x, const std::string& method) {
+        GameObject* buy = button(name, t, {x, -50.0f}, {320.0f, 90.0f}, choice, method);
+        label("Label", buy->transform(), {-95.0f, 0.0f}, {110.0f, 56.0f})->setText("Buy for");
+        platform::Label* price = label("Price", buy->transform(), {20.0f, 0.0f}, {100.0f, 56.0f});
+        label("Coins", buy->transform(), {110.0f, 0.0f}, {90.0f, 44.0f})->setText("coins");
+        return std::pair{buy, price};
+    };
+    const auto [buyPrimary, primaryPrice] = buyButton("BuyPrimary", -560.0f, "BuyButtonClicked");
+    const auto [buySecondary, secondaryPrice] = buyButton("BuySecondary", 560.0f, "BuySecondaryButtonClicked");
+    choice->buyPriceLabel = primaryPrice;
+    choice->buySecpriceLabel = secondaryPrice;
     choice->buyButton = {platform::Ref<GameObject>(buyPrimary), platform::Ref<GameObject>(buySecondary)};
-    // Along the bottom edge, under the stats panel.
-    captioned(button("DoneButton", root.transform(), {700.0f, -470.0f}, kButtonSize, choice, "doneButtonClicked"), "Done");
-    captioned(button("BackButton", root.transform(), {-840.0f, 350.0f}, kIcon, choice, "BackButtonClicked"), "Back");
-    captioned(button("LooksButton", root.transform(), {-400.0f, -470.0f}, kButtonSize, choice, "OpenPlayerEditMenu"), "Looks");
-    captioned(button("NameButton", root.transform(), {-100.0f, -470.0f}, kButtonSize, choice, "PlayerNameEditMenu"), "Name");
-    GameObject* stats = node("StatsPanel", root.transform(), {0.0f, -160.0f});
-    statsPanelParts(*stats);
+    // The wrestler's stats (the name stands at the top already), then along the bottom edge
+    // the ways on.
+    statsPanelParts(*node("StatsPanel", t, {0.0f, -160.0f}), false);
+    captioned(button("DoneButton", t, {700.0f, -470.0f}, kButtonSize, choice, "doneButtonClicked"), "Done");
+    captioned(button("BackButton", t, {-840.0f, 350.0f}, kIcon, choice, "BackButtonClicked"), "Back");
+    captioned(button("LooksButton", t, {-400.0f, -470.0f}, kButtonSize, choice, "OpenPlayerEditMenu"), "Looks");
+    captioned(button("NameButton", t, {-100.0f, -470.0f}, kButtonSize, choice, "PlayerNameEditMenu"), "Name");
 }
 
 // A menu model with one child model per wrestler; the script shows the chosen one. The
@@ -143,27 +173,41 @@ void buildSlotFigures(GameObject& root) {
 
 } // namespace
 
-void statsPanelParts(GameObject& panel) {
+void statsPanelParts(GameObject& panel, bool named) {
     auto* stats = panel.addComponent<SetupMyPlayerValues>();
     platform::Transform* t = panel.transform();
-    stats->playerName = label("Name", t, {0.0f, 120.0f}, {400.0f, 50.0f});
-    stats->PlayerStamina = bar("Stamina", t, {-60.0f, 60.0f}, {300.0f, 24.0f}, 0.0f);
-    auto* staminaFill = node("StaminaFill", t, {-60.0f, 30.0f})->addComponent<platform::Image>();
-    staminaFill->setSize({300.0f, 8.0f});
-    stats->_PlayerStamina = staminaFill;
-    stats->PlayerStaminaVal = label("StaminaValue", t, {160.0f, 60.0f}, {100.0f, 40.0f});
-    stats->PlayerDefence = bar("Defence", t, {-60.0f, 0.0f}, {300.0f, 24.0f}, 0.0f);
-    stats->PlayerDefenceVal = label("DefenceValue", t, {160.0f, 0.0f}, {100.0f, 40.0f});
-    stats->PlayerStrength = bar("Strength", t, {-60.0f, -60.0f}, {300.0f, 24.0f}, 0.0f);
-    stats->PlayerStrengthVal = label("StrengthValue", t, {160.0f, -60.0f}, {100.0f, 40.0f});
-    stats->percentageSliderLabel = label("WinRate", t, {160.0f, -120.0f}, {120.0f, 40.0f});
-    stats->progressSlider = bar("WinBar", t, {-60.0f, -120.0f}, {300.0f, 24.0f}, 0.0f);
+    if (named) stats->playerName = label("Name", t, {0.0f, 120.0f}, {400.0f, 50.0f});
+    // One row a value: its word, its bar and its figure.
+    const auto row = [t](const std::string& name, const char* words, float y, platform::Label*& value) {
+        label(name + "Title", t, {-160.0f, y}, {130.0f, 40.0f})->setText(words);
+        platform::ProgressBar* b = bar(name, t, {30.0f, y}, {180.0f, 24.0f}, 0.0f);
+        value = label(name + "Value", t, {175.0f, y}, {100.0f, 40.0f});
+        return b;
+    };
+    platform::Label* staminaValue = nullptr;
+    platform::Label* defenceValue = nullptr;
+    platform::Label* strengthValue = nullptr;
+    platform::Label* winRate = nullptr;
+    stats->PlayerStamina = row("Stamina", "Stamina", 60.0f, staminaValue);
+    stats->PlayerStaminaVal = staminaValue;
+    stats->PlayerDefence = row("Defence", "Defence", 0.0f, defenceValue);
+    stats->PlayerDefenceVal = defenceValue;
+    stats->PlayerStrength = row("Strength", "Strength", -60.0f, strengthValue);
+    stats->PlayerStrengthVal = strengthValue;
+    stats->progressSlider = row("WinBar", "Wins", -120.0f, winRate);
+    winRate->gameObject()->setName("WinRate");
+    stats->percentageSliderLabel = winRate;
+    // The stamina's fill on the canvas layer, which the panel fills beside its bar.
+    auto* staminaFill = node("StaminaFill", t, {30.0f, 60.0f})->addComponent<platform::Image>();
+    staminaFill->setSize({180.0f, 8.0f});
+    stats->_PlayerStamina = canvasTwin(staminaFill);
     captioned(button("LineUpButton", t, {-120.0f, -200.0f}, {220.0f, 80.0f}, stats, "playerGymButton"), "Line-up");
     captioned(button("WrestlerButton", t, {120.0f, -200.0f}, {220.0f, 80.0f}, stats, "editPlayerButton"), "Wrestlers");
 }
 
 void progressPanelParts(GameObject& panel) {
     auto* progress = panel.addComponent<PlayerProgressSubmenuManager>();
+    label("WinRateTitle", panel.transform(), {0.0f, 90.0f}, {200.0f, 40.0f})->setText("Win rate");
     progress->winPercentageLabel = label("WinRate", panel.transform(), {0.0f, 40.0f}, {160.0f, 50.0f});
     progress->starsSprite = picture("Stars", panel.transform(), {0.0f, -20.0f}, {200.0f, 60.0f}, "0_star");
     captioned(button("AchievementsButton", panel.transform(), {0.0f, -90.0f}, {200.0f, 70.0f}, progress,

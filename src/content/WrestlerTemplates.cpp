@@ -170,8 +170,10 @@ std::function<void(platform::GameObject&)>& opponentFighterParts() {
 }
 
 void registerWrestlerTemplates() {
+    using Sound = platform::AudioClip::Kind; // how a clip without a file sounds
     registerWrestlerBehaviours();
-    platform::Resources::add<platform::AudioClip>(kDodgeClip, platform::makeAudioClip("AttackDodged", 0.4f));
+    platform::Resources::add<platform::AudioClip>(kDodgeClip,
+                                                  platform::makeAudioClip("AttackDodged", 0.4f, Sound::Whoosh));
     for (int i = 0; i < kWrestlerTemplates; ++i) {
         const std::string name = "Wrestler_" + std::to_string(i + 1);
         addTemplate("PrefabsContainer/Wrestlers/" + std::to_string(i), name,

@@ -42,6 +42,7 @@ void UserProfileData::Start() {
     arrayOfTeamLogo.assign(teams.begin(), teams.end());
     indexOfTeam1 = GameConstants::mySelectedTeam;
     if (platform::Sprite* logo = team1Logo.get()) logo->setSpriteName(ControllerScript::getTeamNameInt(ControllerScript::team1));
+    if (platform::Label* teamName = team1Name.get()) teamName->setText(ControllerScript::getTeamNameInt(ControllerScript::team1));
     const std::string stored = platform::PlayerPrefs::getString("playerName", "You");
     if (stored.empty()) {
         platform::destroy(closeBtn);
@@ -56,6 +57,7 @@ void UserProfileData::Start() {
 void UserProfileData::showTeam(bool bounce) {
     platform::Sprite* logo = team1Logo.get();
     ControllerScript::team1 = indexOfTeam1;
+    if (platform::Label* teamName = team1Name.get()) teamName->setText(ControllerScript::getTeamNameInt(indexOfTeam1));
     if (!logo) return;
     logo->setSpriteName(ControllerScript::getTeamNameInt(indexOfTeam1));
     logo->transform()->setLocalScale({0.0f, 0.0f, 0.0f});

@@ -31,6 +31,8 @@ public:
     int age = 0;
     platform::Ref<platform::GameObject> closeBtn;
     platform::Ref<platform::Sprite> team1Logo;
+    // Optional: the shown team's name, in words under its flag (where no art draws the flag).
+    platform::Ref<platform::Label> team1Name;
     std::vector<std::string> arrayOfTeamLogo;
 
     // Notes the screens the profile stands over (the header opens it over the current one).

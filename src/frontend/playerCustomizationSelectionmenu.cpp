@@ -49,6 +49,12 @@ void setActive(const platform::Ref<GameObject>& object, bool active) {
     if (GameObject* g = object.get()) g->setActive(active);
 }
 
+void show(const platform::Ref<platform::Label>& label, const std::string& text) {
+    if (platform::Label* l = label.get()) l->setText(text);
+}
+
+std::string wrestlerName(int index) { return "Wrestler " + std::to_string(index + 1); }
+
 void refreshStatsPanel() {
     if (SetupMyPlayerValues* panel = SetupMyPlayerValues::current("the wrestler choice")) panel->LoadGymValues();
 }
@@ -74,6 +80,7 @@ void playerCustomizationSelectionmenu::Start() {
     if (platform::Sprite* flag = playerNationality.get()) {
         flag->setSpriteName(ControllerScript::getTeamNameInt(GameConstants::mySelectedTeam));
     }
+    show(teamNameLabel, ControllerScript::getTeamNameInt(GameConstants::mySelectedTeam));
     GameConstants::loadMySelectedTeam();
     ControllerScript::team1 = GameConstants::mySelectedTeam;
     if (platform::Label* label = playerName.get()) label->setText("" + GameConstants::getPlayerName());
@@ -82,6 +89,8 @@ void playerCustomizationSelectionmenu::Start() {
     sendToHeader("disableSettingButton");
     setActive(buyButton[0], false);
     setActive(buyButton[1], false);
+    show(primaryChoiceLabel, wrestlerName(playerIndex));
+    show(secondaryChoiceLabel, wrestlerName(secPlayerIndex));
     for (GameObject* model : GameObject::findGameObjectsWithTag("MenuPlayer")) platform::destroy(model);
     instantiateSecondaryPlayer();
     instantiatePrimaryPlayer();
@@ -115,6 +124,7 @@ void playerCustomizationSelectionmenu::SelectThisPlayer() {
     reInstantiatePrimaryPlayer();
     const int wrestler = playerIndex + 1;
     GameConstants::SetSelectedPlayer(wrestler);
+    show(primaryChoiceLabel, wrestlerName(playerIndex));
     if (GameConstants::IsPlayerUnlocked(wrestler)) {
         setActive(buyButton[0], false);
     } else {
@@ -128,6 +138,7 @@ void playerCustomizationSelectionmenu::SelectThisSecondaryPlayer() {
     reInstantiateSecondaryPlayer();
     const int wrestler = secPlayerIndex + 1;
     GameConstants::SetSecondaryPlayer(wrestler);
+    show(secondaryChoiceLabel, wrestlerName(secPlayerIndex));
     if (GameConstants::IsPlayerUnlocked(wrestler)) {
         setActive(buyButton[1], false);
     } else {

@@ -31,6 +31,11 @@ public:
     std::array<platform::Ref<platform::GameObject>, 2> buyButton;
     platform::Ref<platform::Label> buyPriceLabel;
     platform::Ref<platform::Label> buySecpriceLabel;
+    // Optional: the browsed primary and secondary wrestlers' names and the team's name, in
+    // words beside the models and the flag (where no art draws them).
+    platform::Ref<platform::Label> primaryChoiceLabel;
+    platform::Ref<platform::Label> secondaryChoiceLabel;
+    platform::Ref<platform::Label> teamNameLabel;
     int indexOfTeam = 0;
 
     void Awake() override;

@@ -9,7 +9,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/ui/TweenRotation.hpp"
 #include "state/GameConstants.hpp"
-#include "wrestlers/opponent/AiWeaponController.hpp"
+#include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/ChairController.hpp"
 
@@ -43,8 +43,7 @@ void startOrbit(const platform::Ref<Transform>& focus) {
 
 bool weaponInFlight() {
     const ChairController* chair = ChairController::_instance.get();
-    const AiWeaponController* ai = AiWeaponController::_instance.get();
-    return (chair && chair->focusWeapon) || (ai && ai->focusWeapon);
+    return (chair && chair->focusWeapon) || OpponentHooks::weaponInFlight();
 }
 } // namespace
 

@@ -13,7 +13,7 @@
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
-#include "wrestlers/opponent/AiAnimation.hpp"
+#include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
@@ -90,7 +90,7 @@ void RoundUpMenuListener::resumeButtonClicked() {
     AiScript::enemyCurrentState = AiScript::enemyState::IDLE;
     if (SoundEffectManager* sound = SoundEffectManager::instance()) sound->playCrowdSoundBG();
     if (BackgroundMusicController* music = BackgroundMusicController::instance()) music->stop();
-    if (AiAnimation* ai = AiAnimation::Share.get()) ai->stopAnimation("impact");
+    OpponentHooks::stopAnimation("impact");
     if (playerAnimation* human = playerAnimation::Share.get()) human->stopAnimation("impact");
     ScreenHandover::closeRoot(*this);
 }

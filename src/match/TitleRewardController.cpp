@@ -7,8 +7,7 @@
 #include "platform/core/Statics.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/physics/Collider.hpp"
-#include "wrestlers/opponent/AiAnimation.hpp"
-#include "wrestlers/opponent/AiMovement.hpp"
+#include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerMovement.hpp"
 
@@ -56,9 +55,7 @@ void TitleRewardController::OnTriggerEnter(platform::Collider& other) {
         if (LevelManager* lm = LevelManager::lInstance.get()) standUpright(lm->player);
     } else if (tag == "EnemyCollider" || tag == "OponentTeam") {
         take("EnemyChairGrip", "enemy", "MoveDownEnemy");
-        if (AiAnimation* anim = AiAnimation::Share.get()) {
-            if (anim->animator) anim->animator->setBool("Climb", false);
-        }
+        if (platform::Ref<platform::Animator> animator = OpponentHooks::animator()) animator->setBool("Climb", false);
         if (LevelManager* lm = LevelManager::lInstance.get()) standUpright(lm->enemy);
     }
 }
@@ -99,10 +96,7 @@ void TitleRewardController::MoveDownPlayer() {
 }
 
 void TitleRewardController::MoveDownEnemy() {
-    if (AiMovement* movement = AiMovement::_instance.get()) {
-        movement->moveUp = false;
-        movement->moveDown = true;
-    }
+    OpponentHooks::climbDown();
     LevelManager* lm = LevelManager::lInstance.get();
     climbDown(lm ? lm->player.get() : nullptr);
 }

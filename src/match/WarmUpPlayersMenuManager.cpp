@@ -14,7 +14,7 @@
 #include "screens/AdConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
-#include "wrestlers/opponent/AiAnimation.hpp"
+#include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
@@ -137,8 +137,7 @@ void WarmUpPlayersMenuManager::startGame() {
     showWrestlers();
     CameraScript::isGameStarted = true;
     GameConstants::isGameStarted = true;
-    AiScript* ai = AiScript::instance.get();
-    if (ai) ai->invoke("enableHit", 4.0f);
+    OpponentHooks::enableHitAfter(4.0f);
     if (GameObject::findWithTag("UI")) AdConstants::currentState = AdConstants::States::OnPlaying;
     if (fightLabel) {
         fightLabel->setActive(true);
@@ -147,9 +146,9 @@ void WarmUpPlayersMenuManager::startGame() {
     show(startButton, false);
     LevelManager::cameraState = LevelManager::GameCameraState::PLAYING;
     playerCombat::playerCurrentState = playerCombat::playerState::idle;
-    if (AiAnimation* opponent = AiAnimation::Share.get()) opponent->stopAnimation("entry");
+    OpponentHooks::stopAnimation("entry");
     if (playerAnimation* human = playerAnimation::Share.get()) human->stopAnimation("entry");
-    if (ai) ai->GameStarted();
+    OpponentHooks::gameStarted();
     invoke("DestroySelf", 2.0f);
 }
 

@@ -3,9 +3,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/PlayerPrefs.hpp"
+#include "state/StateHooks.hpp"
 
 #include <algorithm>
-#include <vector>
 
 using platform::PlayerPrefs;
 
@@ -290,18 +290,6 @@ const bool registered = [] {
 }();
 } // namespace
 
-namespace {
-std::vector<void (*)()>& perMatchResets() {
-    static std::vector<void (*)()> resets;
-    return resets;
-}
-} // namespace
-
-bool GameConstants::addPerMatchReset(void (*reset)()) {
-    perMatchResets().push_back(reset);
-    return true;
-}
-
 void GameConstants::ResetNecessaryValues() {
     pickedLadder = false;
     Enemy_CurrentActive = 1;
@@ -315,7 +303,7 @@ void GameConstants::ResetNecessaryValues() {
         Enemies_Life[i] = kFullLife;
     }
 
-    for (void (*reset)() : perMatchResets()) reset();
+    StateHooks::runPerMatchResets();
 
     isEnemyIdle = true;
     isPlayerIdle = true;

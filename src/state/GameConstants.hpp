@@ -288,10 +288,6 @@ public:
     // Before each match (and when the menu scene starts): members 1 in the ring and 2 on the
     // apron, full lives, both combat locks idle, the live flags back, the round points cleared.
     static void ResetNecessaryValues();
-    // Adds a reset that ResetNecessaryValues runs, in the order added: the wrestlers put their
-    // combat locks back to idle this way (they are the wrestlers' statics, above this layer).
-    // Registered once from the file that defines the statics; returns true.
-    static bool addPerMatchReset(void (*reset)());
     // Reads the stored reach tuning; the reach tables keep their own values.
     static void SetDistancesToHit();
     // The round points and their totals.

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-// The calls that the game state makes into the front end, which sits above it: the menu
-// router's state. Each is one replaceable function (tests install small fakes); the front
-// end installs the real answer when it is linked in.
+// The calls that the game state makes into the layers above it: the menu router's state, and
+// the per-match resets of the wrestlers' statics. Each is filled from the file above that
+// answers it, once it is linked in (tests may install small fakes).
 class StateHooks {
 public:
     StateHooks() = delete;
@@ -14,6 +14,12 @@ public:
     static std::function<int()> menuState;
     // What menuState answers after a reset: set once by the router's own file.
     static int (*menuStateSource)();
+
+    // Adds a reset that GameConstants::ResetNecessaryValues runs before each match, in the
+    // order added: the wrestlers put their combat locks back to idle this way. Added once,
+    // from the file that defines the statics; returns true.
+    static bool addPerMatchReset(void (*reset)());
+    static void runPerMatchResets();
 
     // Back to the real answers (a test's fake is gone).
     static void resetStatics();

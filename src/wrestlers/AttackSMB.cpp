@@ -2,21 +2,16 @@
 
 #include "match/LevelManager.hpp"
 #include "platform/animation/Animator.hpp"
+#include "platform/core/Log.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/OpponentHooks.hpp"
-#include "platform/core/Log.hpp"
-#include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 
 namespace {
 // The opponent's weapon controller throws the weapon it carries.
 void opponentThrows() {
-    if (AiWeaponController* weapons = AiWeaponController::_instance.get()) {
-        weapons->ThrowChair_sec();
-    } else {
-        platform::Log::info("No opponent weapon controller to throw the weapon");
-    }
+    if (!OpponentHooks::throwWeapon()) platform::Log::info("No opponent weapon controller to throw the weapon");
 }
 } // namespace
 

@@ -9,8 +9,8 @@
 #include "platform/core/Template.hpp"
 #include "platform/core/Transform.hpp"
 #include "state/GameConstants.hpp"
+#include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
-#include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 
@@ -28,10 +28,7 @@ GameObject* humanGrip() {
     return chair ? chair->chairGrip.get() : nullptr;
 }
 
-GameObject* opponentGrip() {
-    AiWeaponController* weapons = AiWeaponController::_instance.get();
-    return weapons ? weapons->chairGrip.get() : nullptr;
-}
+GameObject* opponentGrip() { return OpponentHooks::weaponGrip(); }
 } // namespace
 
 void SpecialComboScript::Start() {

@@ -23,6 +23,8 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(shown.options.window, std::make_pair(640, 360));
     EXPECT_EQ(shown.options.screenshot, "menu.png");
     EXPECT_FALSE(parseOptions({}).options.headless);
+    EXPECT_TRUE(parseOptions({"--headless", "--sound"}).options.sound);
+    EXPECT_FALSE(parseOptions({}).options.sound);
     EXPECT_FALSE(parseOptions({}).options.window);
     auto fight = parseOptions({"--start-scene", "Wrestling_Match", "--script", "moves.txt"});
     ASSERT_EQ(fight.error, "");

@@ -2,10 +2,12 @@
 // them, and that a run is the same fight with a window, a screenshot or neither.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "Game.hpp"
 #include "Options.hpp"
@@ -258,12 +260,22 @@ TEST_F(WindowRun, TheSameFightWithAWindowAScreenshotOrNeither) {
     EXPECT_TRUE(loaded("libSDL2-2.0"));
     EXPECT_TRUE(loaded("libSDL2_ttf"));
 
-    // A display there: the run opens its window (SDL's dummy one here), paced to the clock.
+    // A display there: the run opens its window (SDL's dummy one here), paced to the clock, and
+    // plays its sound (SDL's disk driver writes it to a file): the warm-up's entrance music.
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("DISPLAY", ":window-test", 1);
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (dir_ / "window-sound.raw").c_str(), 1);
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(course("c", {}), headless);
     EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3000)); // 200 frames at 60 a second
+    std::ifstream sound(dir_ / "window-sound.raw", std::ios::binary);
+    std::vector<float> heard(48000 * 2);
+    sound.read(reinterpret_cast<char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    EXPECT_EQ(sound.gcount(), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.05f);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
     Options headlessToo;
     headlessToo.headless = true;
     const auto again = std::chrono::steady_clock::now();

@@ -1,7 +1,8 @@
 // Every screen the game has, opened as a player opens it (from a fresh data folder, by taps
-// from the main menu, through the real scenes) and drawn off-screen at 1280 x 720 as the
-// window draws it. A screen holds when, among the widgets it shows (what a backdrop dims
-// or hides is not looked at):
+// from the main menu, through the real scenes) and drawn off-screen as the window draws it,
+// at 1280 x 720 and at 1024 x 768 (letterboxed, smaller). A screen holds, at both sizes, when, among the widgets it shows (what a backdrop dims
+// or hides is not looked at, nor what a button drawn over it wholly hides, such as a lock
+// over what it locks):
 //  - no two interactive widgets (those that take taps) overlap (a button standing wholly on
 //    a tappable card below which it lies is the card's own);
 //  - no interactive widget or text lies under the header bar (drawn before it, where it is);
@@ -14,7 +15,9 @@
 // data/screen-layout-faults.txt: the test fails on a finding the list does not have and on
 // a listed finding that no longer shows, so the list only shrinks.
 //
-// WRESTLING_GALLERY=FOLDER also writes each screen's picture there (scripts/gallery.sh).
+// WRESTLING_GALLERY=FOLDER also writes each screen's pictures there (scripts/gallery.sh),
+// and beside each a list of the widgets drawn (path, rectangle in canvas points, whether
+// it takes taps, text).
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FightPilot.hpp"
@@ -52,6 +56,8 @@ using platform::SceneRenderer;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+// The windows each screen is drawn in: the default, and a squarer, smaller one.
+constexpr std::pair<int, int> kWindows[] = {{kWidth, kHeight}, {1024, 768}};
 constexpr float kSlack = 1.0f; // canvas pixels: edges that merely touch do not count
 
 std::string describe(const Rect& r) {
@@ -113,10 +119,28 @@ std::vector<Finding> findingsOf(const std::vector<SceneRenderer::Shown>& drawn) 
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         if (!drawn[i].dimmed && drawn[i].text.empty() && within(screen, drawn[i].rect)) coverFrom = i;
     }
+    // A button wholly under an opaque button drawn over it (a lock over what it locks) is
+    // hidden by it, with all it holds: the one on top takes its taps.
+    std::vector<const GameObject*> hidden;
+    for (std::size_t i = coverFrom; i < drawn.size(); ++i) {
+        const SceneRenderer::Shown& under = drawn[i];
+        if (under.dimmed || !under.interactive) continue;
+        const GameObject* g = under.widget->gameObject();
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const SceneRenderer::Shown& over = drawn[j];
+            const GameObject* o = over.widget->gameObject();
+            if (over.dimmed || !over.interactive || !over.text.empty() || over.widget->finalAlpha() < 1.0f ||
+                over.widget->color().a < 1.0f || isBelow(*o, *g) || isBelow(*g, *o) || !within(under.rect, over.rect))
+                continue;
+            hidden.push_back(g);
+            break;
+        }
+    }
     for (std::size_t i = coverFrom; i < drawn.size(); ++i) {
         const SceneRenderer::Shown& s = drawn[i];
         if (s.dimmed) continue;
         const GameObject* g = s.widget->gameObject();
+        if (std::any_of(hidden.begin(), hidden.end(), [g](const GameObject* h) { return isBelow(*g, *h); })) continue;
         const GameObject* root = g->transform()->root()->gameObject();
         if (root->tag() == "Header") header = root;
         Part part{g, pathOf(*g), i, false, s.rect, s.rect, ""};
@@ -369,24 +393,35 @@ TEST_P(ScreenLayout, HoldsItsLayout) {
     run(1.0f);
     for (const std::string& name : screen.templates) EXPECT_TRUE(wasOpened(name)) << name << " was not created";
 
-    platform::OffscreenPicture picture(kWidth, kHeight);
-    ASSERT_NE(picture.renderer(), nullptr) << picture.error();
-    SceneRenderer renderer(picture.renderer());
-    renderer.draw();
-    if (const char* gallery = std::getenv("WRESTLING_GALLERY"); gallery && *gallery) {
-        std::string file = screen.name;
-        std::replace(file.begin(), file.end(), ' ', '-');
-        std::string why;
-        EXPECT_TRUE(picture.savePng(std::filesystem::path(gallery) / (file + ".png"), why)) << why;
-    }
-
-    const std::vector<Finding> findings = findingsOf(renderer.shown());
+    // Drawn in the default window and in one of another shape (the canvas letterboxed and
+    // smaller), the same findings hold in both.
     const std::set<std::string> listed = knownFaults()[screen.name];
     std::set<std::string> found;
-    for (const Finding& f : findings) {
-        found.insert(f.key);
-        EXPECT_TRUE(listed.count(f.key)) << screen.name << ": " << f.detail << "\n  (as listed: " << screen.name << " | "
-                                         << f.key << ")";
+    for (const auto& [width, height] : kWindows) {
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        SCOPED_TRACE(size);
+        platform::OffscreenPicture picture(width, height);
+        ASSERT_NE(picture.renderer(), nullptr) << picture.error();
+        SceneRenderer renderer(picture.renderer());
+        renderer.draw();
+        if (const char* gallery = std::getenv("WRESTLING_GALLERY"); gallery && *gallery) {
+            std::string file = screen.name;
+            std::replace(file.begin(), file.end(), ' ', '-');
+            if (width != kWidth || height != kHeight) file += "-" + std::to_string(width) + "x" + std::to_string(height);
+            std::string why;
+            EXPECT_TRUE(picture.savePng(std::filesystem::path(gallery) / (file + ".png"), why)) << why;
+            // Beside it, what each drawn widget is: its path, where it stands, its text.
+            std::ofstream list(std::filesystem::path(gallery) / (file + ".txt"));
+            for (const SceneRenderer::Shown& s : renderer.shown()) {
+                list << pathOf(*s.widget->gameObject()) << " " << describe(s.rect) << (s.interactive ? " tap" : "")
+                     << (s.dimmed ? " dimmed" : "") << (s.text.empty() ? "" : " \"" + s.text + "\"") << "\n";
+            }
+        }
+        for (const Finding& f : findingsOf(renderer.shown())) {
+            found.insert(f.key);
+            EXPECT_TRUE(listed.count(f.key)) << screen.name << " at " << size << ": " << f.detail
+                                             << "\n  (as listed: " << screen.name << " | " << f.key << ")";
+        }
     }
     for (const std::string& key : listed) {
         EXPECT_TRUE(found.count(key)) << screen.name << ": the listed \"" << key

@@ -116,10 +116,10 @@ TEST_F(HeaderBar, GreyedButtonsTakeNoTapsUntilEnabled) {
     EXPECT_TRUE(settings->getComponent<platform::TweenRotation>()->enabled());
     tap("Header/SettingsButton");
     EXPECT_TRUE(wasOpened("SettingsMenu"));
-    tap("Header/ProfileButton");
-    EXPECT_TRUE(wasOpened("PlayerProfileMenu"));
     tap("Header/HomeButton");
     EXPECT_TRUE(platform::SceneManager::loadPending());
+    tap("Header/ProfileButton"); // (the profile then covers the header)
+    EXPECT_TRUE(wasOpened("PlayerProfileMenu"));
 }
 
 TEST_F(HeaderBar, AdButtonsRecordTheirPlacementWhileTheSceneHasAUiRoot) {

@@ -42,27 +42,32 @@ protected:
     }
 };
 
+// Each list walks round, and the screen names the wrestler it shows at every step.
 TEST_F(WrestlerChoice, BothListsWrapAround) {
     struct Case {
         const char* button;
         int presses;
         int (*stored)();
+        const char* shownAs; // the label naming the shown wrestler
         std::vector<int> walk;
     } cases[] = {
-        {"NextPlayerButton", 10, &WrestlerChoice::primary, {2, 3, 4, 5, 6, 7, 8, 9, 10, 1}},
-        {"PreviousPlayerButton", 2, &WrestlerChoice::primary, {10, 9}},
-        {"NextSecondaryButton", 10, &WrestlerChoice::secondary, {12, 13, 14, 15, 16, 17, 18, 19, 20, 11}},
-        {"PreviousSecondaryButton", 1, &WrestlerChoice::secondary, {20}},
+        {"NextPlayerButton", 10, &WrestlerChoice::primary, "PrimaryChoice", {2, 3, 4, 5, 6, 7, 8, 9, 10, 1}},
+        {"PreviousPlayerButton", 2, &WrestlerChoice::primary, "PrimaryChoice", {10, 9}},
+        {"NextSecondaryButton", 10, &WrestlerChoice::secondary, "SecondaryChoice", {12, 13, 14, 15, 16, 17, 18, 19, 20, 11}},
+        {"PreviousSecondaryButton", 1, &WrestlerChoice::secondary, "SecondaryChoice", {20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         GameConstants::SetSelectedPlayer(1);
         GameConstants::SetSecondaryPlayer(11);
         openChoice();
+        EXPECT_EQ(labelText(kRoot + "/PrimaryChoice"), "Wrestler 1");
+        EXPECT_EQ(labelText(kRoot + "/SecondaryChoice"), "Wrestler 11");
         std::vector<int> walk;
         for (int i = 0; i < c.presses; ++i) {
             tap(kRoot + "/" + c.button);
             walk.push_back(c.stored());
+            EXPECT_EQ(labelText(kRoot + "/" + c.shownAs), "Wrestler " + std::to_string(c.stored()));
         }
         EXPECT_EQ(walk, c.walk);
         tap(kRoot + "/BackButton");

@@ -4,6 +4,7 @@
 
 #include "match/ScorerTimeHUD.hpp"
 #include "platform/services/AudioRecord.hpp"
+#include "platform/services/Config.hpp"
 #include "platform/ui/Label.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/PrefabsContainer.hpp"
@@ -122,6 +123,23 @@ TEST_F(Hud, RefillsAreRefusedAtTheThresholdAndWhileFrozenAndContinueLeavesWithou
     EXPECT_NEAR(panelX(hud->energyWidget), HUDMenu::kPanelClosedX, 0.01f);
     EXPECT_EQ(GameConstants::getCoins(), 500);
     EXPECT_TRUE(hud->staminaGainBtn->activeSelf());
+}
+
+// The developer's life buttons: hidden in a player's fight (they take no tap), shown and
+// answering when the configuration asks for them.
+TEST_F(Hud, DeveloperButtonsShowOnlyWhenTheConfigurationAsksForThem) {
+    for (const char* button : {"EnergyButton", "StaminaButton"}) {
+        const GameObject* g = GameObject::find("HUD/" + std::string(button));
+        EXPECT_TRUE(g == nullptr || !g->activeInHierarchy()) << button;
+        EXPECT_EQ(tapHud(button), nullptr) << button;
+    }
+    TearDown();
+    FightFixture::SetUp(); // (the engine loads the configuration)
+    platform::Config::set("developerButtons", true);
+    match();
+    ASSERT_FALSE(HasFatalFailure());
+    platform::Config::set("developerButtons", false);
+    for (const char* button : {"EnergyButton", "StaminaButton"}) EXPECT_NE(tapHud(button), nullptr) << button;
 }
 
 TEST_F(Hud, RoundLabelShowsTheRoundOfTheRoundsButOnlyTheRoundInSuddenDeath) {

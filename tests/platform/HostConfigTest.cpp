@@ -22,7 +22,7 @@ const char* const stringKeys[] = {
     "appVersion", "storePage", "developerPage", "storeDetailsPage", "packageName", "promotionPackageId",
     "otherGamePage", "videoChannel", "facebookPage", "ratePopupUrl", "promotionImageUrl", "promotionLinkTextUrl",
     "promotionLink", "interstitialAdUnit", "rewardedAdUnit", "bannerAdUnit", "linkOpener"};
-const char* const boolKeys[] = {"networkReachable", "adsAvailable"};
+const char* const boolKeys[] = {"networkReachable", "adsAvailable", "developerButtons"};
 
 class ConfigTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 
 #include "TempFolder.hpp"
 #include "UiProbe.hpp"
+#include "platform/animation/Animator.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
@@ -17,6 +18,7 @@
 #include "platform/input/Joystick.hpp"
 #include "platform/core/Time.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/GameWindow.hpp"
 #include "platform/render/OffscreenPicture.hpp"
@@ -277,6 +279,42 @@ TEST_F(SceneRendering, TextsShrinkAndWrapToFitAndAreCutOnlyBelowTheLeastSize) {
         }
         EXPECT_EQ(outside, 0);
     }
+}
+
+// Two wrestlers standing close together: each caption shows, the later one above the other
+// rather than over it.
+TEST_F(SceneRendering, CaptionsOfWrestlersCloseTogetherDoNotCoverEachOther) {
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform()->setPosition({0.0f, 1.0f, -10.0f});
+    cam->addComponent<Camera>();
+    for (const char* tag : {"MyPlayer", "OponentTeam"}) {
+        GameObject* wrestler = GameObject::create(tag);
+        wrestler->setTag(tag);
+        wrestler->transform()->setPosition({0.0f, 1.0f, std::string(tag) == "MyPlayer" ? 0.0f : 0.3f});
+        wrestler->addComponent<CharacterController>();
+        wrestler->addComponent<Animator>();
+    }
+    engine.step();
+    SceneRenderer scene(picture.renderer());
+    scene.caption = [](const GameObject&) { return std::string("life 100"); };
+    scene.draw();
+    // Each caption's box has its side's colour along its lower edge; the boxes reach out
+    // beyond the bodies, where only they are drawn.
+    auto near = [](Color32 c, int r, int g, int b) { return std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2; };
+    const std::optional<Vector2> head = scene.project({0.0f, 2.0f, 0.0f});
+    ASSERT_TRUE(head);
+    const float bodyHalf = std::fabs(scene.project({0.5f, 1.0f, 0.0f})->x - head->x);
+    bool human = false, opponent = false;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = static_cast<int>(head->x + bodyHalf) + 1; x <= static_cast<int>(head->x + bodyHalf) + 3; ++x) {
+            const Color32 c = picture.pixel(x, y);
+            human = human || near(c, 56, 133, 245);
+            opponent = opponent || near(c, 235, 69, 64);
+        }
+    }
+    EXPECT_TRUE(human) << "the human's caption shows";
+    EXPECT_TRUE(opponent) << "the opponent's caption shows";
 }
 
 TEST_F(SceneRendering, SolidsStandWhereTheyProjectInTheirTeamsColours) {

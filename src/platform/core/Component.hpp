@@ -60,9 +60,8 @@ private:
     GameObject* gameObject_ = nullptr;
 };
 
-// A component with the engine's lifecycle: Awake, OnEnable, Start, Update, FixedUpdate,
-// LateUpdate, OnDisable, OnDestroy and the application and physics callbacks; it can be
-// called by name, schedule delayed calls and run routines.
+// A component with the engine's lifecycle (each callback below says when it is called); it can
+// be called by name, schedule delayed calls and run routines.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -81,23 +80,42 @@ public:
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
 
+    // Once, first of all: inside the creating call (a build's objects when it ends), or when its object activates.
     virtual void Awake() {}
+    // Right after Awake, then each time it is enabled again or its object activated again.
     virtual void OnEnable() {}
+    // Once, before its first Update: at step 3 of the next frame, in creation order; never inside the creating call.
     virtual void Start() {}
+    // Every frame while it runs (started, enabled, on an active object): step 4, in creation order.
     virtual void Update() {}
+    // At each fixed step of the frame (step 2, before Start and Update; none at time scale 0), before physics.
     virtual void FixedUpdate() {}
+    // Every frame after the Updates, delayed calls, routines, animators and tweens: step 7, in creation order.
     virtual void LateUpdate() {}
+    // When it is disabled or its object deactivated, and just before OnDestroy: only after an OnEnable.
     virtual void OnDisable() {}
+    // Once, last: when its destroy is carried out (end of frame, children first), if it was awake.
     virtual void OnDestroy() {}
+    // When the app goes to the background (true) or comes back (false), if it was awake.
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Once, when the game quits (Engine::quit), if it was awake: before the systems stop and the store saves.
     virtual void OnApplicationQuit() {}
 
+    // Physics, in a fixed step after the physics world's step, on each enabled behaviour of
+    // both objects of a pair (a trigger pair only when one side has a body or is a controller):
+    // the step a collider starts to touch a trigger,
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    // each later step it still touches it,
     virtual void OnTriggerStay(Collider& /*other*/) {}
+    // the step they part (not when a collider leaves the world by being disabled);
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // the step two colliders, neither a trigger, start to touch,
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    // each later step they still touch,
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    // the step they part.
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // Inside CharacterController::move, for each collider the move runs into.
     virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
 
     // Whether its class overrides any of these callbacks (frame_callbacks bits; a class the

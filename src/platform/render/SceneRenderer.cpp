@@ -332,11 +332,14 @@ void SceneRenderer::disc(float cx, float cy, float r, Color color, int segments)
     }
 }
 
-void SceneRenderer::ring(float cx, float cy, float r, float k, Color color, int segments) {
+void SceneRenderer::ring(float cx, float cy, float r, float k, Color color, int segments, float turn) {
     const SDL_Color c = toSdl(color);
-    for (int i = 0; i < segments; ++i) {
-        const float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        const float a1 = 2.0f * Mathf::PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+    turn = std::clamp(turn, 0.0f, 1.0f);
+    const int steps = std::max(1, static_cast<int>(std::ceil(static_cast<float>(segments) * turn)));
+    const float step = 2.0f * Mathf::PI * turn / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) {
+        const float a0 = -0.5f * Mathf::PI + step * static_cast<float>(i);
+        const float a1 = a0 + step;
         const SDL_FPoint o0{cx + r * std::cos(a0), cy + r * std::sin(a0)};
         const SDL_FPoint o1{cx + r * std::cos(a1), cy + r * std::sin(a1)};
         const SDL_FPoint i0{cx + (r - k) * std::cos(a0), cy + (r - k) * std::sin(a0)};
@@ -917,10 +920,12 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
                 float fill = 1.0f;
                 bool vertical = false;
                 bool invert = false;
+                bool round = false;
                 if (auto* sprite = dynamic_cast<Sprite*>(&widget)) {
                     if (!sprite->spriteName().empty()) name = sprite->spriteName();
                     fill = sprite->fillAmount();
                     vertical = sprite->fillDirection == FillDirection::Vertical;
+                    round = sprite->fillDirection == FillDirection::Radial360;
                     invert = sprite->invert;
                 } else if (auto* image = dynamic_cast<Image*>(&widget)) {
                     if (!image->sprite().empty()) name = image->sprite();
@@ -931,7 +936,16 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
                 look.a *= alpha;
                 if (untinted(color) && widget.color().a < 1.0f) look.a = alpha;
                 float fx0 = x0, fy0 = y0, fx1 = x1, fy1 = y1;
-                if (fill < 1.0f) {
+                if (round) {
+                    // A round fill (a meter round a button): its dark track, then the part
+                    // filled, from the top round clockwise.
+                    const float r = std::min(x1 - x0, y1 - y0) * 0.5f;
+                    const float k = std::max(3.0f, r * 0.16f);
+                    const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
+                    ring(cx, cy, r, k, {0.09f, 0.11f, 0.16f, 1.0f});
+                    if (fill > 0.0f) ring(cx, cy, r, k, look, 40, fill);
+                    fill = 0.0f;
+                } else if (fill < 1.0f) {
                     if (vertical) {
                         if (invert) fy1 = y0 + (y1 - y0) * fill;
                         else fy0 = y1 - (y1 - y0) * fill;
@@ -944,8 +958,9 @@ void SceneRenderer::drawScreens(const ScreenPlan& plan) {
             }
         }
         if (auto* toggle = g.getComponent<Toggle>(); toggle && toggle->enabled() && dynamic_cast<Label*>(&widget) == nullptr) {
+            // The mark stands at the toggle's left end, where a text on it begins after it.
             const float r = std::min(x1 - x0, y1 - y0) * 0.22f;
-            const float cx = x1 - r * 1.6f;
+            const float cx = x0 + r * 1.6f;
             const float cy = (y0 + y1) * 0.5f;
             if (alpha >= 1.0f) { // (translucent triangles are slow to draw in software: faded toggles show no mark)
                 ring(cx, cy, r, std::max(2.0f, r * 0.25f), Color::white());

@@ -125,7 +125,8 @@ private:
     void fillRect(float x0, float y0, float x1, float y1, Color top, Color bottom);
     void outline(float x0, float y0, float x1, float y1, float thickness, Color color);
     void disc(float cx, float cy, float r, Color color, int segments = 32);
-    void ring(float cx, float cy, float r, float thickness, Color color, int segments = 40);
+    // A ring, or the part of it that turn gives (from the top, clockwise on the screen).
+    void ring(float cx, float cy, float r, float thickness, Color color, int segments = 40, float turn = 1.0f);
     void triangles(const SDL_Vertex* v, std::size_t count);
     void flush();
     SDL_Texture* textureFor(const std::shared_ptr<const Texture>& texture);

@@ -4,11 +4,11 @@
 
 namespace platform {
 
-// SDL's functions that the window, the off-screen pictures and the scene's drawing call,
-// bound from SDL's library (libSDL2-2.0.so.0) the first time one of them needs it: a run
-// that opens no window and draws no picture never loads SDL, nor the display, sound and
-// input libraries SDL pulls in. Each member is SDL's function of that name with "SDL_" in
-// front (sdl.CreateWindow is SDL_CreateWindow), with SDL's own declaration.
+// SDL's functions that the window, the off-screen pictures, the scene's drawing and the sound
+// device call, bound from SDL's library (libSDL2-2.0.so.0) the first time one of them needs it:
+// a run that opens no window, draws no picture and plays no sound never loads SDL, nor the
+// display, sound and input libraries SDL pulls in. Each member is SDL's function of that name
+// with "SDL_" in front (sdl.CreateWindow is SDL_CreateWindow), with SDL's own declaration.
 //
 //     const SdlLibrary* sdl = SdlLibrary::load();
 //     if (!sdl) return "cannot open a window: " + SdlLibrary::failure();
@@ -24,7 +24,9 @@ struct SdlLibrary {
     X(RenderCopyF) X(RenderSetClipRect)                                                                                \
     X(CreateRGBSurfaceWithFormat) X(FreeSurface)                                                                       \
     X(CreateTexture) X(CreateTextureFromSurface) X(UpdateTexture) X(DestroyTexture) X(SetTextureBlendMode)             \
-    X(SetTextureColorMod) X(SetTextureAlphaMod)
+    X(SetTextureColorMod) X(SetTextureAlphaMod)                                                                        \
+    X(OpenAudioDevice) X(CloseAudioDevice) X(PauseAudioDevice) X(GetCurrentAudioDriver)                                \
+    X(RWFromFile) X(LoadWAV_RW) X(FreeWAV) X(BuildAudioCVT) X(ConvertAudio)
 #define WRESTLING_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
     WRESTLING_SDL_FUNCTIONS(WRESTLING_SDL_MEMBER)
 #undef WRESTLING_SDL_MEMBER

@@ -6,8 +6,22 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/services/AudioOutput.hpp"
 
 namespace platform {
+
+namespace {
+// How long a play of the clip lasts: with an audio output, the sound it plays.
+float lengthOf(const AudioClip& clip) {
+    AudioOutput* output = AudioOutput::current();
+    return output ? output->length(clip) : clip.length;
+}
+} // namespace
+
+std::uint64_t AudioSource::nextVoice() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 void AudioSource::setVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
@@ -30,6 +44,7 @@ void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     position_ = 0.0f;
+    voice_ = nextVoice();
     restUpdate(false);
     record(AudioRecord::Kind::Play, clip, volume_);
 }
@@ -42,7 +57,7 @@ void AudioSource::playOneShot(const AudioClipRef& shot, float volumeScale) {
     if (!isActiveAndEnabled()) {
         return;
     }
-    oneShots_.push_back({shot, 0.0f});
+    oneShots_.push_back({shot, volumeScale, nextVoice(), 0.0f});
     restUpdate(false);
     record(AudioRecord::Kind::OneShot, shot, volume_ * volumeScale);
 }
@@ -81,10 +96,11 @@ void AudioSource::Update() {
         if (!clip) {
             playing_ = false; // the clip was taken away while playing
         } else {
+            const float length = lengthOf(*clip);
             position_ += advance;
-            if (loop && clip->length > 0.0f) {
-                position_ = std::fmod(position_, clip->length);
-            } else if (!loop && position_ >= clip->length) {
+            if (loop && length > 0.0f) {
+                position_ = std::fmod(position_, length);
+            } else if (!loop && position_ >= length) {
                 playing_ = false;
                 position_ = 0.0f;
                 record(AudioRecord::Kind::End, clip, volume_);
@@ -93,14 +109,22 @@ void AudioSource::Update() {
     }
     for (auto it = oneShots_.begin(); it != oneShots_.end();) {
         it->position += advance;
-        if (it->position >= it->clip->length) {
+        if (it->position >= lengthOf(*it->clip)) {
             record(AudioRecord::Kind::End, it->clip, volume_);
             it = oneShots_.erase(it);
         } else {
             ++it;
         }
     }
+    if (AudioOutput* output = AudioOutput::current()) sound(*output);
     if (!playing_ && oneShots_.empty()) restUpdate(true); // nothing left to advance
+}
+
+// What the source plays in this frame, to the output; a muted source plays on unheard.
+void AudioSource::sound(AudioOutput& output) const {
+    const float gain = mute ? 0.0f : volume_;
+    if (playing_ && clip) output.play(voice_, *clip, gain, pitch, loop, paused_);
+    for (const OneShot& shot : oneShots_) output.play(shot.voice, *shot.clip, gain * shot.scale, pitch, false, false);
 }
 
 void AudioSource::OnDisable() { stop(); }

@@ -39,6 +39,7 @@ Settings defaults() {
         {"networkReachable", true},
         {"adsAvailable", false},
         {"linkOpener", std::string("")},
+        {"developerButtons", false},
     };
 }
 

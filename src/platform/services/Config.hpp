@@ -20,7 +20,8 @@ namespace platform {
 // "networkReachable" (bool), "adsAvailable" (bool: the simulated ad provider fills
 // requests; false by default, since the desktop has no ad service), "linkOpener" (the
 // program that opens links; "": "xdg-open" while the game's window is on a desktop, else
-// they are only recorded).
+// they are only recorded), "developerButtons" (bool: the fight shows the developer's
+// life buttons; false by default, a player's fight has none).
 class Config {
 public:
     // Loads config.json from the assets folder (Resources::assetsFolder()), then the data

@@ -11,11 +11,12 @@
 #include "platform/core/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "state/GameConstants.hpp"
+#include "state/StateHooks.hpp"
 #include "wrestlers/opponent/AiAnimation.hpp"
 #include "wrestlers/opponent/AiMovement.hpp"
 #include "wrestlers/opponent/AiSubstituteManager.hpp"
-#include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/opponent/AiWeaponController.hpp"
+#include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
@@ -41,7 +42,7 @@ void AiScript::resetStatics() {
 namespace {
 const bool registered = platform::Statics::add(&AiScript::resetStatics);
 // The opponent's side of the combat lock is free again before each match.
-const bool matchReset = GameConstants::addPerMatchReset([] { AiScript::currentState = AiScript::EnemyState::idle; });
+const bool matchReset = StateHooks::addPerMatchReset([] { AiScript::currentState = AiScript::EnemyState::idle; });
 
 bool lockIdle() { return playerCombat::currentState == playerCombat::myPlayerState::idle; }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Transform.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiMovement.hpp"
+#include "wrestlers/opponent/OpponentHookup.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerMovement.hpp"
@@ -45,6 +46,7 @@ void attachTo(GameObject& prop, GameObject& grip) {
 
 void AiWeaponController::Awake() {
     if (!_instance.valid()) _instance = this;
+    connectOpponentHooks();
 }
 
 void AiWeaponController::Start() {

@@ -6,12 +6,14 @@
 #include "wrestlers/opponent/AiAnimation.hpp"
 #include "wrestlers/opponent/AiMovement.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
+#include "wrestlers/opponent/AiWeaponController.hpp"
 
 namespace {
 
 AiScript* brain() { return AiScript::instance.get(); }
 AiAnimation* animation() { return AiAnimation::Share.get(); }
 AiMovement* mover() { return AiMovement::_instance.get(); }
+AiWeaponController* weapons() { return AiWeaponController::_instance.get(); }
 
 } // namespace
 
@@ -35,6 +37,15 @@ void connectOpponentHooks() {
     };
     OpponentHooks::setDecisionsEnabled = [](bool on) {
         if (AiScript* ai = brain()) ai->setEnabled(on);
+    };
+    OpponentHooks::enableHitAfter = [](float delay) {
+        if (AiScript* ai = brain()) ai->invoke("enableHit", delay);
+    };
+    OpponentHooks::gameStarted = [] {
+        if (AiScript* ai = brain()) ai->GameStarted();
+    };
+    OpponentHooks::clearTagOutStarted = [] {
+        if (AiScript* ai = brain(); ai && ai->subStarted) ai->subStarted = false;
     };
     OpponentHooks::animator = []() -> platform::Ref<platform::Animator> {
         AiAnimation* a = animation();
@@ -73,6 +84,9 @@ void connectOpponentHooks() {
         AiAnimation* a = animation();
         return a && a->isPlayingImpactAnimation();
     };
+    OpponentHooks::stopAnimation = [](const std::string& name) {
+        if (AiAnimation* a = animation()) a->stopAnimation(name);
+    };
     OpponentHooks::moveTowardsPlayer = [](bool on) {
         if (AiMovement* m = mover()) m->moveTowardsPlayer = on;
     };
@@ -87,5 +101,36 @@ void connectOpponentHooks() {
     };
     OpponentHooks::setDeathMoveToWeapon = [](bool on) {
         if (AiMovement* m = mover()) m->death_MoveToWeapon = on;
+    };
+    OpponentHooks::climbDown = [] {
+        if (AiMovement* m = mover()) {
+            m->moveUp = false;
+            m->moveDown = true;
+        }
+    };
+    OpponentHooks::throwWeapon = [] {
+        AiWeaponController* w = weapons();
+        if (w) w->ThrowChair_sec();
+        return w != nullptr;
+    };
+    OpponentHooks::releaseChair = [] {
+        if (AiWeaponController* w = weapons()) w->ReleaseChair();
+    };
+    OpponentHooks::markComboAttack = [] {
+        if (AiWeaponController* w = weapons()) w->inComboAttack = true;
+    };
+    OpponentHooks::disableWeaponCollider = [] {
+        if (AiWeaponController* w = weapons()) w->DisableCollider();
+    };
+    OpponentHooks::enableWeaponCollider = [] {
+        if (AiWeaponController* w = weapons()) w->EnableCollider();
+    };
+    OpponentHooks::weaponGrip = []() -> platform::GameObject* {
+        AiWeaponController* w = weapons();
+        return w ? w->chairGrip.get() : nullptr;
+    };
+    OpponentHooks::weaponInFlight = [] {
+        const AiWeaponController* w = weapons();
+        return w && w->focusWeapon;
     };
 }

@@ -13,8 +13,8 @@
 #include "platform/ui/Button.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
+#include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
-#include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/ActionSwipeListener.hpp"
 #include "wrestlers/player/ChairController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
@@ -163,11 +163,11 @@ void ActionSwipeListener::substitutionPressed() {
         if (reach) reach->setEnabled(true);
         if (LevelManager* lm = LevelManager::lInstance.get()) lm->Deactivate_PickupItems();
     }
-    if (AiWeaponController* weapons = AiWeaponController::_instance.get()) weapons->DisableCollider();
+    OpponentHooks::disableWeaponCollider();
 }
 
 void ActionSwipeListener::ActiveSubstitute() {
-    if (AiScript* ai = AiScript::instance.get(); ai && ai->subStarted) ai->subStarted = false;
+    OpponentHooks::clearTagOutStarted();
 }
 
 void ActionSwipeListener::giveUpTagWalk() {
@@ -180,7 +180,7 @@ void ActionSwipeListener::giveUpTagWalk() {
     if (HUDMenu* hud = HUDMenu::Share.get()) hud->ShowJoystick();
     show(ActionButtons, true);
     if (LevelManager* lm = LevelManager::lInstance.get()) lm->Activate_PickupItems();
-    if (AiWeaponController* weapons = AiWeaponController::_instance.get()) weapons->EnableCollider();
+    OpponentHooks::enableWeaponCollider();
     if (playerAnimation* anim = playeranimation.get()) anim->Walk(0.0f);
 }
 
@@ -246,7 +246,7 @@ platform::Routine ActionSwipeListener::switchPlayers() {
         Log::error("2 should be : " + (subButtonPressed ? subButtonPressed->name() : std::string()));
         ManageSubButton(subButtonPressed.get());
     }
-    if (AiWeaponController* weapons = AiWeaponController::_instance.get()) weapons->EnableCollider();
+    OpponentHooks::enableWeaponCollider();
     playerMovement* movement = playerMovement::_instance.get();
     if (movement && movement->controller) movement->controller->setEnabled(false);
     GameConstants::isSubsituted = true;

@@ -12,8 +12,8 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "state/GameConstants.hpp"
+#include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
-#include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerCombat.hpp"
 #include "wrestlers/player/playerMovement.hpp"
@@ -161,7 +161,7 @@ void ChairController::AttackChairButtonCalled() {
         return;
     }
     invoke("AssignPosition", 0.5f);
-    if (AiWeaponController* opponent = AiWeaponController::_instance.get()) opponent->ReleaseChair();
+    OpponentHooks::releaseChair();
     // The match camera's weapon view frames the prop's first child.
     if (CameraScript* camera = CameraScript::instance.get()) {
         platform::Transform* point = prop->transform()->child(0);

@@ -10,9 +10,9 @@
 #include "platform/input/Input.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "state/GameConstants.hpp"
+#include "state/StateHooks.hpp"
 #include "wrestlers/OpponentHooks.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
-#include "wrestlers/opponent/AiWeaponController.hpp"
 #include "wrestlers/player/playerAnimation.hpp"
 #include "wrestlers/player/playerMovement.hpp"
 #include "wrestlers/player/playerStatus.hpp"
@@ -31,7 +31,7 @@ namespace {
 const bool registered = platform::Statics::add(&playerCombat::resetStatics);
 // The combat lock is free again before each match.
 const bool matchReset =
-    GameConstants::addPerMatchReset([] { playerCombat::currentState = playerCombat::myPlayerState::idle; });
+    StateHooks::addPerMatchReset([] { playerCombat::currentState = playerCombat::myPlayerState::idle; });
 
 bool isComboType(int t) { return t >= 20 && t <= 39; }
 } // namespace
@@ -154,7 +154,7 @@ void playerCombat::Attack(int t) {
     if (isComboType(t) && enemy) {
         // The opponent's weapon controller goes into combo mode for 3 s: gravity off for both
         // wrestlers and its weapon collider off.
-        if (AiWeaponController* weapons = AiWeaponController::_instance.get()) weapons->inComboAttack = true;
+        OpponentHooks::markComboAttack();
         enemy->sendMessage("InComboAttack", {}, platform::MessageOptions::DontRequireReceiver);
         invoke("endComboAttack", 3.0f);
     }
