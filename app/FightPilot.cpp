@@ -60,33 +60,37 @@ float FightPilot::chance() {
     return static_cast<float>((state_ >> 40) & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
-GameObject* FightPilot::buttonFor(const std::string& handler) {
-    // Which buttons and zones there are changes only with the world's version; between taps
-    // the world mostly stands still.
-    if (const std::uint64_t now = GameObject::worldVersion(); now != controlsSeen_) {
-        buttons_ = GameObject::findObjectsOfType<platform::Button>();
-        zones_ = GameObject::findObjectsOfType<ActionZone>();
-        controlsSeen_ = now;
-    }
-    for (platform::Button* b : buttons_) {
-        for (const platform::Handler& h : b->onClick.entries()) {
-            if (h.method == handler) return b->gameObject();
+GameObject* FightPilot::buttonFor(std::string_view handler) {
+    // The first button bound to the handler, else the first touch zone that hands it on, in
+    // the order of the finders (objects in creation order, then their components). One walk
+    // over the world that stops at the first such button: the world changes between nearly
+    // every two taps (each hit's effect comes and goes), so lists kept by the world's version
+    // would be built again for nearly every tap.
+    ActionZone* zone = nullptr;
+    for (const auto& g : GameObject::allObjects()) {
+        if (!g->activeInHierarchy() || !g->life()->alive) continue;
+        for (const auto& c : g->components()) {
+            if (c->isMarkedForDestroy()) continue;
+            if (auto* b = platform::component_cast::as<platform::Button>(c.get())) {
+                for (const platform::Handler& h : b->onClick.entries()) {
+                    if (h.method == handler) return b->gameObject();
+                }
+            } else if (auto* z = platform::component_cast::as<ActionZone>(c.get()); z && !zone) {
+                // Buttons that are held (the block) hand their press and release to the panel.
+                if (z->pressed == handler || z->released == handler) zone = z;
+            }
         }
     }
-    // Buttons that are held (the block) hand their press and release to the panel.
-    for (ActionZone* zone : zones_) {
-        if (zone->pressed == handler || zone->released == handler) return zone->gameObject();
-    }
-    return nullptr;
+    return zone ? zone->gameObject() : nullptr;
 }
 
-bool FightPilot::tapButton(const std::string& handler) {
+bool FightPilot::tapButton(std::string_view handler) {
     GameObject* button = buttonFor(handler);
     if (!button) return false;
     return platform::UIInput::tap(platform::UIInput::screenPoint(*button)) != nullptr;
 }
 
-bool FightPilot::pressButton(const std::string& handler, bool down) {
+bool FightPilot::pressButton(std::string_view handler, bool down) {
     GameObject* button = buttonFor(handler);
     if (!button) return false;
     const platform::Vector2 at = platform::UIInput::screenPoint(*button);

@@ -1,15 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/core/Math.hpp"
 
 namespace platform {
-class Button;
 class GameObject;
 } // namespace platform
-class ActionZone;
 
 // Plays the human side of a fight through the touch controls, as a player's finger would:
 // it holds the on-screen joystick towards the opponent until he is in reach, then taps the
@@ -43,11 +40,11 @@ private:
     float chance();
     void steer(const platform::Vector3& towards);
     void letGo();
-    bool tapButton(const std::string& handler);
-    bool pressButton(const std::string& handler, bool down);
+    bool tapButton(std::string_view handler);
+    bool pressButton(std::string_view handler, bool down);
     // Taps on through the round break and the end screens; true when it tapped.
     bool leaveTheMatch();
-    platform::GameObject* buttonFor(const std::string& handler);
+    platform::GameObject* buttonFor(std::string_view handler);
     bool tryTagOut();
     platform::GameObject* propToFetch();
     // The briefcase finale after the opponent's knock-out; true while it plays it.
@@ -70,9 +67,4 @@ private:
     float nextPropThought_ = 0.0f;
     float nextLessonTap_ = 0.0f;
     bool fetching_ = false;
-    // The buttons and touch zones of the world, in the order the finders give them, as they
-    // stood at this world version (their handlers are read afresh at every look).
-    std::uint64_t controlsSeen_ = 0;
-    std::vector<platform::Button*> buttons_;
-    std::vector<ActionZone*> zones_;
 };

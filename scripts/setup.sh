@@ -4,7 +4,8 @@
 # clang's sanitizer and fuzzer runtimes for the fuzz run (libclang-rt-dev, which is
 # libclang-rt-14-dev on Debian 12, the version of its clang), and SDL2 with its font library and
 # the DejaVu fonts for the game's window and its off-screen pictures (zlib for their PNG files),
-# and xdg-utils, whose xdg-open takes the links the game opens to the desktop's browser.
+# xdg-utils, whose xdg-open takes the links the game opens to the desktop's browser, and lld, the
+# linker that lays out the game's code in the order of app/function-order.txt.
 # Safe to run again and again; ./run and ./test call it first.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libbullet-dev libcpp-httplib-dev libstb-dev zlib1g-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xdg-utils
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xdg-utils lld
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #include "frontend/OpenUrlOnButtonClick.hpp"
 
-#include "screens/StoreLinks.hpp"
+#include "frontend/common/StoreLinks.hpp"
 
 void OpenUrlOnButtonClick::OnClick() { StoreLinks::openStorePage(androidURL, "The store-page button"); }
 

@@ -14,7 +14,7 @@
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TweenColor.hpp"
-#include "screens/ScreenHandover.hpp"
+#include "frontend/common/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"

@@ -1,6 +1,6 @@
 #include "frontend/inGamePromotion.hpp"
 
-#include "screens/StoreLinks.hpp"
+#include "frontend/common/StoreLinks.hpp"
 
 void inGamePromotion::crossPromotion(const std::string& link) { StoreLinks::open(link, "The promotion button"); }
 

@@ -14,8 +14,8 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Tween.hpp"
 #include "platform/ui/TweenScale.hpp"
-#include "screens/InsufficientAmountDialogListener.hpp"
-#include "screens/NumberText.hpp"
+#include "frontend/common/InsufficientAmountDialogListener.hpp"
+#include "frontend/common/NumberText.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
@@ -331,7 +331,7 @@ void HUDMenu::energyBuyButton() {
 }
 
 void HUDMenu::staminaGainButtonClicked() {
-    Log::info("Stamina b4: " + NumberText::general(GameConstants::playerStamina));
+    Log::info("Stamina b4: " + NumberText::plain(GameConstants::playerStamina));
     if (platform::Time::timeScale() == 0.0f || GameConstants::playerStamina >= 50.0f) return;
     openPanel(staminaWidget);
 }

@@ -9,8 +9,8 @@
 #include "platform/core/Time.hpp"
 #include "platform/levelmap/LevelMapView.hpp"
 #include "platform/ui/Localization.hpp"
-#include "screens/NumberText.hpp"
-#include "screens/ScreenHandover.hpp"
+#include "frontend/common/NumberText.hpp"
+#include "frontend/common/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/opponent/AiScript.hpp"
@@ -43,7 +43,7 @@ void MatchEndMenuManager::Start() {
             }
             if (playerPointsLabel[i]) playerPointsLabel[i]->setText(NumberText::fixed(pl[i], 1));
             if (AIPointsLabel[i] && i < ai.size()) AIPointsLabel[i]->setText(NumberText::fixed(ai[i], 1));
-            Log::info("/////sRound points of player: " + NumberText::general(pl[i]));
+            Log::info("/////sRound points of player: " + NumberText::plain(pl[i]));
         }
     }
     if (totalPlayerPointsLabel) totalPlayerPointsLabel->setText(NumberText::fixed(GameConstants::totalPlayerPoints, 1));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -124,23 +125,32 @@ namespace component_cast {
 // The T of a component, or null: dynamic_cast's answer, worked out once for each class of
 // component (an object of one most derived class holds its T, if any, at one offset) and then
 // read from a small table kept for T. The finders ask about the same few classes over and over.
+// A class has two places in the table, the one asked last first: a world holds more classes
+// of component than the table has pairs, and with one place each, two classes asked in turn
+// would push each other out and be cast again at every look.
 template <class T> T* as(Component* c) {
     struct Known {
         const std::type_info* type = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool is = false;
+        std::ptrdiff_t offset = 0; // kNot: not a T
     };
-    static Known known[64];
+    static constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+    static Known known[128];
     const std::type_info* type = &typeid(*c);
-    Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
-    if (k.type != type) {
-        T* t = dynamic_cast<T*>(c);
-        k.type = type;
-        k.is = t != nullptr;
-        k.offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : 0;
-        return t;
+    const std::size_t first =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58) * 2; // 64 pairs
+    Known* k = &known[first];
+    if (k->type != type) {
+        if (known[first + 1].type == type) {
+            std::swap(known[first], known[first + 1]);
+        } else {
+            T* t = dynamic_cast<T*>(c);
+            known[first + 1] = known[first];
+            k->type = type;
+            k->offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNot;
+            return t;
+        }
     }
-    return k.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
+    return k->offset != kNot ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k->offset) : nullptr;
 }
 } // namespace component_cast
 

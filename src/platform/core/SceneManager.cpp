@@ -61,7 +61,7 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
     return self().request(findScene(buildIndex), true, "#" + std::to_string(buildIndex));
 }
 
-std::string SceneManager::activeSceneName() { return self().activeName_; }
+const std::string& SceneManager::activeSceneName() { return self().activeName_; }
 int SceneManager::activeSceneBuildIndex() { return self().activeIndex_; }
 bool SceneManager::loadPending() { return self().pending_.has_value(); }
 

@@ -39,7 +39,7 @@ public:
     static std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
 
-    static std::string activeSceneName();
+    static const std::string& activeSceneName();
     static int activeSceneBuildIndex();
     static bool loadPending();
 

@@ -1,2 +1,3 @@
 #pragma once
 #include "state/Holder.hpp"
+#include "match/common/Shared.hpp"

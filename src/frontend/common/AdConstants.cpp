@@ -1,4 +1,4 @@
-#include "screens/AdConstants.hpp"
+#include "frontend/common/AdConstants.hpp"
 
 #include "platform/core/Statics.hpp"
 

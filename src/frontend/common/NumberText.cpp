@@ -1,4 +1,4 @@
-#include "screens/NumberText.hpp"
+#include "frontend/common/NumberText.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -15,7 +15,7 @@ std::string NumberText::noDecimals(float value) {
 std::string NumberText::fixed(float value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     // Through the shortest decimal text first, so 0.25f counts as the half it reads as.
-    const double exact = std::stod(general(value));
+    const double exact = std::stod(plain(value));
     const double rounded = std::round(exact * scale) / scale;
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", decimals, rounded == 0.0 ? 0.0 : rounded);
@@ -23,9 +23,13 @@ std::string NumberText::fixed(float value, int decimals) {
 }
 
 std::string NumberText::general(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    std::string out = text;
+    std::string out = plain(value);
     if (out == "-0") out = "0";
     return out;
+}
+
+std::string NumberText::plain(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
 }

@@ -1,0 +1,3 @@
+#pragma once
+#include "state/Holder.hpp"
+#include "match/Driver.hpp"
