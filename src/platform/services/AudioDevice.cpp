@@ -22,16 +22,16 @@ std::shared_ptr<const AudioSamples> readWav(const SdlLibrary& sdl, const std::fi
         why = sdl.GetError();
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!sdl.LoadWAV_RW(in, 1, &spec, &buffer, &bytes)) {
+    if (!sdl.LoadWAV_RW(in, 1, &fileFormat, &buffer, &bytes)) {
         why = sdl.GetError();
         return nullptr;
     }
     // The whole file converted at once (format, channels mixed down, rate).
     SDL_AudioCVT convert{};
-    const int needed = sdl.BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate);
+    const int needed = sdl.BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, 1, rate);
     if (needed < 0) {
         why = sdl.GetError();
         sdl.FreeWAV(buffer);
