@@ -41,18 +41,10 @@ folder_map=""
 for folder in "${!layer_of_folder[@]}"; do folder_map+="$folder=${layer_of_folder[$folder]} "; done
 allowed_map=""
 for layer in "${layers[@]}"; do allowed_map+="$layer=$(echo ${allowed_of[$layer]} | tr ' ' ',') "; done
-# A layer's folder may lie inside another's (frontend/common inside frontend): its files are
-# its own layer's, not the outer one's.
-all_folders=""
-for layer in "${layers[@]}"; do all_folders+="${folders_of[$layer]} "; done
 for layer in "${layers[@]}"; do
   for folder in ${folders_of[$layer]}; do
     [ -d "$root/$folder" ] || continue
-    prune=()
-    for inner in $all_folders; do
-      [[ "$inner" == "$folder/"* ]] && prune+=(-path "$root/$inner" -prune -o)
-    done
-    find "$root/$folder" "${prune[@]}" \( -name '*.cpp' -o -name '*.hpp' \) -print
+    find "$root/$folder" -name '*.cpp' -o -name '*.hpp'
   done | sed "s|^|$layer |"
 done > "${TMPDIR:-/tmp}/check-layers.$$"
 while read -r line; do fault "$line"; done < <(
@@ -67,14 +59,8 @@ while read -r line; do fault "$line"; done < <(
       while ((getline text < file) > 0) {
         ++line
         if (text !~ /^[ \t]*#[ \t]*include[ \t]*"[^\/"]+\//) continue
-        # The layer of the longest folder the include starts with ("frontend/common/" before
-        # "frontend/").
-        target = text; sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
-        to = ""
-        while (index(target, "/")) {
-          sub(/\/[^\/]*$/, "", target)
-          if (target in layerOf) { to = layerOf[target]; break }
-        }
+        target = text; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
+        to = layerOf[target]
         if (to == "" || index(may[layer], "," to ",")) continue
         name = file; sub(root, "", name); gsub(/^[ \t]+|[ \t]+$/, "", text)
         printf "%s:%d: %s reaches the layer %s, which %s may not include\n", name, line, text, to, layer

@@ -20,7 +20,7 @@
 #include "platform/core/Template.hpp"
 #include "platform/services/AudioClip.hpp"
 #include "platform/services/AudioSource.hpp"
-#include "frontend/common/GoogleAllAds.hpp"
+#include "screens/GoogleAllAds.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/InitialiseValues.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -17,7 +17,7 @@
 #include "platform/core/Template.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProgressBar.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 namespace content {
 namespace {

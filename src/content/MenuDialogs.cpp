@@ -6,9 +6,9 @@
 #include "content/MenuWidgets.hpp"
 #include "frontend/NoAdsAvailableManager.hpp"
 #include "platform/core/Template.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
-#include "frontend/common/MatchFeeDialogListener.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
 
 namespace content {
 namespace {

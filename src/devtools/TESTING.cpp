@@ -3,7 +3,7 @@
 #include "frontend/AnalyticsManager.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 
 using namespace platform;
 

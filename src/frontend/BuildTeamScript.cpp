@@ -9,7 +9,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ManagerConstants.hpp"
 #include "state/PrefabsContainer.hpp"

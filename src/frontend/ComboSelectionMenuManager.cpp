@@ -22,7 +22,7 @@
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Widget.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -7,7 +7,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/TweenScale.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 namespace {
 using platform::GameObject;

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Resources.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"

@@ -1,7 +1,7 @@
 #include "frontend/LikeUsMenu.hpp"
 
 #include "platform/core/GameObject.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/PrefabsContainer.hpp"
 
 void LikeUsMenu::YesButton() {

@@ -7,7 +7,7 @@
 #include "platform/services/Http.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RawImage.hpp"
-#include "frontend/common/StoreLinks.hpp"
+#include "screens/StoreLinks.hpp"
 
 void LoadCp::Start() {
     gameObject()->setActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Component.hpp"
-#include "frontend/common/MenuStates.hpp"
+#include "screens/MenuStates.hpp"
 
 // The menu scene's router. Whoever leaves a match, a tournament screen or the menu scene sets
 // `state` (and `subState` where a shared screen needs it) and then loads "MainMenuScene"; when

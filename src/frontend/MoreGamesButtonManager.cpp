@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 
 void MoreGamesButtonManager::Start() {
     if (platform::Label* badge = notificationsCountLabel.get()) badge->setText(std::to_string(platform::Random::range(1, 5)));

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 void NoAdsAvailableManager::Awake() {
     if (platform::Label* label = descriptionLabel.get()) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Resources.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 void OpenScreenOnButtonClick::OnClick() {
     if (!platform::instantiate(platform::Resources::loadTemplate(screen))) return; // logged: nothing to open

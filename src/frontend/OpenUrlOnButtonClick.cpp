@@ -1,6 +1,6 @@
 #include "frontend/OpenUrlOnButtonClick.hpp"
 
-#include "frontend/common/StoreLinks.hpp"
+#include "screens/StoreLinks.hpp"
 
 void OpenUrlOnButtonClick::OnClick() { StoreLinks::openStorePage(androidURL, "The store-page button"); }
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -5,8 +5,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/NumberText.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/NumberText.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

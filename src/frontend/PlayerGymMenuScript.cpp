@@ -11,7 +11,7 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

@@ -14,7 +14,7 @@
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -4,7 +4,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Resources.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/GameConstants.hpp"
 
 void PluginCallBacksManager::OnEnable() { platform::dontDestroyOnLoad(gameObject()); }

@@ -5,9 +5,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/ScreenHandover.hpp"
-#include "frontend/common/StoreLinks.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
+#include "screens/StoreLinks.hpp"
 #include "state/ControllerScript.hpp"
 
 namespace {

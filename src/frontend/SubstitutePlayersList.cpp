@@ -11,8 +11,8 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/NumberText.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/NumberText.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

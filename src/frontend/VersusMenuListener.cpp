@@ -13,7 +13,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"

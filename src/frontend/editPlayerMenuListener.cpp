@@ -15,9 +15,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/itemsPriceMenu.hpp"
 

@@ -1,6 +1,6 @@
 #include "frontend/inGamePromotion.hpp"
 
-#include "frontend/common/StoreLinks.hpp"
+#include "screens/StoreLinks.hpp"
 
 void inGamePromotion::crossPromotion(const std::string& link) { StoreLinks::open(link, "The promotion button"); }
 

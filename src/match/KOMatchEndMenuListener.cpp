@@ -11,8 +11,8 @@
 #include "platform/core/Time.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Localization.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "frontend/common/MenuStates.hpp"
+#include "screens/MenuStates.hpp"
 
 // The calls that the match (its screens and its versus set-up) makes into the layers above
 // it: the menu router's state, the menu camera and the career map's opponents. Each is one

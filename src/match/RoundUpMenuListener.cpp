@@ -9,7 +9,7 @@
 #include "platform/core/Resources.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Localization.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"

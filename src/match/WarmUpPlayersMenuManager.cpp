@@ -11,7 +11,7 @@
 #include "platform/services/AudioSource.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "wrestlers/OpponentHooks.hpp"

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/PrefabsContainer.hpp"
 
 void YouLoseDialogManager::Awake() {

@@ -7,8 +7,8 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
-#include "frontend/common/GoogleAllAds.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/GoogleAllAds.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

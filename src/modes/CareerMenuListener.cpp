@@ -8,9 +8,9 @@
 #include "platform/core/Resources.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ProgressBar.hpp"
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
-#include "frontend/common/MatchFeeDialogListener.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/GameModeManager.hpp"
 

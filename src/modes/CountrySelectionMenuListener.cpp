@@ -8,7 +8,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 void CountrySelectionMenuListener::Start() {
     const std::vector<std::string> codes =

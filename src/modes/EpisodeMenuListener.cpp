@@ -6,9 +6,9 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/services/PlayerPrefs.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

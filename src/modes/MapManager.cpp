@@ -11,7 +11,7 @@
 #include "platform/services/Host.hpp"
 #include "platform/ui/ScrollRect.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

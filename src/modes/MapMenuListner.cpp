@@ -3,8 +3,8 @@
 #include "frontend/AnalyticConstants.hpp"
 #include "frontend/MenuManager.hpp"
 #include "platform/levelmap/LevelMapView.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

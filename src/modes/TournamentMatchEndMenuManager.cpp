@@ -12,7 +12,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/GameModeManager.hpp"

@@ -4,8 +4,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/levelmap/LevelMapView.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 
 platform::Ref<WatchVideo> WatchVideo::instance;

@@ -13,8 +13,8 @@
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -6,7 +6,7 @@
 #include "platform/core/Resources.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 #include "state/GameModeManager.hpp"

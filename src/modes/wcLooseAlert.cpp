@@ -9,8 +9,8 @@
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

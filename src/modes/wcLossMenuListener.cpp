@@ -7,7 +7,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

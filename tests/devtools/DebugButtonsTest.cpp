@@ -8,7 +8,7 @@
 #include "platform/core/Screen.hpp"
 #include "platform/gui/GUI.hpp"
 #include "platform/services/Analytics.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/GameConstants.hpp"
 
 using namespace platform;

@@ -10,8 +10,8 @@
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/GoogleAllAds.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/GoogleAllAds.hpp"
 #include "state/GameConstants.hpp"
 
 namespace frontend_testing {

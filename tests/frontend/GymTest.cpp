@@ -5,7 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/TapCollider.hpp"
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/TapCollider.hpp"
 #include "platform/ui/TweenRotation.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

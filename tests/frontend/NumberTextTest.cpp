@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frontend/common/NumberText.hpp"
+#include "screens/NumberText.hpp"
 
 namespace {
 

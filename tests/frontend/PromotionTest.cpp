@@ -16,8 +16,8 @@
 #include "platform/services/Host.hpp"
 #include "platform/services/PlayerPrefs.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/StoreLinks.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/StoreLinks.hpp"
 
 namespace frontend_testing {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/ui/Localization.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Sprite.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameConstants.hpp"
 

@@ -8,7 +8,7 @@
 #include "match/CountingLabelScript.hpp"
 #include "match/SummaryMenuManager.hpp"
 #include "platform/core/Resources.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/ClashConstants.hpp"
 #include "state/ComboData.hpp"
 #include "state/GameModeManager.hpp"

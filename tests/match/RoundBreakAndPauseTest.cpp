@@ -8,7 +8,7 @@
 #include "platform/services/AudioSource.hpp"
 #include "platform/services/Config.hpp"
 #include "platform/services/Host.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 #include "state/BackgroundMusicController.hpp"
 #include "state/ComboData.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/ControllerScript.hpp"
 #include "state/GameModeManager.hpp"
 

@@ -3,8 +3,8 @@
 #include "ModesFixture.hpp"
 #include "modes/CareerMenuListener.hpp"
 #include "platform/ui/ProgressBar.hpp"
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
-#include "frontend/common/MatchFeeDialogListener.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
 #include "state/GameModeManager.hpp"
 
 namespace modes_testing {

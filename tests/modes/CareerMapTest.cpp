@@ -23,8 +23,8 @@
 #include "platform/ui/CanvasButton.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/AlertDialogManager.hpp"
 #include "state/GameConstants.hpp"
 #include "state/PrefabsContainer.hpp"
 

@@ -10,8 +10,8 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Tween.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
+#include "screens/AlertDialogManager.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
 #include "state/ControllerScript.hpp"
 
 namespace modes_testing {

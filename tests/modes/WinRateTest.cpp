@@ -6,7 +6,7 @@
 #include "platform/services/AudioRecord.hpp"
 #include "platform/services/AudioSource.hpp"
 #include "platform/ui/ProgressBar.hpp"
-#include "frontend/common/AlertDialogManager.hpp"
+#include "screens/AlertDialogManager.hpp"
 
 namespace modes_testing {
 namespace {

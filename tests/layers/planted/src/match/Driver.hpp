@@ -1,3 +1,2 @@
 #pragma once
 #include "state/Holder.hpp"
-#include "match/common/Shared.hpp"

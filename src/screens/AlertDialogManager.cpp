@@ -1,10 +1,10 @@
-#include "frontend/common/AlertDialogManager.hpp"
+#include "screens/AlertDialogManager.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 std::string AlertDialogManager::descriptionText;
 std::string AlertDialogManager::coinText;

@@ -1,12 +1,12 @@
-#include "frontend/common/GoogleAllAds.hpp"
+#include "screens/GoogleAllAds.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/services/Ads.hpp"
 #include "platform/services/Config.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/StoreLinks.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/StoreLinks.hpp"
 
 using platform::AdKind;
 using platform::Ads;

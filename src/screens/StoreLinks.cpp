@@ -1,4 +1,4 @@
-#include "frontend/common/StoreLinks.hpp"
+#include "screens/StoreLinks.hpp"
 
 #include <cctype>
 

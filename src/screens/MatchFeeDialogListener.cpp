@@ -1,10 +1,10 @@
-#include "frontend/common/MatchFeeDialogListener.hpp"
+#include "screens/MatchFeeDialogListener.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/ui/Label.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 std::string MatchFeeDialogListener::descriptionText;
 std::string MatchFeeDialogListener::winningPrizeValue;

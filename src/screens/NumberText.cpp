@@ -1,4 +1,4 @@
-#include "frontend/common/NumberText.hpp"
+#include "screens/NumberText.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/ScreenHandover.hpp"
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"

@@ -1,4 +1,4 @@
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 
 #include "platform/core/Statics.hpp"
 

@@ -4,7 +4,7 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/services/Ad.hpp"
-#include "frontend/common/AdConstants.hpp"
+#include "screens/AdConstants.hpp"
 
 // The ad wrapper: one component on an object of the boot scene, kept across scene loads. It
 // asks the ad provider for a rewarded video and an interstitial when it starts; screens call

@@ -1,10 +1,10 @@
-#include "frontend/common/InsufficientAmountDialogListener.hpp"
+#include "screens/InsufficientAmountDialogListener.hpp"
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Statics.hpp"
 #include "platform/ui/Text.hpp"
-#include "frontend/common/AdConstants.hpp"
-#include "frontend/common/ScreenHandover.hpp"
+#include "screens/AdConstants.hpp"
+#include "screens/ScreenHandover.hpp"
 #include "state/GameConstants.hpp"
 
 std::string InsufficientAmountDialogListener::descriptionText;

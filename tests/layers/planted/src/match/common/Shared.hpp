@@ -1,3 +1,0 @@
-#pragma once
-#include "state/Holder.hpp"
-#include "match/Driver.hpp"
